@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// One sprite as the renderer hands it to a back end: draw `texture` (or the
+// part of it in the source rectangle) scaled, then turned about the rotation
+// centre (relative to the sprite's top-left, in scaled pixels; positive radians
+// turn anticlockwise on screen), then moved to (x, y), its colour and alpha
+// multiplied by argb / 255, blended by its alpha.
+struct DrawCommand {
+    int texture = 0;
+    int srcLeft = 0, srcTop = 0, srcRight = 0, srcBottom = 0;  // all 0: whole texture
+    float x = 0, y = 0;
+    float scaleX = 1, scaleY = 1;
+    float centreX = 0, centreY = 0;
+    float rotation = 0;
+    std::uint32_t argb = 0xFFFFFFFF;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // Decodes a PNG at its own size (opaque black keyed to transparent) into a
+    // texture; returns its id (> 0) or 0 when the file cannot be read.
+    virtual int LoadTexture(const std::string& path) = 0;
+    virtual void ReleaseTexture(int texture) = 0;
+
+    // Clears to opaque black; draw; present. EndFrame returns false when the
+    // device was lost.
+    virtual void BeginFrame() = 0;
+    virtual void Draw(const DrawCommand& command) = 0;
+    virtual bool EndFrame() = 0;
+
+    // Tries to bring a lost device back; textures are rebuilt from their paths.
+    virtual bool Reset() = 0;
+};
+
+// Reads a PNG file's pixel width and height from its header; false when it
+// cannot be read.
+bool ReadImageSize(const std::string& path, int& width, int& height);
+
+}  // namespace platform
