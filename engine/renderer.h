@@ -24,6 +24,10 @@ public:
     int Init(std::unique_ptr<platform::RenderBackend> backend);
     void Restore();
     bool IsDeviceOk() const;
+    // The platform reported that the device and its textures are gone (a
+    // render-device reset, or the window minimised): nothing is drawn until a
+    // Restore succeeds.
+    void OnDeviceLost();
     void Render();
 
     SpriteHandle CreatePicture(const std::string& path);

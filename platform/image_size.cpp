@@ -1,0 +1,41 @@
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+#include "platform/render_backend.h"
+
+namespace platform {
+
+bool ReadImageSize(const std::string& path, int& width, int& height) {
+    // A PNG starts with its 8-byte signature and then the IHDR chunk: length,
+    // type, width and height, all big-endian.
+    static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kSignature.size(); ++i) {
+        if (header[i] != kSignature[i]) {
+            return false;
+        }
+    }
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') {
+        return false;
+    }
+    auto readBigEndian = [&header](std::size_t at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    const std::uint32_t w = readBigEndian(16);
+    const std::uint32_t h = readBigEndian(20);
+    // The format allows up to 2^31 - 1; anything else is a damaged file.
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace platform

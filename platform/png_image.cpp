@@ -1,0 +1,57 @@
+#include "platform/png_image.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace platform {
+
+bool LoadPngImage(const std::string& path, RgbaImage& image) {
+    // The simplified API expands palette, grey, tRNS and 16-bit input to RGBA
+    // and reports errors by return value, never by longjmp through our frames.
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    // Guard against a header that claims an absurd size.
+    constexpr png_uint_32 kMaxSide = 16384;
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        png_image_free(&png);
+        return false;
+    }
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&png);
+        return false;
+    }
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        if (pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0 && pixels[i + 3] == 255) {
+            pixels[i + 3] = 0;
+        }
+    }
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels = std::move(pixels);
+    return true;
+}
+
+bool WritePngImage(const std::string& path, const RgbaImage& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        return false;
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    const int ok = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr);
+    png_image_free(&png);
+    return ok != 0;
+}
+
+}  // namespace platform

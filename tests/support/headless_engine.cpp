@@ -1,0 +1,24 @@
+#include "tests/support/headless_engine.h"
+
+#include <memory>
+
+HeadlessEngine::HeadlessEngine(bool audioAvailable)
+    : previousRenderer_(g_Renderer), previousSoundManager_(g_SoundManager) {
+    renderer_.Init(std::make_unique<platform::NullRenderBackend>());
+    soundManager_.Init(std::make_unique<platform::RecordingAudioBackend>(audioAvailable));
+    g_Renderer = &renderer_;
+    g_SoundManager = &soundManager_;
+}
+
+HeadlessEngine::~HeadlessEngine() {
+    g_Renderer = previousRenderer_;
+    g_SoundManager = previousSoundManager_;
+}
+
+platform::NullRenderBackend& HeadlessEngine::GetRenderBackend() {
+    return static_cast<platform::NullRenderBackend&>(*renderer_.GetBackend());
+}
+
+platform::RecordingAudioBackend& HeadlessEngine::GetAudio() {
+    return static_cast<platform::RecordingAudioBackend&>(*soundManager_.GetBackend());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/renderer.h"
+#include "engine/sound_manager.h"
+#include "platform/null_render_backend.h"
+#include "platform/recording_audio_backend.h"
+
+// For the lifetime of a test: a Renderer on the null back end and a
+// SoundManager on the recording back end, installed as g_Renderer and
+// g_SoundManager (the previous ones are put back afterwards).
+class HeadlessEngine {
+public:
+    explicit HeadlessEngine(bool audioAvailable = true);
+    ~HeadlessEngine();
+    HeadlessEngine(const HeadlessEngine&) = delete;
+    HeadlessEngine& operator=(const HeadlessEngine&) = delete;
+
+    Renderer& GetRenderer() { return renderer_; }
+    SoundManager& GetSoundManager() { return soundManager_; }
+    platform::NullRenderBackend& GetRenderBackend();
+    platform::RecordingAudioBackend& GetAudio();
+
+private:
+    Renderer renderer_;
+    SoundManager soundManager_;
+    Renderer* previousRenderer_;
+    SoundManager* previousSoundManager_;
+};
