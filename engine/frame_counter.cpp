@@ -1,0 +1,3 @@
+#include "engine/frame_counter.h"
+
+int g_FrameCounter = 0;

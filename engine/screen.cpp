@@ -1,0 +1,69 @@
+#include "engine/screen.h"
+
+#include "engine/renderer.h"
+#include "platform/debug_log.h"
+#include "platform/render_backend.h"
+
+namespace {
+
+constexpr float kScreenWidth = 1024.0f;
+constexpr float kScreenHeight = 768.0f;
+constexpr int kScreenCentreX = 512;
+
+bool IsResult(const std::string& word) {
+    return word == "GameWon" || word == "GameLost";
+}
+
+}  // namespace
+
+Screen::Screen(const std::string& name, bool timed) : name_(timed ? "Timed" + name : name), timed_(timed) {}
+
+Screen::~Screen() {
+    // The subclass's destructor has run; the board goes before the sprites.
+    board_.reset();
+    if (g_Renderer != nullptr) {
+        g_Renderer->DeleteSprite(background_);
+        g_Renderer->DeleteSprite(loadingSprite_);
+    }
+}
+
+std::string Screen::TakeCommand() {
+    std::string word = std::move(pendingCommand_);
+    pendingCommand_.clear();
+    return word;
+}
+
+void Screen::SetCommand(const std::string& word) {
+    if (IsResult(pendingCommand_)) {
+        return;
+    }
+    pendingCommand_ = word;
+}
+
+int Screen::GetBoardCentreX() const {
+    if (!board_) {
+        return kScreenCentreX;
+    }
+    // A shift, not a division: it rounds towards minus infinity for a board
+    // reaching left of the screen.
+    return (board_->GetLeft() + board_->GetRight()) >> 1;
+}
+
+void Screen::SetBackground(const std::string& path) {
+    if (g_Renderer == nullptr) {
+        return;
+    }
+    background_ = g_Renderer->CreatePicture(path);
+    int width = 0;
+    int height = 0;
+    if (!platform::ReadImageSize(path, width, height) || width <= 0 || height <= 0) {
+        // Without a size there is nothing to stretch by; the scales stay 1.
+        platform::WriteDebugLine("Background size unreadable: " + path);
+        return;
+    }
+    backgroundScaleX_ = kScreenWidth / static_cast<float>(width);
+    backgroundScaleY_ = kScreenHeight / static_cast<float>(height);
+    SpriteRecord& record = g_Renderer->GetSprite(background_);
+    record.scaleX = backgroundScaleX_;
+    record.scaleY = backgroundScaleY_;
+}
