@@ -1,0 +1,31 @@
+#include "app/game_app.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/data_folder_check.h"
+#include "app/main_dialog.h"
+#include "engine/frame_counter.h"
+#include "engine/profiler.h"
+#include "engine/profiler_sections.h"
+#include "platform/debug_log.h"
+#include "platform/tick_scheduler.h"
+
+bool GameApp::InitInstance(EngineSingletons& singletons) {
+    std::srand(platform::ClockSeed());
+    ProfilerReset();
+    for (std::string_view name : kProfilerSectionNames) {
+        ProfilerAddSection(std::string(name));
+    }
+    g_FrameCounter = 0;
+    ReportMissingDataFolders();
+
+    MainDialog dialog(singletons);
+    exitCode_ = dialog.DoModal();
+    return false;
+}
+
+int GameApp::ExitInstance() {
+    platform::CloseDebugLog();
+    return exitCode_;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class EngineSingletons;
+
+// The application: seeds the random generator, registers the profiler
+// sections, runs the main window until it closes, then closes the log.
+class GameApp {
+public:
+    // Returns false: the window's own loop has already run to its end.
+    bool InitInstance(EngineSingletons& singletons);
+    // The process's exit code.
+    int ExitInstance();
+
+private:
+    int exitCode_ = 0;
+};

@@ -1,0 +1,191 @@
+#include "platform/sdl_mixer_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace platform {
+
+struct SdlMixerAudioBackend::Impl {
+    bool subsystemStarted = false;
+    bool open = false;
+    std::map<int, Mix_Chunk*> sounds;  // every chunk not yet freed
+    std::map<int, bool> pendingFree;   // unloaded while playing
+    int nextSound = 1;
+    Mix_Music* music = nullptr;
+
+    bool IsPlaying(Mix_Chunk* chunk) const {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    impl_->subsystemStarted = true;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        return;
+    }
+    impl_->open = true;
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    if (impl_->open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [id, chunk] : impl_->sounds) {
+            Mix_FreeChunk(chunk);
+        }
+        if (impl_->music != nullptr) {
+            Mix_FreeMusic(impl_->music);
+        }
+        Mix_CloseAudio();
+    }
+    if (impl_->subsystemStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlMixerAudioBackend::IsAvailable() const {
+    return impl_->open;
+}
+
+int SdlMixerAudioBackend::LoadSound(const std::string& path) {
+    if (!impl_->open) {
+        return 0;
+    }
+    FreeFinished();
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) {
+        return 0;
+    }
+    const int id = impl_->nextSound++;
+    impl_->sounds.emplace(id, chunk);
+    return id;
+}
+
+void SdlMixerAudioBackend::FreeSound(int sound) {
+    const auto found = impl_->sounds.find(sound);
+    if (found == impl_->sounds.end()) {
+        return;
+    }
+    // Mix_FreeChunk would cut a sound still playing; it is freed once it ends.
+    if (impl_->IsPlaying(found->second)) {
+        impl_->pendingFree[sound] = true;
+        return;
+    }
+    Mix_FreeChunk(found->second);
+    impl_->sounds.erase(found);
+}
+
+void SdlMixerAudioBackend::FreeFinished() {
+    for (auto it = impl_->pendingFree.begin(); it != impl_->pendingFree.end();) {
+        const auto sound = impl_->sounds.find(it->first);
+        if (sound == impl_->sounds.end()) {
+            it = impl_->pendingFree.erase(it);
+        } else if (!impl_->IsPlaying(sound->second)) {
+            Mix_FreeChunk(sound->second);
+            impl_->sounds.erase(sound);
+            it = impl_->pendingFree.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlMixerAudioBackend::PlaySound(int sound, int channel) {
+    const auto found = impl_->sounds.find(sound);
+    if (!impl_->open || found == impl_->sounds.end() || impl_->pendingFree.count(sound) != 0 || channel < 0 ||
+        channel >= kChannels) {
+        return;
+    }
+    // Playing on a busy channel halts what it played: the sound replaces it.
+    Mix_PlayChannel(channel, found->second, 0);
+    FreeFinished();
+}
+
+void SdlMixerAudioBackend::SetEffectsGain(float gain) {
+    if (impl_->open) {
+        Mix_Volume(-1, VolumeOf(gain));
+    }
+}
+
+bool SdlMixerAudioBackend::LoadMusic(const std::string& path) {
+    if (!impl_->open) {
+        return false;
+    }
+    FreeMusic();
+    impl_->music = Mix_LoadMUS(path.c_str());
+    return impl_->music != nullptr;
+}
+
+void SdlMixerAudioBackend::PlayMusic() {
+    if (impl_->open && impl_->music != nullptr) {
+        Mix_PlayMusic(impl_->music, -1);  // from the start, for ever
+    }
+}
+
+void SdlMixerAudioBackend::StopMusic() {
+    if (impl_->open) {
+        Mix_HaltMusic();
+    }
+}
+
+void SdlMixerAudioBackend::FreeMusic() {
+    if (impl_->music != nullptr) {
+        Mix_FreeMusic(impl_->music);
+        impl_->music = nullptr;
+    }
+}
+
+void SdlMixerAudioBackend::SetMusicGain(float gain) {
+    if (impl_->open) {
+        Mix_VolumeMusic(VolumeOf(gain));
+    }
+}
+
+int SdlMixerAudioBackend::GetChannelSound(int channel) const {
+    if (!impl_->open || channel < 0 || channel >= kChannels || Mix_Playing(channel) == 0) {
+        return 0;
+    }
+    Mix_Chunk* chunk = Mix_GetChunk(channel);
+    for (const auto& [id, held] : impl_->sounds) {
+        if (held == chunk) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+int SdlMixerAudioBackend::GetChannelVolume(int channel) const {
+    return impl_->open ? Mix_Volume(channel, -1) : 0;
+}
+
+int SdlMixerAudioBackend::GetMusicVolume() const {
+    return impl_->open ? Mix_VolumeMusic(-1) : 0;
+}
+
+bool SdlMixerAudioBackend::IsSoundHeld(int sound) const {
+    return impl_->sounds.count(sound) != 0;
+}
+
+bool SdlMixerAudioBackend::IsMusicPlaying() const {
+    return impl_->open && Mix_PlayingMusic() != 0;
+}
+
+int SdlMixerAudioBackend::VolumeOf(float gain) {
+    const long volume = std::lround(static_cast<double>(gain) * MIX_MAX_VOLUME);
+    return static_cast<int>(std::clamp(volume, 0L, static_cast<long>(MIX_MAX_VOLUME)));
+}
+
+}  // namespace platform

@@ -1,0 +1,213 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include "platform/png_image.h"
+#include "platform/sdl_render_backend.h"
+#include "platform/sdl_virtual_keys.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+unsigned VirtualKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return vk::kA + static_cast<unsigned>(key - SDLK_a);
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return vk::k0 + static_cast<unsigned>(key - SDLK_0);
+    }
+    for (const SdlVirtualKey& entry : kSdlVirtualKeys) {
+        if (entry.sdl == key) {
+            return entry.virtualKey;
+        }
+    }
+    return vk::kOther;
+}
+
+void FillModifiers(InputEvent& input, SDL_Keymod mod) {
+    input.shift = (mod & KMOD_SHIFT) != 0;
+    input.control = (mod & KMOD_CTRL) != 0;
+    input.alt = (mod & KMOD_ALT) != 0;
+}
+
+}  // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool sdlStarted = false;
+    std::string error;
+
+    // SDL events that the game does not hear give false.
+    bool Convert(const SDL_Event& sdl, WindowEvent& event) const;
+};
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() {
+    if (impl_->renderer != nullptr) {
+        SDL_DestroyRenderer(impl_->renderer);
+    }
+    if (impl_->window != nullptr) {
+        SDL_DestroyWindow(impl_->window);
+    }
+    if (impl_->sdlStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+}
+
+bool Window::Open(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        impl_->error = SDL_GetError();
+        return false;
+    }
+    impl_->sdlStarted = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The pointer position is clamped into the game surface; the game keeps
+    // its own pointer picture where it wants one, so the system one stays.
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                     kHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (impl_->window == nullptr) {
+        impl_->error = SDL_GetError();
+        return false;
+    }
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl_->renderer == nullptr) {
+        // A display without acceleration still shows the game, slowly.
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+    }
+    if (impl_->renderer == nullptr) {
+        impl_->error = SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(impl_->renderer, kWidth, kHeight);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderPresent(impl_->renderer);
+    return true;
+}
+
+const std::string& Window::GetError() const {
+    return impl_->error;
+}
+
+void Window::SetIcon(const std::string& path) {
+    RgbaImage image;
+    if (impl_->window == nullptr || !LoadPngImage(path, image)) {
+        return;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(impl_->window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+std::unique_ptr<RenderBackend> Window::CreateRenderBackend() {
+    if (impl_->renderer == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderBackend>(impl_->renderer, impl_->window, true);
+}
+
+bool Window::WaitEvent(WindowEvent& event, std::uint32_t timeoutMs) {
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        const Uint32 spent = SDL_GetTicks() - start;
+        const int remaining = spent >= timeoutMs ? 0 : static_cast<int>(timeoutMs - spent);
+        SDL_Event sdl;
+        const int got = remaining == 0 ? SDL_PollEvent(&sdl) : SDL_WaitEventTimeout(&sdl, remaining);
+        if (got == 0) {
+            return false;
+        }
+        if (impl_->Convert(sdl, event)) {
+            return true;
+        }
+    }
+}
+
+bool Window::Impl::Convert(const SDL_Event& sdl, WindowEvent& event) const {
+    event = WindowEvent{};
+    InputEvent& input = event.input;
+    switch (sdl.type) {
+        case SDL_QUIT:
+            event.kind = WindowEvent::Kind::Close;
+            return true;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            event.kind = WindowEvent::Kind::DeviceReset;
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (sdl.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    event.kind = WindowEvent::Kind::Close;
+                    return true;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    event.kind = WindowEvent::Kind::Expose;
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    event.kind = WindowEvent::Kind::Minimised;
+                    return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    event.kind = WindowEvent::Kind::Restored;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    event.kind = WindowEvent::Kind::FocusGained;
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            input.kind = sdl.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            input.timeMs = sdl.key.timestamp;
+            input.key = VirtualKeyOf(sdl.key.keysym.sym);
+            input.repeat = sdl.key.repeat != 0;
+            FillModifiers(input, static_cast<SDL_Keymod>(sdl.key.keysym.mod));
+            if (sdl.type == SDL_KEYDOWN && input.alt && input.key == vk::kF4) {
+                // Alt+F4 closes the window even where no window manager does it.
+                event.kind = WindowEvent::Kind::Close;
+            }
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (sdl.button.which == SDL_TOUCH_MOUSEID) {
+                return false;
+            }
+            input.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+            input.timeMs = sdl.button.timestamp;
+            if (sdl.button.button == SDL_BUTTON_LEFT) {
+                input.button = MouseButton::Left;
+            } else if (sdl.button.button == SDL_BUTTON_RIGHT) {
+                input.button = MouseButton::Right;
+            } else if (sdl.button.button == SDL_BUTTON_MIDDLE) {
+                input.button = MouseButton::Middle;
+            } else {
+                return false;
+            }
+            input.x = sdl.button.x;
+            input.y = sdl.button.y;
+            FillModifiers(input, SDL_GetModState());
+            return true;
+        case SDL_MOUSEMOTION:
+            if (sdl.motion.which == SDL_TOUCH_MOUSEID) {
+                return false;
+            }
+            input.kind = InputEvent::Kind::MouseMove;
+            input.timeMs = sdl.motion.timestamp;
+            input.x = sdl.motion.x;
+            input.y = sdl.motion.y;
+            FillModifiers(input, SDL_GetModState());
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace platform

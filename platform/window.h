@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/input_event.h"
+#include "platform/render_backend.h"
+
+namespace platform {
+
+// What the window tells the game's frame, besides input.
+struct WindowEvent {
+    enum class Kind {
+        Input,        // see input
+        Close,        // window manager, Alt+F4, SIGTERM
+        Expose,       // the picture must be drawn again
+        Minimised,
+        Restored,
+        FocusGained,
+        DeviceReset,  // the render device or its targets were reset
+    };
+    Kind kind = Kind::Input;
+    InputEvent input;
+};
+
+// The game's one window: full-screen desktop, showing the 1024 by 768 game
+// surface scaled with letterboxing, drawn by SDL's accelerated renderer.
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False (with the reason in GetError) when there is no display.
+    bool Open(const std::string& title);
+    const std::string& GetError() const;
+    // A PNG of the project's own; nothing happens when it cannot be read.
+    void SetIcon(const std::string& path);
+    // A back end drawing into this window; it must go before the window.
+    std::unique_ptr<RenderBackend> CreateRenderBackend();
+
+    // Waits at most timeoutMs for the next event; false when none came.
+    bool WaitEvent(WindowEvent& event, std::uint32_t timeoutMs);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
