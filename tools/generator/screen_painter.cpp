@@ -1,0 +1,7 @@
+#include "painters.h"
+
+namespace art {
+
+bool PaintScreens(const AssetRow&, Canvas&) { return false; }
+
+}  // namespace art

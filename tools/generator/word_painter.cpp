@@ -1,0 +1,7 @@
+#include "painters.h"
+
+namespace art {
+
+bool PaintWords(const AssetRow&, Canvas&) { return false; }
+
+}  // namespace art
