@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "board/level_builder.h"
+#include "board/level_presets.h"
+#include "board/level_text.h"
+#include "engine/random.h"
+
+namespace {
+
+// Runs `check` with the preset row each seed draws first, until every row
+// has been seen a few times.
+template <typename Check>
+void ForSeedsCoveringEveryPreset(Check check) {
+    int seen[3] = {0, 0, 0};
+    for (unsigned seed = 1; seed < 400 && std::min({seen[0], seen[1], seen[2]}) < 5; ++seed) {
+        srand(seed);
+        const int row = RandomInt(3);
+        ++seen[row];
+        srand(seed);
+        check(seed, row);
+    }
+    ASSERT_GE(std::min({seen[0], seen[1], seen[2]}), 5);
+}
+
+// The draws a random layout makes, replayed.
+int ReplayRandomLayout() {
+    int layout = 16;
+    while (layout == 16 || layout < 5) {
+        layout = RandomInt(25);
+    }
+    return layout;
+}
+
+int ReplayWideLayout() {
+    int layout = 0;
+    do {
+        layout = RandomInt(25);
+    } while (layout == 16);
+    return layout;
+}
+
+bool IsSmallMonsterLayout(int layout) {
+    return std::ranges::find(kSmallMonsterLayouts, layout) != kSmallMonsterLayouts.end();
+}
+
+TEST(LevelBuilder, BuiltInLevelsCarryTheirNumber) {
+    for (int i : {0, 17, 35}) {
+        EXPECT_EQ(BuildPuzzleLevel(i, false)->levelNumber, i);
+        EXPECT_EQ(BuildMonstersLevel(i, true)->levelNumber, i);
+        EXPECT_EQ(BuildStacksLevel(i)->levelNumber, i);
+    }
+    const auto puzzle = BuildPuzzleLevel(8, false);
+    EXPECT_EQ(puzzle->layout, 8);
+    EXPECT_EQ(puzzle->blackInterval, 14);
+    EXPECT_EQ(puzzle->bombInterval, 16);
+    EXPECT_EQ(puzzle->clockSpeed, 0);
+    EXPECT_EQ(BuildPuzzleLevel(35, true)->clockSpeed, 1);
+    EXPECT_EQ(BuildMonstersLevel(4, true)->monsterTypes, (std::vector<int>{9, 1, 11, 1, 5}));
+    EXPECT_EQ(BuildMonstersLevel(4, false)->clockSpeed, 0);
+    EXPECT_EQ(BuildStacksLevel(22)->presetCells.size(), 6u);
+}
+
+// Above 35, and for a negative index compared as unsigned, a random level.
+TEST(LevelBuilder, IndexesOutsideTheBuiltInLevelsAreRandom) {
+    srand(3);
+    std::set<int> layouts;
+    for (int i = 0; i < 30; ++i) {
+        const auto level = BuildPuzzleLevel(36, false);
+        EXPECT_EQ(level->levelNumber, 36);
+        layouts.insert(level->layout);
+    }
+    EXPECT_GT(layouts.size(), 3u) << "the same index gives different levels";
+    const auto negative = BuildMonstersLevel(-1, false);
+    EXPECT_EQ(negative->levelNumber, -1);
+    EXPECT_EQ(negative->monsterCount, 5);
+    EXPECT_EQ(BuildStacksLevel(1000)->linesToMake, 5);
+}
+
+TEST(LevelBuilder, RandomPuzzleLevelsFollowTheirPresetRow) {
+    for (bool timed : {false, true}) {
+        ForSeedsCoveringEveryPreset([timed](unsigned seed, int row) {
+            RandomInt(3);
+            const int layout = ReplayRandomLayout();
+            srand(seed);
+            const auto level = BuildPuzzleLevel(36, timed);
+            const PuzzlePreset& p = (timed ? kRandomTimedPuzzlePresets : kRandomPuzzlePresets)[row];
+            EXPECT_EQ(level->layout, layout);
+            EXPECT_GE(level->layout, 5);
+            EXPECT_NE(level->layout, 16);
+            EXPECT_EQ(level->colourCount, p.colourCount);
+            EXPECT_EQ(level->oneBlankPercent, p.oneBlankPercent);
+            EXPECT_EQ(level->twoBlankPercent, p.twoBlankPercent);
+            EXPECT_EQ(level->blackInterval, p.blackInterval);
+            EXPECT_EQ(level->bombInterval, p.bombInterval);
+            EXPECT_EQ(level->clockSpeed, p.clockSpeed);
+        });
+    }
+    // The rows themselves, as the game defines them.
+    EXPECT_EQ(kRandomPuzzlePresets[0].bombInterval, 13);
+    EXPECT_EQ(kRandomPuzzlePresets[2].colourCount, 4);
+    EXPECT_EQ(kRandomTimedPuzzlePresets[1].bombInterval, 7);
+    EXPECT_EQ(kRandomTimedPuzzlePresets[2].clockSpeed, 1);
+}
+
+// The layout is drawn before the five monster types.
+TEST(LevelBuilder, RandomMonstersLevelsFollowTheirPresetRow) {
+    for (bool timed : {false, true}) {
+        ForSeedsCoveringEveryPreset([timed](unsigned seed, int row) {
+            const MonstersPreset& p = (timed ? kRandomTimedMonstersPresets : kRandomMonstersPresets)[row];
+            RandomInt(3);
+            const int layout = p.wideLayout ? ReplayWideLayout() : ReplayRandomLayout();
+            std::vector<int> types;
+            for (int i = 0; i < 5; ++i) {
+                types.push_back(RandomInt(12) + 1);
+            }
+            if (IsSmallMonsterLayout(layout)) {
+                types[1] = 1;
+                types[3] = 1;
+            }
+            srand(seed);
+            const auto level = BuildMonstersLevel(40, timed);
+            EXPECT_EQ(level->levelNumber, 40);
+            EXPECT_EQ(level->layout, layout);
+            EXPECT_NE(level->layout, 16);
+            if (!p.wideLayout) {
+                EXPECT_GE(level->layout, 5);
+            }
+            EXPECT_EQ(level->monsterTypes, types);
+            EXPECT_EQ(level->monsterCount, 5);
+            EXPECT_EQ(level->colourCount, p.colourCount);
+            EXPECT_EQ(level->oneBlankPercent, p.oneBlankPercent);
+            EXPECT_EQ(level->twoBlankPercent, p.twoBlankPercent);
+            EXPECT_EQ(level->threeBlankPercent, p.threeBlankPercent);
+            EXPECT_EQ(level->fourBlankPercent, p.fourBlankPercent);
+            EXPECT_EQ(level->bombInterval, p.bombInterval);
+            EXPECT_EQ(level->blackInterval, p.blackInterval);
+            EXPECT_EQ(level->clockSpeed, p.clockSpeed);
+        });
+    }
+    EXPECT_TRUE(kRandomMonstersPresets[1].wideLayout);
+    EXPECT_EQ(kRandomMonstersPresets[2].bombInterval, 7);
+    EXPECT_EQ(kRandomTimedMonstersPresets[0].oneBlankPercent, 40);
+    EXPECT_EQ(kRandomTimedMonstersPresets[2].blackInterval, 6);
+}
+
+TEST(LevelBuilder, RandomMonstersOnSmallLayoutsHaveTwoSmallestMonsters) {
+    int smallLayouts = 0;
+    for (unsigned seed = 1; seed < 200; ++seed) {
+        srand(seed);
+        const auto level = BuildMonstersLevel(36, false);
+        if (IsSmallMonsterLayout(level->layout)) {
+            ++smallLayouts;
+            EXPECT_EQ(level->monsterTypes[1], 1);
+            EXPECT_EQ(level->monsterTypes[3], 1);
+        }
+        for (int type : level->monsterTypes) {
+            EXPECT_GE(type, 1);
+            EXPECT_LE(type, 12);
+        }
+    }
+    EXPECT_GT(smallLayouts, 0);
+}
+
+TEST(LevelBuilder, RandomStacksLevelsFollowTheirPresetRow) {
+    ForSeedsCoveringEveryPreset([](unsigned seed, int row) {
+        RandomInt(3);
+        const int bottom = RandomInt(5) + 1;
+        const int right = RandomInt(5) + 1;
+        const int left = RandomInt(5) + 1;
+        srand(seed);
+        const auto level = BuildStacksLevel(36);
+        const StacksPreset& p = kRandomStacksPresets[row];
+        EXPECT_EQ(level->linesToMake, 5);
+        EXPECT_EQ(level->innerWidth, 7);
+        EXPECT_EQ(level->waveColourCounts, std::vector<int>{5});
+        EXPECT_EQ(level->bottomColour, bottom);
+        EXPECT_EQ(level->rightColour, right);
+        EXPECT_EQ(level->leftColour, left);
+        EXPECT_EQ(level->waveBlankPercents, std::vector<int>{p.blankPercent});
+        EXPECT_EQ(level->waveBombPercents, std::vector<int>{p.bombPercent});
+        EXPECT_EQ(level->waveBlackCounts, std::vector<int>{p.blackCount});
+        ASSERT_EQ(static_cast<int>(level->presetCells.size()), p.presetCellCount);
+        ASSERT_EQ(level->presetColours.size(), level->presetCells.size());
+        for (std::size_t i = 0; i < level->presetCells.size(); ++i) {
+            const LevelCell cell = level->presetCells[i];
+            EXPECT_GE(cell.column, 0);
+            EXPECT_LE(cell.column, 6);
+            EXPECT_GE(cell.row, 4);
+            EXPECT_LE(cell.row, 8);
+            EXPECT_EQ(std::count(level->presetCells.begin(), level->presetCells.end(), cell), 1);
+            EXPECT_GE(level->presetColours[i], 1);
+            EXPECT_LE(level->presetColours[i], 5);
+        }
+    });
+    EXPECT_EQ(kRandomStacksPresets[0].presetCellCount, 10);
+    EXPECT_EQ(kRandomStacksPresets[1].blackCount, 5);
+    EXPECT_EQ(kRandomStacksPresets[2].blankPercent, 0);
+}
+
+// A repeated cell discards its column and row and draws again; the colour is
+// drawn once the cell is new.
+TEST(LevelBuilder, RandomStacksPresetCellsRedrawRepeats) {
+    for (unsigned seed = 1; seed < 200; ++seed) {
+        srand(seed);
+        if (RandomInt(3) != 0) {
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) {
+            RandomInt(5);
+        }
+        std::vector<LevelCell> cells;
+        std::vector<int> colours;
+        while (cells.size() < 10) {
+            const LevelCell cell{RandomInt(7), RandomInt(5) + 4};
+            if (std::ranges::find(cells, cell) == cells.end()) {
+                cells.push_back(cell);
+                colours.push_back(RandomInt(5) + 1);
+            }
+        }
+        srand(seed);
+        const auto level = BuildStacksLevel(36);
+        EXPECT_EQ(level->presetCells, cells) << seed;
+        EXPECT_EQ(level->presetColours, colours) << seed;
+    }
+}
+
+}  // namespace
