@@ -1,0 +1,58 @@
+#include "flow/file_layer.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+FileLayer& FileLayer::System() {
+    static FileLayer layer;
+    return layer;
+}
+
+int FileLayer::OpenForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool FileLayer::IsRegularFile(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+ssize_t FileLayer::Read(int fd, void* buffer, std::size_t size) {
+    return ::read(fd, buffer, size);
+}
+
+int FileLayer::CreateNew(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+ssize_t FileLayer::Write(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+
+int FileLayer::Sync(int fd) {
+    return ::fsync(fd);
+}
+
+int FileLayer::Close(int fd) {
+    return ::close(fd);
+}
+
+int FileLayer::Rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+
+int FileLayer::Remove(const std::string& path) {
+    return ::unlink(path.c_str());
+}
+
+int FileLayer::SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    const int result = ::fsync(fd);
+    ::close(fd);
+    return result;
+}

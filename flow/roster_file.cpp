@@ -1,0 +1,74 @@
+#include "flow/roster_file.h"
+
+#include <utility>
+
+#include "flow/atomic_file.h"
+#include "flow/whole_file.h"
+#include "platform/debug_log.h"
+
+RosterFile::RosterFile(std::string path, FileLayer& files) : path_(std::move(path)), files_(files) {}
+
+void RosterFile::Log(const std::string& line) const {
+    platform::WriteDebugLine("Roster \"" + path_ + "\": " + line);
+}
+
+Roster RosterFile::Read() {
+    backupPending_ = false;
+    std::string text;
+    std::string error;
+    switch (ReadWholeFile(files_, path_, kMaxFileSize, text, error)) {
+    case FileReadStatus::Missing:
+        Log("no file yet; the roster starts empty");
+        return {};
+    case FileReadStatus::NotRegular:
+        Log("not a regular file; the roster starts empty");
+        return {};
+    case FileReadStatus::Failed:
+        // Unreadable now, but it may hold profiles: it must not be replaced
+        // before it has been copied.
+        Log(error + "; the roster starts empty");
+        backupPending_ = true;
+        return {};
+    case FileReadStatus::TooLarge:
+        Log("larger than " + std::to_string(kMaxFileSize) + " bytes; only the beginning is read");
+        backupPending_ = true;
+        break;
+    case FileReadStatus::Read:
+        break;
+    }
+
+    RosterParse parse = ParseRosterText(text);
+    for (const std::string& problem : parse.problems) {
+        Log(problem);
+    }
+    if (parse.damaged) {
+        backupPending_ = true;
+    }
+    if (backupPending_) {
+        Log("kept " + std::to_string(parse.players.size()) + " players; the file will be copied to \"" +
+            BackupPath() + "\" before it is rewritten");
+    }
+    return std::move(parse.players);
+}
+
+int RosterFile::Save(const Roster& roster) {
+    std::string error;
+    if (backupPending_) {
+        if (!CopyWholeFile(files_, path_, BackupPath(), error)) {
+            Log("not saved: the damaged file could not be copied to \"" + BackupPath() + "\": " + error);
+            return -1;
+        }
+        backupPending_ = false;
+        Log("the file as it was read is kept as \"" + BackupPath() + "\"");
+    }
+    std::vector<std::string> problems;
+    const std::string text = FormatRosterText(roster, problems);
+    for (const std::string& problem : problems) {
+        Log(problem);
+    }
+    if (!ReplaceFile(files_, path_, text, error)) {
+        Log("not saved, the old file is kept: " + error);
+        return -1;
+    }
+    return 0;
+}
