@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/board_layout.h"
+#include "board/square_grid.h"
+#include "board/stacks_well.h"
+#include "engine/palette.h"
+#include "tests/support/headless_engine.h"
+#include "tests/support/temp_workdir.h"
+
+// A fresh working directory linked to the generated art (tile images of 64 by
+// 64), a renderer on the null back end and a recording sound manager, the
+// colour digits in their start-up order and a seeded generator.
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() {
+        ResetColourDigits();
+        std::srand(1);
+    }
+
+    // A layout built as the Puzzle screen builds it: centred on (612, 364),
+    // a blank border ring.
+    static std::unique_ptr<CSquareGrid> MakeLayoutBoard(int layout, bool puzzleBoard = true, int colourCount = 3) {
+        int rows = 0;
+        int columns = 0;
+        std::vector<Point> top, right, bottom, left;
+        BuildBoardLayout(layout, rows, columns, top, right, bottom, left);
+        return std::make_unique<CSquareGrid>(columns, rows, 612 - columns * 32, 364 - rows * 32, colourCount, 0, 0, 0,
+                                             0, top, right, bottom, left, 0, 0, 0, puzzleBoard);
+    }
+
+    // A Stacks well as the Stacks screen builds it.
+    static std::unique_ptr<CSquareGrid> MakeWell(int columns, int colourCount = 3, int bottomColour = 0,
+                                                 int leftColour = 0, int rightColour = 0) {
+        const StacksWellBorders borders = BuildStacksWellBorders(columns);
+        const Point origin = StacksWellOrigin(columns);
+        return std::make_unique<CSquareGrid>(columns, kStacksWellRows, origin.x, origin.y, colourCount,
+                                             colourCount + 1, rightColour, bottomColour, leftColour, borders.top,
+                                             borders.right, borders.bottom, borders.left, 0, 0, 0, false);
+    }
+
+    TempWorkdir workdir_;
+    HeadlessEngine engine_;
+};
