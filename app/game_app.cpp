@@ -6,6 +6,7 @@
 #include "app/data_folder_check.h"
 #include "app/main_dialog.h"
 #include "engine/frame_counter.h"
+#include "engine/palette.h"
 #include "engine/profiler.h"
 #include "engine/profiler_sections.h"
 #include "platform/debug_log.h"
@@ -17,6 +18,8 @@ bool GameApp::InitInstance(EngineSingletons& singletons) {
     for (std::string_view name : kProfilerSectionNames) {
         ProfilerAddSection(std::string(name));
     }
+    // The palette itself is a constant table; the digit map starts in order.
+    ResetColourDigits();
     g_FrameCounter = 0;
     ReportMissingDataFolders();
 

@@ -95,6 +95,14 @@ const std::string& Window::GetError() const {
     return impl_->error;
 }
 
+std::string Window::GetRendererName() const {
+    SDL_RendererInfo info{};
+    if (impl_->renderer == nullptr || SDL_GetRendererInfo(impl_->renderer, &info) != 0) {
+        return {};
+    }
+    return std::string(info.name) + ((info.flags & SDL_RENDERER_ACCELERATED) != 0 ? " (accelerated)" : "");
+}
+
 void Window::SetIcon(const std::string& path) {
     RgbaImage image;
     if (impl_->window == nullptr || !LoadPngImage(path, image)) {

@@ -35,6 +35,8 @@ public:
     // False (with the reason in GetError) when there is no display.
     bool Open(const std::string& title);
     const std::string& GetError() const;
+    // The SDL render driver in use ("opengl", "software", ...).
+    std::string GetRendererName() const;
     // A PNG of the project's own; nothing happens when it cannot be read.
     void SetIcon(const std::string& path);
     // A back end drawing into this window; it must go before the window.
