@@ -2,8 +2,21 @@
 
 #include "painters.h"
 #include "text_painter.h"
+#include "widgets.h"
 
 namespace art {
+namespace {
+const std::vector<AssetRow>* g_rows = nullptr;
+}
+
+void SetAssetIndex(const std::vector<AssetRow>& rows) { g_rows = &rows; }
+
+const AssetRow* FindAsset(const std::string& name) {
+  if (g_rows)
+    for (const auto& r : *g_rows)
+      if (r.name == name) return &r;
+  return nullptr;
+}
 
 void PaintImage(const AssetRow& row, Canvas& canvas) {
   if (PaintTiles(row, canvas) || PaintMonsters(row, canvas) || PaintGlyphs(row, canvas) || PaintHud(row, canvas) ||

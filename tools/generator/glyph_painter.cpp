@@ -1,7 +1,189 @@
+// Glyph images: the tinted digits, the big objective digits, the letters of
+// names and the eight letters of the menu's title word.
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "names.h"
 #include "painters.h"
+#include "text_painter.h"
+#include "widgets.h"
 
 namespace art {
+namespace {
 
-bool PaintGlyphs(const AssetRow&, Canvas&) { return false; }
+// The menu title, by file number: the files read 2, 1, 3, 4, 5, 7, 6, 8 from
+// left to right, so "SPECTRUM" is spelt P S E C T U R M in file order.
+constexpr char kTitleByFile[10] = " PSECTURM";
+// Each letter in its spectrum colour, by reading position S P E C T R U M.
+Rgb TitleColour(int file) {
+  static constexpr int kReadingPosition[9] = {0, 1, 0, 2, 3, 4, 6, 5, 7};
+  static constexpr Rgb kColours[8] = {FromBytes(250, 50, 40),  FromBytes(255, 140, 20), FromBytes(255, 220, 30),
+                                      FromBytes(50, 210, 60),  FromBytes(30, 200, 240), FromBytes(50, 90, 240),
+                                      FromBytes(150, 70, 230), FromBytes(240, 50, 200)};
+  return kColours[kReadingPosition[file]];
+}
+
+// White glyphs with grey shading, for the digits the code tints.
+TextStyle TintableStyle(double size) {
+  TextStyle s;
+  s.size = size;
+  s.top = kWhite;
+  s.bottom = FromBytes(205, 205, 212);
+  s.outline = FromBytes(78, 78, 86);
+  s.outlineWidth = 2.2;
+  s.shadowAlpha = 0.35;
+  s.shadowDx = 1;
+  s.shadowDy = 1.5;
+  s.shadowBlur = 2;
+  return s;
+}
+
+void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
+  cairo_t* cr = canvas.Cr();
+  const std::string letter(1, kTitleByFile[file]);
+  const Rgb colour = TitleColour(file);
+  TextStyle fit;
+  fit.size = 130;
+  fit.outlineWidth = 9;
+  fit.shadowAlpha = 0;
+  const Box box = {2, 2, canvas.Width() - 10.0, canvas.Height() - 10.0};
+  auto path = [&](cairo_t* c) { WordsPath(canvas, c, letter, box, fit); };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (variant == "_Shadow") {
+    SoftShadow(canvas, [&](cairo_t* m) { path(m); cairo_set_line_width(m, 8); cairo_stroke_preserve(m); cairo_fill(m); },
+               2, 2, 8, FromBytes(12, 8, 36), 0.75);
+    return;
+  }
+  if (variant == "_2DBack") {
+    path(cr);
+    cairo_set_line_width(cr, 14);
+    SetColour(cr, FromBytes(30, 20, 70));
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    return;
+  }
+  if (variant == "_3D") {
+    // Extrusion towards the bottom-right, then the face.
+    for (int k = 6; k >= 1; --k) {
+      cairo_save(cr);
+      cairo_translate(cr, k * 0.8, k * 1.0);
+      path(cr);
+      cairo_set_line_width(cr, 8);
+      SetColour(cr, Darker(colour, 0.55 + k * 0.03));
+      cairo_stroke_preserve(cr);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  }
+  path(cr);
+  cairo_set_line_width(cr, 8);
+  SetColour(cr, variant == "_3D" ? Darker(colour, 0.7) : kWhite);
+  cairo_stroke(cr);
+  path(cr);
+  cairo_set_line_width(cr, 3);
+  SetColour(cr, variant == "_3D" ? Lighter(colour, 0.3) : Darker(colour, 0.55));
+  cairo_stroke_preserve(cr);
+  FillWith(cr, Gradient3(0, 10, 0, canvas.Height() - 10, Lighter(colour, 0.55), colour, Darker(colour, 0.25)), true);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, 0, canvas.Width(), canvas.Height() * 0.42);
+  SetColour(cr, kWhite, variant == "_3D" ? 0.35 : 0.22);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void PaintObjective(Canvas& canvas, const std::string& glyph, int layer) {
+  TextStyle s = TitleStyle(96);
+  s.outlineWidth = 4;
+  s.gloss = 0.25;
+  const Box box = canvas.Bounds().Inset(1);
+  if (layer == 0) {
+    DrawWords(canvas, glyph, box, s);
+    return;
+  }
+  // Glow layers: ever wider, softer halos of the same glyph.
+  static constexpr double kBlur[4] = {0, 3, 6, 10};
+  static constexpr Rgb kGlow[4] = {{1, 1, 1}, {1, 1, 0.9}, {1, 0.9, 0.45}, {1, 0.65, 0.2}};
+  SoftShadow(canvas,
+             [&](cairo_t* m) {
+               WordsPath(canvas, m, glyph, box, s);
+               cairo_set_line_width(m, 2 + layer * 2);
+               cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
+               cairo_stroke_preserve(m);
+               cairo_fill(m);
+             },
+             0, 0, kBlur[layer], kGlow[layer], 0.95);
+}
+
+}  // namespace
+
+bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
+  const std::string& n = row.name;
+  const Box box = canvas.Bounds();
+  if (n.size() == 3 && std::isdigit(static_cast<unsigned char>(n[0])) && n.substr(1) == "c0") {
+    DrawWords(canvas, n.substr(0, 1), box, TintableStyle(40));
+    return true;
+  }
+  if (n == "Plusc0") {
+    DrawWords(canvas, "+", box, TintableStyle(34));
+    return true;
+  }
+  if (n == "ObjSlash") {
+    PaintObjective(canvas, "/", 0);
+    return true;
+  }
+  if (StartsWith(n, "Obj") && n.size() >= 4 && std::isdigit(static_cast<unsigned char>(n[3]))) {
+    const int layer = n.size() > 4 ? n.back() - '0' : 0;
+    PaintObjective(canvas, n.substr(3, 1), layer);
+    return true;
+  }
+  if (n == "Letter1") return true;  // a space in a name: nothing to draw
+  if (StartsWith(n, "Letter") && n.size() == 7) {
+    TextStyle s;
+    s.size = 40;
+    s.top = FromBytes(255, 255, 255);
+    s.bottom = FromBytes(255, 214, 110);
+    s.outline = FromBytes(80, 36, 20);
+    s.outlineWidth = 2.5;
+    s.shadowDx = 1;
+    s.shadowDy = 2;
+    DrawWords(canvas, n.substr(6), box, s);
+    return true;
+  }
+  if (StartsWith(n, "NameLetter") && n.size() == 11) {
+    TextStyle s;
+    s.size = 60;
+    s.top = kWhite;
+    s.bottom = FromBytes(190, 225, 255);
+    s.outline = FromBytes(20, 40, 120);
+    s.outlineWidth = 2.5;
+    s.shadowDx = 1;
+    s.shadowDy = 2;
+    DrawWords(canvas, n.substr(10), box, s);
+    return true;
+  }
+  if (n == "NameLetterSpace" || n == "NameLetterDelete") {
+    KeyCap(canvas, box, row.words, false);
+    return true;
+  }
+  if (StartsWith(n, "Title") && n.size() > 6 && std::isdigit(static_cast<unsigned char>(n[5]))) {
+    PaintTitleLetter(canvas, n[5] - '0', n.substr(6));
+    return true;
+  }
+  if (StartsWith(n, "StepNb")) {
+    cairo_t* cr = canvas.Cr();
+    const double r = std::min(box.w, box.h) / 2 - 2;
+    GlossyBall(cr, box.Cx(), box.Cy(), r, FromBytes(250, 180, 40));
+    TextStyle s = TitleStyle(box.h * 0.8);
+    s.top = kWhite;
+    s.bottom = FromBytes(255, 240, 200);
+    s.outline = FromBytes(120, 50, 10);
+    s.outlineWidth = 2.5;
+    DrawWords(canvas, row.words, box.Inset(r * 0.3), s);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace art

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
 
   for (const auto& row : rows)
     std::filesystem::create_directories(std::filesystem::path(options.out) / std::filesystem::path(row.path).parent_path());
+  art::SetAssetIndex(rows);
   art::InitText();
   art::ContactSheet sheet(rows.size());
   std::atomic<size_t> next{0};

@@ -5,6 +5,8 @@
 #include "asset_table.h"
 #include "canvas.h"
 
+#include <vector>
+
 namespace art {
 
 bool PaintTiles(const AssetRow& row, Canvas& canvas);      // sides, links, bombs, gems, pawns, demo tiles
@@ -13,6 +15,9 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas);     // digits, letters, t
 bool PaintHud(const AssetRow& row, Canvas& canvas);        // panels, counters, bars, clock pieces
 bool PaintScreens(const AssetRow& row, Canvas& canvas);    // backgrounds, frames, logos, pictures
 bool PaintWords(const AssetRow& row, Canvas& canvas);      // buttons, cards, help texts, labels
+
+// Lets painters look up the size of a related image (the plain one of a highlight).
+void SetAssetIndex(const std::vector<AssetRow>& rows);
 
 // Draws one image row; unknown names get a plain labelled panel and a warning.
 void PaintImage(const AssetRow& row, Canvas& canvas);

@@ -39,6 +39,39 @@ void Build(Layout& out, cairo_t* cr, const std::string& text, const TextStyle& s
   pango_layout_get_pixel_extents(out.layout, &out.ink, &out.logical);
 }
 
+
+// The words laid out at the largest size that fits, placed by their ink so
+// they look centred whatever the font's line gaps.
+struct Fitted {
+  Layout l;
+  double ox = 0, oy = 0, x = 0, y = 0, size = 0;
+};
+
+void Fit(Fitted& f, cairo_t* cr, const std::string& text, Box box, const TextStyle& style) {
+  const double sx = std::max(0.0, style.shadowAlpha > 0 ? style.shadowDx : 0);
+  const double sy = std::max(0.0, style.shadowAlpha > 0 ? style.shadowDy : 0);
+  const double availW = box.w - 2 * style.outlineWidth - sx;
+  const double availH = box.h - 2 * style.outlineWidth - sy;
+  double size = style.size;
+  for (;;) {
+    Build(f.l, cr, text, style, size, availW);
+    const bool fits = f.l.ink.width <= availW && f.l.ink.height <= availH &&
+                      (!style.wrap || f.l.logical.width <= availW + 1);
+    if (fits || size <= 5) break;
+    size *= 0.96;
+  }
+  f.size = size;
+  const auto& ink = f.l.ink;
+  f.x = box.x + style.outlineWidth;
+  if (style.align == 1) f.x = box.Cx() - ink.width / 2.0 - sx / 2;
+  if (style.align == 2) f.x = box.x + box.w - style.outlineWidth - sx - ink.width;
+  f.y = box.y + style.outlineWidth;
+  if (style.valign == 1) f.y = box.Cy() - ink.height / 2.0 - sy / 2;
+  if (style.valign == 2) f.y = box.y + box.h - style.outlineWidth - sy - ink.height;
+  f.ox = f.x - ink.x;
+  f.oy = f.y - ink.y;
+}
+
 }  // namespace
 
 void InitText() {
@@ -47,40 +80,23 @@ void InitText() {
   Build(l, warm.Cr(), "Orvane", TextStyle{}, 12, 100);
 }
 
+double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, const TextStyle& style) {
+  Fitted f;
+  Fit(f, canvas.Cr(), text, box, style);
+  cairo_move_to(cr, f.ox, f.oy);
+  pango_cairo_layout_path(cr, f.l.layout);
+  return f.size;
+}
+
 double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextStyle& style) {
   if (text.empty()) return 0;
   cairo_t* cr = canvas.Cr();
-  const double pad = style.outlineWidth + (style.shadowAlpha > 0 ? std::max(style.shadowDx, style.shadowDy) : 0);
-  const double availW = box.w - 2 * style.outlineWidth - std::max(0.0, style.shadowDx);
-  const double availH = box.h - 2 * style.outlineWidth - std::max(0.0, style.shadowDy);
-  Layout l;
-  double size = style.size;
-  for (;;) {
-    Build(l, cr, text, style, size, availW);
-    const bool fits = l.ink.width <= availW && l.ink.height <= availH &&
-                      (!style.wrap || l.logical.width <= availW + 1);
-    if (fits || size <= 6) break;
-    size *= 0.96;
-  }
-  (void)pad;
-  // Place by the ink so words look centred whatever the font's line gaps.
-  double x = box.x + style.outlineWidth;
-  if (style.align == 1) x = box.Cx() - l.ink.width / 2.0 - std::max(0.0, style.shadowDx) / 2;
-  if (style.align == 2) x = box.x + box.w - style.outlineWidth - std::max(0.0, style.shadowDx) - l.ink.width;
-  double y = box.y + style.outlineWidth;
-  if (style.valign == 1) y = box.Cy() - l.ink.height / 2.0 - std::max(0.0, style.shadowDy) / 2;
-  if (style.valign == 2) y = box.y + box.h - style.outlineWidth - std::max(0.0, style.shadowDy) - l.ink.height;
-  const double ox = x - l.ink.x, oy = y - l.ink.y;
-  if (style.wrap && style.align == 1) {
-    // Wrapped lines centre inside the layout width, which starts at the box.
-    const double lx = box.x + style.outlineWidth;
-    const double shift = (x - l.ink.x) - lx;
-    (void)shift;
-  }
-  const double ow = style.outlineWidth * size / style.size;  // thinner outline on shrunk words
+  Fitted f;
+  Fit(f, cr, text, box, style);
+  const double ow = style.outlineWidth * std::sqrt(f.size / style.size);  // thinner outline on shrunk words
   auto path = [&](cairo_t* c) {
-    cairo_move_to(c, ox, oy);
-    pango_cairo_layout_path(c, l.layout);
+    cairo_move_to(c, f.ox, f.oy);
+    pango_cairo_layout_path(c, f.l.layout);
   };
   if (style.shadowAlpha > 0) {
     SoftShadow(canvas,
@@ -101,18 +117,18 @@ double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextSty
     cairo_stroke(cr);
   }
   path(cr);
-  FillWith(cr, VerticalGradient(y, y + l.ink.height, style.top, style.bottom), true);
+  FillWith(cr, VerticalGradient(f.y, f.y + f.l.ink.height, style.top, style.bottom), true);
   if (style.gloss > 0) {
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, x - 2, y - 2, l.ink.width + 4, l.ink.height * 0.45 + 2);
+    cairo_rectangle(cr, f.x - 2, f.y - 2, f.l.ink.width + 4, f.l.ink.height * 0.45 + 2);
     SetColour(cr, kWhite, style.gloss);
     cairo_fill(cr);
     cairo_restore(cr);
   } else {
     cairo_new_path(cr);
   }
-  return size;
+  return f.size;
 }
 
 TextStyle TitleStyle(double size) {

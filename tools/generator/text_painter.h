@@ -27,6 +27,10 @@ struct TextStyle {
 // Draws `text` inside `box`; returns the pixel size used.
 double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextStyle& style);
 
+// Appends the outline path of the fitted words to `cr` (which may draw on
+// another surface of the same size); returns the pixel size used.
+double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, const TextStyle& style);
+
 // Style presets.
 TextStyle TitleStyle(double size);                 // white-gold words for titles and banners
 TextStyle ColouredStyle(Rgb colour, double size);  // words in one colour (level names, labels)
