@@ -44,9 +44,7 @@ int Screen::GetBoardCentreX() const {
     if (!board_) {
         return kScreenCentreX;
     }
-    // A shift, not a division: it rounds towards minus infinity for a board
-    // reaching left of the screen.
-    return (board_->GetLeft() + board_->GetRight()) >> 1;
+    return CentreBetween(board_->GetLeft(), board_->GetRight());
 }
 
 void Screen::SetBackground(const std::string& path) {

@@ -55,9 +55,11 @@ public:
     // Escape in the tick after a win must not turn the win into "Menu".
     void SetCommand(const std::string& word);
 
-    // Pixel x halfway between the board's edges (rounded towards minus
-    // infinity); 512 without a board.
+    // Pixel x halfway between the board's edges; 512 without a board.
     int GetBoardCentreX() const;
+    // Halfway between two pixel columns, rounded towards minus infinity (a
+    // board reaching left of the screen still centres on the right pixel).
+    static int CentreBetween(int left, int right) { return (left + right) >> 1; }
 
     CGrid* GetBoard() const { return board_.get(); }
     SpriteHandle GetBackground() const { return background_; }

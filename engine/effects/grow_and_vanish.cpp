@@ -58,7 +58,7 @@ void GrowAndVanish::Update() {
         opacity = (d - n) * 360LL / divisor;
     }
     target_->SetAlpha(static_cast<int>(opacity));
-    const float k = static_cast<float>(n) * scaleStep_ + startScale_;
+    const float k = static_cast<float>(n * static_cast<double>(scaleStep_) + startScale_);
     target_->SetScale(k, k);
     RecentreOn(*target_, centre_);
     ProfilerEnd(ToIndex(ProfilerSection::VanishEffects));

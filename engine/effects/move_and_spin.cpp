@@ -26,8 +26,8 @@ void MoveAndSpin::Update() {
     const double rate = rate_;
     target_->SetPosition(SafeTrunc(path_.start.x + n * path_.dx * rate * 0.01),
                          SafeTrunc(path_.start.y + n * path_.dy * rate * 0.01));
-    const float turned = static_cast<float>(n) * spinDegrees_ / static_cast<float>(SafeDivisor(duration_));
-    target_->SetAngle(RaiseAngleAboveZero(startAngle_ - turned));
+    const double turned = n * static_cast<double>(spinDegrees_) / SafeDivisor(duration_);
+    target_->SetAngle(RaiseAngleAboveZero(static_cast<float>(startAngle_ - turned)));
 }
 
 bool MoveAndSpin::IsFinished() const {

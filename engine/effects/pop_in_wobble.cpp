@@ -50,7 +50,7 @@ void PopInWobble::Update() {
     const unsigned d = SafeDivisor(duration_);
     const unsigned opacity = std::min(static_cast<unsigned>(n) * 300u / d, 100u);
     target_->SetAlpha(static_cast<int>(opacity));
-    const float k = std::min(static_cast<float>(n) / static_cast<float>(d) + 0.5f, 1.0f);
+    const float k = std::min(static_cast<float>(static_cast<double>(n) / d + 0.5), 1.0f);
     target_->SetScale(k, k);
     target_->SetAngle(static_cast<float>(WobbleAngle(n, wobblePeriod_)));
 }

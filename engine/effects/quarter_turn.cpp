@@ -16,9 +16,9 @@ void QuarterTurn::Update() {
     if (!CanUpdateTarget()) {
         return;
     }
-    // Single precision throughout: tiles read their sides back from the angle.
-    const float turned = static_cast<float>(frameCounter_) * 90.0f / static_cast<float>(SafeDivisor(duration_));
-    target_->SetAngle(RaiseAngleAboveZero(startAngle_ + static_cast<float>(direction_) * turned));
+    // Stored in single precision: tiles read their sides back from the angle.
+    const double turned = frameCounter_ * 90.0 / SafeDivisor(duration_);
+    target_->SetAngle(RaiseAngleAboveZero(static_cast<float>(startAngle_ + direction_ * turned)));
 }
 
 bool QuarterTurn::IsFinished() const {

@@ -32,8 +32,8 @@ void SlideAndFold::Update() {
     if (n < duration_ / 2) {
         y = SlideY(startPosition_.y, finalY_, duration_, n);
     } else {
-        const float d = static_cast<float>(SafeDivisor(duration_));
-        scaleY = 1.0f - (static_cast<float>(n) - d * 0.5f) / d * 2.0f;
+        const double d = SafeDivisor(duration_);
+        scaleY = static_cast<float>(1.0 - (n - d * 0.5) / d * 2.0);
         opacity = SafeTrunc(scaleY * 100.0);
         y = startPosition_.y < finalY_ ? finalY_ + SafeTrunc((1.0 - scaleY) * yOffset_) : finalY_;
     }

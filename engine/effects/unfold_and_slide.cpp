@@ -31,13 +31,14 @@ void UnfoldAndSlide::Update() {
     int opacity = 100;
     int y = 0;
     if (n < duration_ / 2) {
+        // Only the stored factors are single precision; the products are not
+        // rounded on the way (0.05f x 7 x 200 gives 70, not 69).
         const float inverse = 1.0f / static_cast<float>(SafeDivisor(duration_));
-        const float opened = inverse * static_cast<float>(n);
-        scaleY = opened * 2.0f;
-        opacity = SafeTrunc(opened * 200.0);
+        scaleY = static_cast<float>(static_cast<double>(inverse) * n * 2.0);
+        opacity = SafeTrunc(static_cast<double>(inverse) * n * 200.0);
         // Opening downwards it stays put; opening upwards it starts below and
         // rises as it opens.
-        y = y0 < finalY_ ? y0 : y0 + SafeTrunc((1.0f - scaleY) * static_cast<float>(yOffset_));
+        y = y0 < finalY_ ? y0 : y0 + SafeTrunc((1.0 - scaleY) * yOffset_);
     } else {
         y = SlideY(y0, finalY_, duration_, n - duration_ * 0.5);
     }

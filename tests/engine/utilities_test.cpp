@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "engine/int_to_string.h"
+#include "engine/palette.h"
+#include "engine/random.h"
+
+namespace {
+
+TEST(IntToStringTest, DecimalDigitsWithoutSignOrLeadingZeros) {
+    struct Case {
+        int value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{1005, "1005"}, Case{999999999, "999999999"},
+                          Case{2147483647, "2147483647"}, Case{-1, ""}}) {
+        EXPECT_EQ(IntToString(c.value), c.text);
+    }
+    EXPECT_EQ(CountDecimalDigits(0), 1);
+    EXPECT_EQ(CountDecimalDigits(999999999u), 9);
+    EXPECT_EQ(CountDecimalDigits(1000000000u), 10);
+    EXPECT_EQ(CountDecimalDigits(4294967295u), 10);
+}
+
+TEST(RandomIntTest, StaysInRangeAndGivesZeroForNoRange) {
+    std::srand(7);
+    for (int i = 0; i < 1000; ++i) {
+        const int value = RandomInt(7);
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, 7);
+    }
+    EXPECT_EQ(RandomInt(1), 0);
+    EXPECT_EQ(RandomInt(0), 0);
+    EXPECT_EQ(RandomInt(-5), 0);
+}
+
+TEST(PaletteTest, TablesHoldTheDigitColours) {
+    const std::array<std::uint32_t, 8> expected = {0xFFFFFFFFu, 0xFFFF3426u, 0xFFFFFA26u, 0xFF26FF34u,
+                                                   0xFF3023E6u, 0xFFFF26DFu, 0xFF27F1FFu, 0xFF289300u};
+    EXPECT_EQ(g_Palette, expected);
+    ResetColourDigits();
+    EXPECT_EQ(g_ColourDigits, (std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(GetPaletteColour(4), 0xFF3023E6u);
+    EXPECT_EQ(GetPaletteColour(-1), g_Palette[0]);
+    EXPECT_EQ(GetPaletteColour(8), g_Palette[7]);
+}
+
+TEST(PaletteTest, ShuffleKeepsBlankAndPermutesThePlayColours) {
+    std::srand(12345);
+    ResetColourDigits();
+    bool moved = false;
+    for (int run = 0; run < 1000; ++run) {
+        ShuffleColourDigits();
+        EXPECT_EQ(g_ColourDigits[0], 0);
+        std::array<int, 7> playColours;
+        std::copy(g_ColourDigits.begin() + 1, g_ColourDigits.end(), playColours.begin());
+        std::sort(playColours.begin(), playColours.end());
+        EXPECT_EQ(playColours, (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+        moved = moved || g_ColourDigits != std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+    EXPECT_TRUE(moved);
+    ResetColourDigits();
+}
+
+}  // namespace
