@@ -144,6 +144,19 @@ TEST_F(RosterFileTest, MissingFileGivesAnEmptyRosterAndSaveCreatesIt) {
     EXPECT_FALSE(again.IsBackupPending());
 }
 
+TEST_F(RosterFileTest, PlayerWithAnUnreadableNameIsSavedRepairedAndLogged) {
+    Roster roster;
+    roster.push_back(std::make_unique<Player>("end"));
+    roster[0]->RecordMonstersScore(77);
+    RosterFile file;
+    EXPECT_EQ(file.Save(roster), 0);
+    EXPECT_NE(Log().find("player \"end\" is saved as \"player\""), std::string::npos);
+    const Roster read = RosterFile().Read();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->GetName(), "player");
+    EXPECT_EQ(read[0]->GetMonstersLevel(), 1);
+}
+
 TEST_F(RosterFileTest, DamagedFileIsCopiedToTheBackupBeforeItsFirstRewrite) {
     std::string damaged = SaveOldFile();
     damaged.resize(damaged.size() - 30);  // the second player is cut short
