@@ -12,12 +12,16 @@
 #include "platform/debug_log.h"
 #include "platform/tick_scheduler.h"
 
-bool GameApp::InitInstance(EngineSingletons& singletons) {
-    std::srand(platform::ClockSeed());
+void RegisterProfilerSections() {
     ProfilerReset();
     for (std::string_view name : kProfilerSectionNames) {
         ProfilerAddSection(std::string(name));
     }
+}
+
+bool GameApp::InitInstance(EngineSingletons& singletons) {
+    std::srand(platform::ClockSeed());
+    RegisterProfilerSections();
     // The palette itself is a constant table; the digit map starts in order.
     ResetColourDigits();
     g_FrameCounter = 0;

@@ -2,6 +2,9 @@
 
 class EngineSingletons;
 
+// Registers the game's profiler sections so that each index is its position.
+void RegisterProfilerSections();
+
 // The application: seeds the random generator, registers the profiler
 // sections, runs the main window until it closes, then closes the log.
 class GameApp {

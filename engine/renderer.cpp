@@ -76,11 +76,13 @@ int Renderer::Init(std::unique_ptr<platform::RenderBackend> backend) {
         for (int texture : impl_->textures) {
             impl_->backend->ReleaseTexture(texture);
         }
-        impl_->textures.clear();
-        impl_->texturePaths.clear();
-        impl_->imageSizes.clear();
     }
     impl_->backend = std::move(backend);
+    // Sprites made before keep their texture indexes: each cached texture is
+    // loaded again from its path (0, drawing nothing, when that fails now).
+    for (std::size_t i = 0; i < impl_->textures.size(); ++i) {
+        impl_->textures[i] = impl_->backend->LoadTexture(impl_->texturePaths[i]);
+    }
     return 0;
 }
 

@@ -7,8 +7,10 @@
 
 #include "app/data_folder_check.h"
 #include "app/engine_singletons.h"
+#include "app/game_app.h"
 #include "app/main_dialog.h"
 #include "engine/frame_counter.h"
+#include "engine/profiler.h"
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
 #include "flow/game.h"
@@ -175,6 +177,32 @@ TEST(StartUp, UnwritableFolderMeansNoLogAndNoCrash) {
     platform::WriteDebugLine("dropped");
     platform::FlushDebugLog();
     platform::CloseDebugLog();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, ProfilerSectionsSitAtTheirIndexes) {
+    RegisterProfilerSections();
+    RegisterProfilerSections();  // a second start-up does not add to the first
+    const char* names[] = {"Update Total",
+                           "Render Total",
+                           "Update de PuzzleScreen, partie visu et FX",
+                           "Update de PuzzleScreen, partie résolution",
+                           "Update du Screen vu par le Game",
+                           "Constructeur de PuzzleScreen",
+                           "ProgressBar",
+                           "Update de CSquareGrid + CGrid",
+                           "CreatePicture",
+                           "GrowAndVanish, ShrinkAndVanish, ClimbAndFade",
+                           "DrawBonus +DrawRoundFX"};
+    ASSERT_EQ(ProfilerSectionCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(ProfilerSectionName(i), names[i]) << i;
+    }
+    EXPECT_EQ(ProfilerSectionName(11), "");
+    EXPECT_EQ(ProfilerAddSection("Extra"), 11);
 }
 
 }  // namespace
