@@ -1,0 +1,6 @@
+#include "flow/screen_factories.h"
+
+ScreenFactories DefaultScreenFactories() {
+    // Each screen's own change fills in its entry here.
+    return {};
+}
