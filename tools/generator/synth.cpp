@@ -37,13 +37,6 @@ struct Svf {
 
 double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
 
-double Random::Uniform() {
-  state_ ^= state_ << 13;
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return (state_ & 0xFFFFFF) / double(0x1000000);
-}
-
 Mix::Mix(double seconds, bool loop) : loop_(loop), left_(At(seconds) + 1), right_(At(seconds) + 1) {
   if (loop) {
     left_.resize(At(seconds));

@@ -6,23 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "random.h"
+
 namespace art {
 
 constexpr int kRate = 44100;
 
 double NoteHz(double midi);
-
-// Deterministic noise and choices: every run writes the same files.
-class Random {
- public:
-  explicit Random(uint32_t seed) : state_(seed * 2654435761u + 1) {}
-  double Uniform();          // 0..1
-  double Signed() { return Uniform() * 2 - 1; }
-  int Below(int n) { return int(Uniform() * n) % n; }
-
- private:
-  uint32_t state_;
-};
 
 // A stereo buffer. With `loop` set, writes past the end wrap to the start, so
 // the tails of the last notes ring into the first bar and the loop is seamless.
