@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
-constexpr int kScreenCentreX = 512;
 
 bool IsResult(const std::string& word) {
     return word == "GameWon" || word == "GameLost";
@@ -17,15 +16,6 @@ bool IsResult(const std::string& word) {
 }  // namespace
 
 Screen::Screen(const std::string& name, bool timed) : name_(timed ? "Timed" + name : name), timed_(timed) {}
-
-Screen::~Screen() {
-    // The subclass's destructor has run; the board goes before the sprites.
-    board_.reset();
-    if (g_Renderer != nullptr) {
-        g_Renderer->DeleteSprite(background_);
-        g_Renderer->DeleteSprite(loadingSprite_);
-    }
-}
 
 std::string Screen::TakeCommand() {
     std::string word = std::move(pendingCommand_);
@@ -38,13 +28,6 @@ void Screen::SetCommand(const std::string& word) {
         return;
     }
     pendingCommand_ = word;
-}
-
-int Screen::GetBoardCentreX() const {
-    if (!board_) {
-        return kScreenCentreX;
-    }
-    return CentreBetween(board_->GetLeft(), board_->GetRight());
 }
 
 void Screen::SetBackground(const std::string& path) {

@@ -4,9 +4,14 @@
 #include <string>
 
 #include "board/grid.h"
+#include "engine/renderer.h"
 #include "engine/sprite_record.h"
 
 class Player;
+
+// What touches the board (the destructor, the board centre) is written in this
+// header: the board's code is linked after the engine's, so the engine's own
+// objects must not refer to it.
 
 // Base of every full-screen page the game hub drives: the main menu, the game
 // screens, their help screens and the pop-up menu. A screen never switches
@@ -19,7 +24,13 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     // Deletes the board, then the background and loading sprites.
-    virtual ~Screen();
+    virtual ~Screen() {
+        board_.reset();
+        if (g_Renderer != nullptr) {
+            g_Renderer->DeleteSprite(background_);
+            g_Renderer->DeleteSprite(loadingSprite_);
+        }
+    }
 
     virtual void Update() = 0;
     virtual void FadeOutMenu() {}
@@ -56,7 +67,7 @@ public:
     void SetCommand(const std::string& word);
 
     // Pixel x halfway between the board's edges; 512 without a board.
-    int GetBoardCentreX() const;
+    int GetBoardCentreX() const { return board_ ? CentreBetween(board_->GetLeft(), board_->GetRight()) : 512; }
     // Halfway between two pixel columns, rounded towards minus infinity (a
     // board reaching left of the screen still centres on the right pixel).
     static int CentreBetween(int left, int right) { return (left + right) >> 1; }
