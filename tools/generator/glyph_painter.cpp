@@ -29,8 +29,9 @@ TextStyle TintableStyle(double size) {
   TextStyle s;
   s.size = size;
   s.top = kWhite;
-  s.bottom = FromBytes(205, 205, 212);
-  s.outline = FromBytes(78, 78, 86);
+  s.bottom = FromBytes(206, 206, 206);
+  s.outline = FromBytes(80, 80, 80);
+  s.shadowColour = FromBytes(24, 24, 24);
   s.outlineWidth = 2.2;
   s.shadowAlpha = 0.35;
   s.shadowDx = 1;

@@ -177,7 +177,7 @@ bool SynthesiseSound(const AssetRow& row, const std::string& file) {
     const Song& song = row.name == "MainMusic" ? kMenuSong : kGameSong;
     Mix mix(song.Seconds(), true);
     row.name == "MainMusic" ? ComposeMenuMusic(mix) : ComposeGameMusic(mix);
-    mix.Normalise(0.85);
+    mix.Normalise(0.85, true);
     mix.WriteWav(file, true);
     return true;
   }
@@ -185,7 +185,7 @@ bool SynthesiseSound(const AssetRow& row, const std::string& file) {
   if (auto it = effects.find(row.name); it != effects.end()) {
     Mix mix(it->second.seconds, false);
     it->second.play(mix);
-    mix.Normalise(0.8);
+    mix.Normalise(0.8, false);
     mix.WriteWav(file, false);
     return true;
   }
@@ -193,7 +193,7 @@ bool SynthesiseSound(const AssetRow& row, const std::string& file) {
     const int kind = row.name.back() - '0';
     Mix mix(0.6, false);
     MonsterVoice(mix, kind, 0.6);
-    mix.Normalise(0.8);
+    mix.Normalise(0.8, false);
     mix.WriteWav(file, false);
     return true;
   }
@@ -201,7 +201,7 @@ bool SynthesiseSound(const AssetRow& row, const std::string& file) {
     const int count = row.name[0] - '0';
     Mix mix(0.11 * count + 0.7, false);
     CountDown(mix, count);
-    mix.Normalise(0.8);
+    mix.Normalise(0.8, false);
     mix.WriteWav(file, false);
     return true;
   }

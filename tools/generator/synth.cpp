@@ -53,9 +53,11 @@ void Mix::Add(size_t index, double value, double pan) {
   right_[index] += value * std::sqrt(0.5 * (1 + pan));
 }
 
-void Mix::Normalise(double peak) {
+void Mix::Normalise(double peak, bool stereo) {
   double top = 1e-9;
-  for (size_t i = 0; i < left_.size(); ++i) top = std::max({top, std::fabs(left_[i]), std::fabs(right_[i])});
+  for (size_t i = 0; i < left_.size(); ++i)
+    top = stereo ? std::max({top, std::fabs(left_[i]), std::fabs(right_[i])})
+                 : std::max(top, std::fabs((left_[i] + right_[i]) * std::sqrt(0.5)));
   const double gain = peak / top;
   const size_t fade = loop_ ? 0 : std::min<size_t>(left_.size() / 4, kRate / 200);
   for (size_t i = 0; i < left_.size(); ++i) {

@@ -23,8 +23,9 @@ class Mix {
   void Add(size_t index, double value, double pan = 0);  // pan -1 left .. +1 right
   double Left(size_t i) const { return left_[i]; }
   double Right(size_t i) const { return right_[i]; }
-  // Scales the peak to `peak` (of full scale) with short fades unless looping.
-  void Normalise(double peak);
+  // Scales the peak of what WriteWav will write to `peak` (of full scale),
+  // with short fades unless looping.
+  void Normalise(double peak, bool stereo);
   // 16-bit PCM; mono writes the average of the two channels.
   void WriteWav(const std::string& file, bool stereo) const;
 

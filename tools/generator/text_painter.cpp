@@ -107,7 +107,7 @@ double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextSty
                  cairo_stroke_preserve(m);
                  cairo_fill(m);
                },
-               style.shadowDx, style.shadowDy, style.shadowBlur, FromBytes(10, 6, 30), style.shadowAlpha);
+               style.shadowDx, style.shadowDy, style.shadowBlur, style.shadowColour, style.shadowAlpha);
   }
   if (ow > 0) {
     path(cr);

@@ -16,6 +16,7 @@ struct TextStyle {
   double outlineWidth = 3;      // 0: no outline
   double shadowAlpha = 0.55;    // 0: no shadow
   double shadowDx = 1.5, shadowDy = 2.5, shadowBlur = 3;
+  Rgb shadowColour = FromBytes(10, 6, 30);
   bool wrap = false;            // break lines at the box width
   double lineSpacing = 0.95;    // multiple of the font's line height
   int align = 1;                // 0 left, 1 centre, 2 right

@@ -131,6 +131,16 @@ void PaintTile(Canvas& canvas, const std::array<int, 4>& digits, double x, doubl
     cairo_surface_destroy(s);
   }
   cairo_destroy(t);
+  // Rounding leaves the diagonals a count or two short of opaque: close them.
+  cairo_surface_flush(tile);
+  unsigned char* data = cairo_image_surface_get_data(tile);
+  for (int i = 0; i < 64 * 64; ++i) {
+    unsigned char* p = data + i * 4;
+    if (p[3] == 0 || p[3] == 255) continue;
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned char>(std::min(255, p[c] * 255 / p[3]));
+    p[3] = 255;
+  }
+  cairo_surface_mark_dirty(tile);
   PaintSurface(canvas, tile, x, y, scale);
   cairo_surface_destroy(tile);
 }
