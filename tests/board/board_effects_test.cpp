@@ -6,14 +6,6 @@
 #include "engine/renderer.h"
 #include "tests/board/board_fixture.h"
 
-namespace {
-
-std::string ImagePath(SpriteHandle handle) {
-    return g_Renderer->GetTexturePath(g_Renderer->GetSprite(handle).textureIndex);
-}
-
-}  // namespace
-
 using BoardEffectsTest = BoardTest;
 
 TEST_F(BoardEffectsTest, BonusShowsAPlusSignAndItsDigits) {

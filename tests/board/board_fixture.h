@@ -9,9 +9,23 @@
 #include "board/board_layout.h"
 #include "board/square_grid.h"
 #include "board/stacks_well.h"
+#include "board/tile_base.h"
+#include "engine/renderer.h"
 #include "engine/palette.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/temp_workdir.h"
+
+// The four sides of a tile in view order.
+inline std::vector<int> SidesOf(const TileBase& tile) {
+    std::vector<int> sides;
+    tile.GetSides(sides);
+    return sides;
+}
+
+// The image file a sprite was made from.
+inline std::string ImagePath(SpriteHandle handle) {
+    return g_Renderer->GetTexturePath(g_Renderer->GetSprite(handle).textureIndex);
+}
 
 // A fresh working directory linked to the generated art (tile images of 64 by
 // 64), a renderer on the null back end and a recording sound manager, the

@@ -8,14 +8,6 @@
 #include "engine/sprite_group.h"
 #include "tests/board/board_fixture.h"
 
-namespace {
-
-std::string ImagePath(SpriteHandle handle) {
-    return g_Renderer->GetTexturePath(g_Renderer->GetSprite(handle).textureIndex);
-}
-
-}  // namespace
-
 using BorderTriangleTest = BoardTest;
 
 TEST_F(BorderTriangleTest, EastTriangleShowsUprightEastImages) {

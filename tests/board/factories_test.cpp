@@ -6,12 +6,6 @@
 
 namespace {
 
-std::vector<int> SidesOf(const TileBase& tile) {
-    std::vector<int> sides;
-    tile.GetSides(sides);
-    return sides;
-}
-
 bool AllEqual(const std::vector<int>& sides) {
     return std::adjacent_find(sides.begin(), sides.end(), std::not_equal_to<>()) == sides.end();
 }

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::vector<int> SidesOf(const TileBase& tile) {
-    std::vector<int> sides;
-    tile.GetSides(sides);
-    return sides;
-}
-
 // Puts a tile of the given sides (north, east, south, west) on a cell.
 TileBase* Put(CSquareGrid& board, int x, int y, std::array<int, 4> sides, bool resolve = false, int monster = 0) {
     std::unique_ptr<TileBase> tile = std::make_unique<Tile>(sides[0], sides[1], sides[2], sides[3], 0, false);

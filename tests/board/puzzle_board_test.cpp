@@ -8,12 +8,6 @@
 
 namespace {
 
-std::vector<int> SidesOf(const TileBase& tile) {
-    std::vector<int> sides;
-    tile.GetSides(sides);
-    return sides;
-}
-
 std::unique_ptr<CSquareGrid> BuildPuzzleBoard(const PuzzleLevel& level) {
     int rows = 5;
     int columns = 5;

@@ -10,18 +10,8 @@
 
 namespace {
 
-std::vector<int> SidesOf(const TileBase& tile) {
-    std::vector<int> sides;
-    tile.GetSides(sides);
-    return sides;
-}
-
 void Tick(TileBase& tile, int ticks) {
     for (int i = 0; i < ticks; ++i) tile.Update();
-}
-
-std::string ImagePath(SpriteHandle handle) {
-    return g_Renderer->GetTexturePath(g_Renderer->GetSprite(handle).textureIndex);
 }
 
 }  // namespace
