@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/animatable.h"
 #include "engine/link_image_table.h"
 #include "engine/renderer.h"
 #include "engine/safe_math.h"
 
-LinkOverlay::LinkOverlay(int delay, int duration) : delay_(delay), duration_(duration) {}
+LinkOverlay::LinkOverlay(int delay, int duration) : TimedEffect(delay, duration) {}
 
 LinkOverlay::~LinkOverlay() {
     if (g_Renderer == nullptr) {
@@ -31,31 +30,29 @@ void LinkOverlay::AddLink(int type) {
     sprites_.push_back(sprite);
 }
 
-void LinkOverlay::Start(Animatable* target) {
-    BeginDelay(delay_);
-    if (g_Renderer != nullptr && target != nullptr) {
-        const Point position = target->GetPosition();
-        const ScaleXY scale = target->GetScale();
-        for (const SpriteHandle sprite : sprites_) {
-            if (sprite == 0) {
-                continue;
-            }
-            SpriteRecord& record = g_Renderer->GetSprite(sprite);
-            record.x = position.x;
-            record.y = position.y;
-            record.scaleX = scale.x;
-            record.scaleY = scale.y;
-            record.alpha = 0;
-        }
+void LinkOverlay::ReadStart(Animatable& target) {
+    if (g_Renderer == nullptr) {
+        return;
     }
-    Effect::Start(target);
-}
-
-bool LinkOverlay::CanTouchLinks() const {
-    return g_Renderer != nullptr && target_ != nullptr && !target_->IsLinkOverlaySuppressed();
+    const Point position = target.GetPosition();
+    const ScaleXY scale = target.GetScale();
+    for (const SpriteHandle sprite : sprites_) {
+        if (sprite == 0) {
+            continue;
+        }
+        SpriteRecord& record = g_Renderer->GetSprite(sprite);
+        record.x = position.x;
+        record.y = position.y;
+        record.scaleX = scale.x;
+        record.scaleY = scale.y;
+        record.alpha = 0;
+    }
 }
 
 void LinkOverlay::SetLinkAlpha(int alpha) const {
+    if (g_Renderer == nullptr) {
+        return;
+    }
     for (const SpriteHandle sprite : sprites_) {
         if (sprite != 0) {
             g_Renderer->GetSprite(sprite).alpha = static_cast<std::uint8_t>(alpha);
@@ -63,28 +60,23 @@ void LinkOverlay::SetLinkAlpha(int alpha) const {
     }
 }
 
-void LinkOverlay::Update() {
-    if (frameCounter_ < 0 || !CanTouchLinks()) {
+void LinkOverlay::Apply(Animatable& target, int frame) {
+    if (target.IsLinkOverlaySuppressed()) {
         return;
     }
-    const int left = static_cast<int>(
-        static_cast<long long>(duration_ - frameCounter_) * 100 / static_cast<long long>(SafeDivisor(duration_)));
-    const int opacity = std::clamp(100 - left, 0, 100);
+    const long long left = static_cast<long long>(GetDuration() - frame) * 100 / SafeDivisor(GetDuration());
+    const int opacity = static_cast<int>(std::clamp(100 - left, 0LL, 100LL));
     SetLinkAlpha(opacity * 255 / 100);
 }
 
-bool LinkOverlay::IsFinished() const {
-    return HasReached(duration_);
-}
-
-void LinkOverlay::Finish() {
-    if (CanTouchLinks()) {
+void LinkOverlay::ApplyFinal(Animatable& target) {
+    if (!target.IsLinkOverlaySuppressed()) {
         SetLinkAlpha(255);
     }
 }
 
 std::unique_ptr<Effect> LinkOverlay::Clone() const {
-    auto copy = std::make_unique<LinkOverlay>(delay_, duration_);
+    auto copy = std::make_unique<LinkOverlay>(GetDelay(), GetDuration());
     for (const int type : types_) {
         copy->AddLink(type);
     }

@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "engine/effect.h"
 #include "engine/sprite_record.h"
+#include "engine/timed_effect.h"
 
 // Link images laid over a tile and faded in. The images are placed on the
 // target when the effect starts and do not follow it afterwards; they stay on
-// screen until the effect is deleted.
-class LinkOverlay : public Effect {
+// screen until the effect is deleted. A target that suppresses link overlays
+// leaves them invisible.
+class LinkOverlay : public TimedEffect {
 public:
     LinkOverlay(int delay, int duration);
     ~LinkOverlay() override;
@@ -19,19 +20,17 @@ public:
     int GetLinkCount() const { return static_cast<int>(types_.size()); }
     const std::vector<SpriteHandle>& GetLinkSprites() const { return sprites_; }
 
-    void Start(Animatable* target) override;
-    void Update() override;
-    bool IsFinished() const override;
-    void Finish() override;
     // New sprites for the same link types.
     std::unique_ptr<Effect> Clone() const override;
 
+protected:
+    void ReadStart(Animatable& target) override;
+    void Apply(Animatable& target, int frame) override;
+    void ApplyFinal(Animatable& target) override;
+
 private:
-    bool CanTouchLinks() const;
     void SetLinkAlpha(int alpha) const;
 
-    int delay_;
-    int duration_;
     std::vector<int> types_;
     std::vector<SpriteHandle> sprites_;
 };

@@ -3,33 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/animatable.h"
 #include "engine/safe_math.h"
 
 Blink::Blink(int phase, int halfPeriod, int minimumOpacity)
-    : phase_(phase), halfPeriod_(halfPeriod), minimumOpacity_(minimumOpacity) {}
+    : TimedEffect(0, 0), phase_(phase), halfPeriod_(halfPeriod), minimumOpacity_(minimumOpacity) {}
 
-void Blink::Update() {
-    if (!CanUpdateTarget()) {
-        return;
-    }
+void Blink::Apply(Animatable& target, int frame) {
     const unsigned c = SafeDivisor(halfPeriod_);
-    const unsigned s = static_cast<unsigned>(frameCounter_ + phase_);
+    const unsigned s = static_cast<unsigned>(frame + phase_);
     const unsigned r = s % c;
     const unsigned range = static_cast<unsigned>(100 - minimumOpacity_);
     const unsigned e = (s / c) % 2u == 1u ? (c - r) * range / c : range * r / c;
     const std::int64_t opacity = std::clamp<std::int64_t>(minimumOpacity_ + static_cast<std::int64_t>(e), 0, 100);
-    target_->SetAlpha(static_cast<int>(opacity));
+    target.SetAlpha(static_cast<int>(opacity));
 }
 
-bool Blink::IsFinished() const {
-    return false;
-}
-
-void Blink::Finish() {
-    if (target_ != nullptr) {
-        target_->SetAlpha(0);
-    }
+void Blink::ApplyFinal(Animatable& target) {
+    target.SetAlpha(0);
 }
 
 std::unique_ptr<Effect> Blink::Clone() const {

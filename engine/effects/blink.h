@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/effect.h"
+#include "engine/timed_effect.h"
 
 // A triangle wave of opacity between a minimum and 100 percent, for ever. The
 // phase lets several blinking objects run out of step.
-class Blink : public Effect {
+class Blink : public TimedEffect {
 public:
     Blink(int phase, int halfPeriod, int minimumOpacity);
-
-    void Update() override;
-    bool IsFinished() const override;
-    void Finish() override;
+    bool IsFinished() const override { return false; }
     std::unique_ptr<Effect> Clone() const override;
+
+protected:
+    void Apply(Animatable& target, int frame) override;
+    void ApplyFinal(Animatable& target) override;
 
 private:
     int phase_;

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <string>
-
-#include "engine/effect.h"
+#include "engine/timed_effect.h"
 
 // A point label or bonus rising by a fixed number of pixels per tick while it
 // shows at 95 percent for the first half and fades out over the second. It
 // never raises the opacity.
-class ClimbAndFade : public Effect {
+class ClimbAndFade : public TimedEffect {
 public:
     ClimbAndFade(int risePerTick, int delay, int duration, std::string sound = {});
-
-    void Start(Animatable* target) override;
-    void Update() override;
-    bool IsFinished() const override;
-    void Finish() override;
     std::unique_ptr<Effect> Clone() const override;
+
+protected:
+    void Apply(Animatable& target, int frame) override;
+    void ApplyFinal(Animatable& target) override;
 
 private:
     int rise_;
-    int delay_;
-    int duration_;
-    std::string sound_;
 };

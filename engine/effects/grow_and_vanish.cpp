@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "engine/animatable.h"
-#include "engine/profiler_sections.h"
 #include "engine/effects/scaling_placement.h"
 #include "engine/profiler.h"
+#include "engine/profiler_sections.h"
 #include "engine/safe_math.h"
 
 namespace {
@@ -25,55 +24,37 @@ int DurationOf(float startScale, float endScale, float scaleStep) {
 }  // namespace
 
 GrowAndVanish::GrowAndVanish(float startScale, float endScale, int delay, float scaleStep, std::string sound)
-    : startScale_(startScale), endScale_(endScale), delay_(delay), scaleStep_(scaleStep), sound_(std::move(sound)) {}
+    : TimedEffect(delay, DurationOf(startScale, endScale, scaleStep), std::move(sound)),
+      startScale_(startScale),
+      endScale_(endScale),
+      scaleStep_(scaleStep) {}
 
-void GrowAndVanish::Start(Animatable* target) {
-    BeginDelay(delay_);
-    if (target != nullptr) {
-        centre_ = target->GetCentre();
-    }
-    duration_ = DurationOf(startScale_, endScale_, scaleStep_);
-    Effect::Start(target);
+void GrowAndVanish::ReadStart(Animatable& target) {
+    centre_ = target.GetCentre();
 }
 
-void GrowAndVanish::Update() {
-    const int n = frameCounter_;
-    if (n < 0) {
-        return;
-    }
-    if (n == 1) {
-        PlaySound(sound_);
-    }
-    if (target_ == nullptr) {
-        return;
-    }
+void GrowAndVanish::Apply(Animatable& target, int frame) {
     ProfilerBegin(ToIndex(ProfilerSection::VanishEffects));
     // Signed integer phases: for 19 ticks the quarters end at 4 and 14.
-    const long long d = duration_;
-    const long long divisor = SafeDivisor(duration_);
+    const long long d = GetDuration();
+    const long long divisor = SafeDivisor(GetDuration());
     long long opacity = 90;
-    if (n < d / 4) {
-        opacity = n * 360LL / divisor;
-    } else if (n >= d * 3 / 4) {
-        opacity = (d - n) * 360LL / divisor;
+    if (frame < d / 4) {
+        opacity = frame * 360LL / divisor;
+    } else if (frame >= d * 3 / 4) {
+        opacity = (d - frame) * 360LL / divisor;
     }
-    target_->SetAlpha(static_cast<int>(opacity));
-    const float k = static_cast<float>(n * static_cast<double>(scaleStep_) + startScale_);
-    target_->SetScale(k, k);
-    RecentreOn(*target_, centre_);
+    target.SetAlpha(static_cast<int>(opacity));
+    const float k = static_cast<float>(frame * static_cast<double>(scaleStep_) + startScale_);
+    target.SetScale(k, k);
+    RecentreOn(target, centre_);
     ProfilerEnd(ToIndex(ProfilerSection::VanishEffects));
 }
 
-bool GrowAndVanish::IsFinished() const {
-    return HasReached(duration_);
-}
-
-void GrowAndVanish::Finish() {
-    if (target_ != nullptr) {
-        target_->SetAlpha(0);
-    }
+void GrowAndVanish::ApplyFinal(Animatable& target) {
+    target.SetAlpha(0);
 }
 
 std::unique_ptr<Effect> GrowAndVanish::Clone() const {
-    return std::make_unique<GrowAndVanish>(startScale_, endScale_, delay_, scaleStep_, sound_);
+    return std::make_unique<GrowAndVanish>(startScale_, endScale_, GetDelay(), scaleStep_, GetSound());
 }

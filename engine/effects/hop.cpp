@@ -1,50 +1,28 @@
 #include "engine/effects/hop.h"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "engine/animatable.h"
 #include "engine/safe_math.h"
 
 Hop::Hop(int amplitude, int delay, int duration, std::string sound)
-    : amplitude_(amplitude), delay_(delay), duration_(duration), sound_(std::move(sound)) {}
+    : TimedEffect(delay, duration, std::move(sound)), amplitude_(amplitude) {}
 
-void Hop::Start(Animatable* target) {
-    BeginDelay(delay_);
-    if (target != nullptr) {
-        startPosition_ = target->GetPosition();
-    }
-    Effect::Start(target);
+void Hop::ReadStart(Animatable& target) {
+    startPosition_ = target.GetPosition();
 }
 
-void Hop::Update() {
-    const int n = frameCounter_;
-    if (n < 0) {
-        return;
-    }
-    if (n == 1) {
-        PlaySound(sound_);
-    }
-    if (target_ == nullptr) {
-        return;
-    }
-    const double f = static_cast<double>(n) / SafeDivisor(duration_);
+void Hop::Apply(Animatable& target, int frame) {
+    const double f = static_cast<double>(frame) / SafeDivisor(GetDuration());
     const double amplitude = std::abs(static_cast<double>(amplitude_));
     // 12.56, not 4 pi to more places: two swings, shrinking to nothing.
-    const int y = startPosition_.y + SafeTrunc(amplitude * std::sin(f * 12.56) * (1.0 - f));
-    target_->SetPosition(startPosition_.x, y);
+    target.SetPosition(startPosition_.x,
+                       startPosition_.y + SafeTrunc(amplitude * std::sin(f * 12.56) * (1.0 - f)));
 }
 
-bool Hop::IsFinished() const {
-    return HasReached(duration_);
-}
-
-void Hop::Finish() {
-    if (target_ != nullptr) {
-        target_->SetPosition(startPosition_.x, startPosition_.y);
-    }
+void Hop::ApplyFinal(Animatable& target) {
+    target.SetPosition(startPosition_.x, startPosition_.y);
 }
 
 std::unique_ptr<Effect> Hop::Clone() const {
-    return std::make_unique<Hop>(amplitude_, delay_, duration_, sound_);
+    return std::make_unique<Hop>(amplitude_, GetDelay(), GetDuration(), GetSound());
 }

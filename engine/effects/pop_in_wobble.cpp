@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animatable.h"
 #include "engine/safe_math.h"
 
 PopInWobble::PopInWobble(int duration, int wobblePeriod, int delay, std::string sound)
-    : duration_(duration), wobblePeriod_(wobblePeriod), delay_(delay), sound_(std::move(sound)) {}
+    : TimedEffect(delay, duration, std::move(sound)), wobblePeriod_(wobblePeriod) {}
 
-void PopInWobble::Start(Animatable* target) {
-    BeginDelay(delay_);
-    if (target != nullptr) {
-        startPosition_ = target->GetPosition();
-    }
-    Effect::Start(target);
+void PopInWobble::ReadStart(Animatable& target) {
+    startPosition_ = target.GetPosition();
 }
 
 int PopInWobble::WobbleAngle(int frameCounter, int wobblePeriod) {
@@ -36,37 +31,22 @@ int PopInWobble::WobbleAngle(int frameCounter, int wobblePeriod) {
     return SafeTrunc(angle / (static_cast<double>(completed) + 1.0));
 }
 
-void PopInWobble::Update() {
-    const int n = frameCounter_;
-    if (n < 0) {
-        return;
-    }
-    if (n == 1) {
-        PlaySound(sound_);
-    }
-    if (target_ == nullptr) {
-        return;
-    }
-    const unsigned d = SafeDivisor(duration_);
-    const unsigned opacity = std::min(static_cast<unsigned>(n) * 300u / d, 100u);
-    target_->SetAlpha(static_cast<int>(opacity));
-    const float k = std::min(static_cast<float>(static_cast<double>(n) / d + 0.5), 1.0f);
-    target_->SetScale(k, k);
-    target_->SetAngle(static_cast<float>(WobbleAngle(n, wobblePeriod_)));
+void PopInWobble::Apply(Animatable& target, int frame) {
+    const unsigned d = SafeDivisor(GetDuration());
+    const unsigned opacity = std::min(static_cast<unsigned>(frame) * 300u / d, 100u);
+    target.SetAlpha(static_cast<int>(opacity));
+    // An absolute scale about the top-left, not relative to the start scale.
+    const float k = std::min(static_cast<float>(static_cast<double>(frame) / d + 0.5), 1.0f);
+    target.SetScale(k, k);
+    target.SetAngle(static_cast<float>(WobbleAngle(frame, wobblePeriod_)));
 }
 
-bool PopInWobble::IsFinished() const {
-    return HasReached(duration_);
-}
-
-void PopInWobble::Finish() {
-    if (target_ != nullptr) {
-        target_->SetPosition(startPosition_.x, startPosition_.y);
-        target_->SetScale(1.0f, 1.0f);
-        target_->SetAngle(0.0f);
-    }
+void PopInWobble::ApplyFinal(Animatable& target) {
+    target.SetPosition(startPosition_.x, startPosition_.y);
+    target.SetScale(1.0f, 1.0f);
+    target.SetAngle(0.0f);
 }
 
 std::unique_ptr<Effect> PopInWobble::Clone() const {
-    return std::make_unique<PopInWobble>(duration_, wobblePeriod_, delay_, sound_);
+    return std::make_unique<PopInWobble>(GetDuration(), wobblePeriod_, GetDelay(), GetSound());
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/effect.h"
+#include "engine/timed_effect.h"
 
 // A quarter turn of the target over a duration; QuarterTurnLeft and
 // QuarterTurnRight give the direction.
-class QuarterTurn : public Effect {
-public:
-    void Start(Animatable* target) override;
-    void Update() override;
-    bool IsFinished() const override;
-    void Finish() override;
-
+class QuarterTurn : public TimedEffect {
 protected:
     // direction -1 turns by -90 degrees (clockwise on screen), +1 by +90.
     QuarterTurn(int duration, int direction);
 
-    int duration_;
+    void ReadStart(Animatable& target) override;
+    void Apply(Animatable& target, int frame) override;
+    void ApplyFinal(Animatable& target) override;
 
 private:
     int direction_;

@@ -3,5 +3,5 @@
 QuarterTurnLeft::QuarterTurnLeft(int duration) : QuarterTurn(duration, -1) {}
 
 std::unique_ptr<Effect> QuarterTurnLeft::Clone() const {
-    return std::make_unique<QuarterTurnLeft>(duration_);
+    return std::make_unique<QuarterTurnLeft>(GetDuration());
 }

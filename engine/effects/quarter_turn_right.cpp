@@ -3,5 +3,5 @@
 QuarterTurnRight::QuarterTurnRight(int duration) : QuarterTurn(duration, 1) {}
 
 std::unique_ptr<Effect> QuarterTurnRight::Clone() const {
-    return std::make_unique<QuarterTurnRight>(duration_);
+    return std::make_unique<QuarterTurnRight>(GetDuration());
 }

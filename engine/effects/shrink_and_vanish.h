@@ -1,25 +1,23 @@
 #pragma once
 
-#include "engine/effect.h"
 #include "engine/geometry.h"
+#include "engine/timed_effect.h"
 
 // An object shrinking to nothing about its centre while it spins one to
 // nearly two turns (a factor drawn at every start) and fades away.
-class ShrinkAndVanish : public Effect {
+class ShrinkAndVanish : public TimedEffect {
 public:
     ShrinkAndVanish(int delay, int duration);
-
-    void Start(Animatable* target) override;
-    void Update() override;
-    bool IsFinished() const override;
-    void Finish() override;
     std::unique_ptr<Effect> Clone() const override;
 
     float GetSpinFactor() const { return spinFactor_; }
 
+protected:
+    void ReadStart(Animatable& target) override;
+    void Apply(Animatable& target, int frame) override;
+    void ApplyFinal(Animatable& target) override;
+
 private:
-    int delay_;
-    int duration_;
     Point centre_;
     ScaleXY startScale_;
     float startAngle_ = 0.0f;

@@ -1,59 +1,30 @@
 #include "engine/effects/slide_and_fold.h"
 
-#include "engine/animatable.h"
-#include "engine/effects/vertical_slide.h"
 #include "engine/safe_math.h"
 
 SlideAndFold::SlideAndFold(int finalY, int yOffset, int delay, int duration, std::string sound)
-    : finalY_(finalY), yOffset_(yOffset), delay_(delay), duration_(duration), sound_(std::move(sound)) {}
+    : VerticalSlide(finalY, yOffset, delay, duration, std::move(sound)) {}
 
-void SlideAndFold::Start(Animatable* target) {
-    BeginDelay(delay_);
-    if (target != nullptr) {
-        startPosition_ = target->GetPosition();
-    }
-    Effect::Start(target);
-}
-
-void SlideAndFold::Update() {
-    const int n = frameCounter_;
-    if (n < 0) {
+void SlideAndFold::Apply(Animatable& target, int frame) {
+    const int d = GetDuration();
+    if (frame < d / 2) {
+        Show(target, 1.0f, 100, SlideY(frame));
         return;
     }
-    if (n == 1) {
-        PlaySound(sound_);
-    }
-    if (target_ == nullptr) {
-        return;
-    }
-    float scaleY = 1.0f;
-    int opacity = 100;
-    int y = 0;
-    if (n < duration_ / 2) {
-        y = SlideY(startPosition_.y, finalY_, duration_, n);
-    } else {
-        const double d = SafeDivisor(duration_);
-        scaleY = static_cast<float>(1.0 - (n - d * 0.5) / d * 2.0);
-        opacity = SafeTrunc(scaleY * 100.0);
-        y = startPosition_.y < finalY_ ? finalY_ + SafeTrunc((1.0 - scaleY) * yOffset_) : finalY_;
-    }
-    target_->SetScale(1.0f, scaleY);
-    target_->SetAlpha(opacity);
-    target_->SetPosition(startPosition_.x, y);
+    const double divisor = SafeDivisor(d);
+    const float scaleY = static_cast<float>(1.0 - (frame - divisor * 0.5) / divisor * 2.0);
+    const int opacity = SafeTrunc(scaleY * 100.0);
+    // After a slide downwards it sinks by up to the offset as it closes.
+    const int y = startPosition_.y < finalY_ ? finalY_ + SafeTrunc((1.0 - scaleY) * yOffset_) : finalY_;
+    Show(target, scaleY, opacity, y);
 }
 
-bool SlideAndFold::IsFinished() const {
-    return frameCounter_ >= duration_;
-}
-
-void SlideAndFold::Finish() {
-    if (target_ != nullptr) {
-        target_->SetAlpha(0);
-        target_->SetScale(1.0f, 0.0f);
-        target_->SetPosition(startPosition_.x, finalY_);
-    }
+void SlideAndFold::ApplyFinal(Animatable& target) {
+    target.SetAlpha(0);
+    target.SetScale(1.0f, 0.0f);
+    target.SetPosition(startPosition_.x, finalY_);
 }
 
 std::unique_ptr<Effect> SlideAndFold::Clone() const {
-    return std::make_unique<SlideAndFold>(finalY_, yOffset_, delay_, duration_, sound_);
+    return std::make_unique<SlideAndFold>(finalY_, yOffset_, GetDelay(), GetDuration(), GetSound());
 }

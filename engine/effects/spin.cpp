@@ -2,17 +2,13 @@
 
 #include <cstdlib>
 
-#include "engine/animatable.h"
 #include "engine/frame_counter.h"
 
 Spin::Spin(int degreesPerTick, bool synchronised)
-    : degreesPerTick_(degreesPerTick), synchronised_(synchronised) {}
+    : TimedEffect(0, 0), degreesPerTick_(degreesPerTick), synchronised_(synchronised) {}
 
-void Spin::Update() {
-    if (!CanUpdateTarget()) {
-        return;
-    }
-    const unsigned t = static_cast<unsigned>(synchronised_ ? g_FrameCounter : frameCounter_);
+void Spin::Apply(Animatable& target, int frame) {
+    const unsigned t = static_cast<unsigned>(synchronised_ ? g_FrameCounter : frame);
     const unsigned rate = static_cast<unsigned>(std::abs(degreesPerTick_));
     unsigned degrees = rate * t;
     // Only angles above 360 wrap: a whole turn shows as 360, not 0. The
@@ -23,17 +19,11 @@ void Spin::Update() {
             degrees = 360u;
         }
     }
-    target_->SetAngle(static_cast<float>(degrees));
+    target.SetAngle(static_cast<float>(degrees));
 }
 
-bool Spin::IsFinished() const {
-    return false;
-}
-
-void Spin::Finish() {
-    if (target_ != nullptr) {
-        target_->SetAngle(0.0f);
-    }
+void Spin::ApplyFinal(Animatable& target) {
+    target.SetAngle(0.0f);
 }
 
 std::unique_ptr<Effect> Spin::Clone() const {

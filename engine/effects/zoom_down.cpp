@@ -1,56 +1,32 @@
 #include "engine/effects/zoom_down.h"
 
-#include "engine/animatable.h"
-#include "engine/effects/scaling_placement.h"
-#include "engine/safe_math.h"
-
 ZoomDown::ZoomDown(int duration, float startScale, int delay, std::string firstSound, std::string secondSound)
-    : duration_(duration),
-      startScale_(startScale),
-      delay_(delay),
-      firstSound_(std::move(firstSound)),
-      secondSound_(std::move(secondSound)) {}
+    : TimedEffect(delay, duration, std::move(firstSound)), startScale_(startScale), secondSound_(std::move(secondSound)) {}
 
-void ZoomDown::Start(Animatable* target) {
-    BeginDelay(delay_);
-    if (target != nullptr) {
-        startPosition_ = target->GetPosition();
-        startSize_ = target->GetSize();
-    }
-    Effect::Start(target);
+void ZoomDown::ReadStart(Animatable& target) {
+    start_ = StartPlacement::Of(target);
 }
 
-void ZoomDown::Update() {
-    const int n = frameCounter_;
-    if (n < 0) {
-        return;
-    }
-    if (n == 1) {
-        PlaySound(firstSound_);
-    }
-    if (n == duration_ - 2) {
+void ZoomDown::PlaySounds(int frame) {
+    TimedEffect::PlaySounds(frame);
+    if (frame == GetDuration() - 2) {
         PlaySound(secondSound_);
     }
-    if (target_ == nullptr) {
-        return;
-    }
-    target_->SetAlpha(100);
-    const double k = (static_cast<double>(duration_) - n) * (startScale_ - 1.0) / SafeDivisor(duration_) + 1.0;
-    target_->SetScale(static_cast<float>(k), static_cast<float>(k));
-    KeepCentredAfterScaling(*target_, startPosition_, startSize_, k);
 }
 
-bool ZoomDown::IsFinished() const {
-    return HasReached(duration_);
+void ZoomDown::Apply(Animatable& target, int frame) {
+    target.SetAlpha(100);
+    const double k =
+        (static_cast<double>(GetDuration()) - frame) * (startScale_ - 1.0) / SafeDivisor(GetDuration()) + 1.0;
+    target.SetScale(static_cast<float>(k), static_cast<float>(k));
+    start_.KeepCentred(target, k);
 }
 
-void ZoomDown::Finish() {
-    if (target_ != nullptr) {
-        target_->SetPosition(startPosition_.x, startPosition_.y);
-        target_->SetScale(1.0f, 1.0f);
-    }
+void ZoomDown::ApplyFinal(Animatable& target) {
+    target.SetPosition(start_.position.x, start_.position.y);
+    target.SetScale(1.0f, 1.0f);
 }
 
 std::unique_ptr<Effect> ZoomDown::Clone() const {
-    return std::make_unique<ZoomDown>(duration_, startScale_, delay_, firstSound_, secondSound_);
+    return std::make_unique<ZoomDown>(GetDuration(), startScale_, GetDelay(), GetSound(), secondSound_);
 }

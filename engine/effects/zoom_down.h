@@ -1,29 +1,24 @@
 #pragma once
 
-#include <string>
-
-#include "engine/effect.h"
-#include "engine/geometry.h"
+#include "engine/effects/scaling_placement.h"
+#include "engine/timed_effect.h"
 
 // An object arriving from the foreground: its scale falls linearly from the
 // start scale to 1 about its start centre. The second sound plays two ticks
 // before the arrival.
-class ZoomDown : public Effect {
+class ZoomDown : public TimedEffect {
 public:
     ZoomDown(int duration, float startScale, int delay, std::string firstSound = {}, std::string secondSound = {});
-
-    void Start(Animatable* target) override;
-    void Update() override;
-    bool IsFinished() const override;
-    void Finish() override;
     std::unique_ptr<Effect> Clone() const override;
 
+protected:
+    void ReadStart(Animatable& target) override;
+    void PlaySounds(int frame) override;
+    void Apply(Animatable& target, int frame) override;
+    void ApplyFinal(Animatable& target) override;
+
 private:
-    int duration_;
     float startScale_;
-    int delay_;
-    std::string firstSound_;
     std::string secondSound_;
-    Point startPosition_;
-    Size startSize_;
+    StartPlacement start_;
 };
