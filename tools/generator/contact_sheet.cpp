@@ -31,7 +31,7 @@ void ContactSheet::SetCell(size_t index, const std::string& name, int width, int
   cairo_set_source_rgb(cr, 0.12, 0.12, 0.16);
   cairo_rectangle(cr, 0, kThumbH + 8, kCellW, kCellH - kThumbH - 8);
   cairo_fill(cr);
-  const double scale = std::min({1.0, double(kThumbW) / width, double(kThumbH) / height});
+  const double scale = std::min({2.0, double(kThumbW) / width, double(kThumbH) / height});
   cairo_save(cr);
   cairo_translate(cr, (kCellW - width * scale) / 2, 4 + (kThumbH - height * scale) / 2);
   cairo_scale(cr, scale, scale);

@@ -94,8 +94,12 @@ void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
   cairo_restore(cr);
 }
 
-void PaintObjective(Canvas& canvas, const std::string& glyph, int layer) {
-  TextStyle s = TitleStyle(96);
+// The big digits are tall and narrow: drawn at one size on a wider canvas,
+// then squeezed into the 38 px glyph so every digit has the same height.
+constexpr double kSqueeze = 0.62;
+
+void PaintObjectiveWide(Canvas& canvas, const std::string& glyph, int layer) {
+  TextStyle s = TitleStyle(84);
   s.outlineWidth = 4;
   s.gloss = 0.25;
   const Box box = canvas.Bounds().Inset(1);
@@ -117,6 +121,18 @@ void PaintObjective(Canvas& canvas, const std::string& glyph, int layer) {
              0, 0, kBlur[layer], kGlow[layer], 0.95);
 }
 
+void PaintObjective(Canvas& canvas, const std::string& glyph, int layer) {
+  Canvas wide(int(std::lround(canvas.Width() / kSqueeze)), canvas.Height());
+  PaintObjectiveWide(wide, glyph, layer);
+  cairo_t* cr = canvas.Cr();
+  cairo_save(cr);
+  cairo_scale(cr, kSqueeze, 1);
+  cairo_set_source_surface(cr, wide.Surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
@@ -127,7 +143,20 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
     return true;
   }
   if (n == "Plusc0") {
-    DrawWords(canvas, "+", box, TintableStyle(34));
+    // Drawn by hand: the font's plus is too thin for a 15 px glyph.
+    cairo_t* cr = canvas.Cr();
+    auto plus = [&](cairo_t* c) {
+      cairo_rectangle(c, 1.5, 17, 12, 4.5);
+      cairo_rectangle(c, 5.25, 13.25, 4.5, 12);
+    };
+    SoftShadow(canvas, [&](cairo_t* m) { plus(m); cairo_fill(m); }, 1, 1.5, 2, FromBytes(24, 24, 24), 0.35);
+    plus(cr);
+    cairo_set_line_width(cr, 2.6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, FromBytes(80, 80, 80));
+    cairo_stroke(cr);
+    plus(cr);
+    FillWith(cr, VerticalGradient(13, 26, kWhite, FromBytes(206, 206, 206)));
     return true;
   }
   if (n == "ObjSlash") {

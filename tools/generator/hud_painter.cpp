@@ -96,18 +96,18 @@ void Mouse(Canvas& canvas, bool pressedOnly) {
   cairo_t* cr = canvas.Cr();
   const Box b = canvas.Bounds().Inset(4);
   auto body = [&](cairo_t* c) { RoundedRect(c, b, b.w / 2); };
-  auto leftButton = [&](cairo_t* c) {
+  auto leftButton = [&](cairo_t* c) {  // fills the left button in the current source
     cairo_save(c);
     body(c);
     cairo_clip(c);
     cairo_rectangle(c, b.x, b.y, b.w / 2 - 1, b.h * 0.42);
+    cairo_fill(c);
     cairo_restore(c);
   };
   if (pressedOnly) {
-    Glow(canvas, [&](cairo_t* m) { leftButton(m); cairo_fill(m); }, 4, FromBytes(255, 220, 60), 0.9);
-    leftButton(cr);
+    Glow(canvas, leftButton, 4, FromBytes(255, 220, 60), 0.9);
     SetColour(cr, FromBytes(255, 200, 40));
-    cairo_fill(cr);
+    leftButton(cr);
     return;
   }
   SoftShadow(canvas, [&](cairo_t* m) { body(m); cairo_fill(m); }, 2, 3, 4, FromBytes(10, 6, 30), 0.5);
@@ -227,16 +227,19 @@ bool PaintHud(const AssetRow& row, Canvas& canvas) {
   }
   if (auto d = NumberAfter(n, "Score")) {
     const Rgb c = kPalette[*d];
-    ColourBadge(canvas, box.Inset(2), c);
-    DarkWindow(cr, {28, 2, 68, 40}, 8);
+    // The digits sit at (+32, +3), more places reach further left: a wide
+    // window on top, the word under it.
+    ColourBadge(canvas, box.Inset(1), c);
+    DarkWindow(cr, {6, 2, w - 12, 40}, 9);
     TextStyle s;
-    s.size = 14;
-    s.outline = Darker(c, 0.75);
+    s.size = 15;
+    s.outline = Darker(c, 0.8);
     s.outlineWidth = 2;
     s.shadowAlpha = 0.4;
-    DrawWords(canvas, row.words, {28, 41, 68, h - 42}, s);
-    DrawStar(cr, 15, h / 2, 9, kGold, 1);
-    DrawStar(cr, w - 15, h / 2, 9, kGold, 1);
+    s.shadowDy = 1.5;
+    DrawWords(canvas, row.words, {20, 41, w - 40, h - 42}, s);
+    DrawStar(cr, 12, h - 8, 6, kGold, 0.8);
+    DrawStar(cr, w - 12, h - 8, 6, kGold, 0.8);
     return true;
   }
   if (n == "TimeBonus") {

@@ -59,7 +59,20 @@ Cells MonsterCells(int type, int turns) {
   return cells;
 }
 
-void DrawMonster(Canvas& canvas, const Cells& cells, Rgb colour, double ox, double oy, double cell) {
+int MonsterHead(const Cells& upright) {
+  double sumX = 0;
+  for (const auto& c : upright) sumX += c.first;
+  const double midX = sumX / upright.size();
+  int head = 0;
+  for (int i = 1; i < int(upright.size()); ++i) {
+    const auto& c = upright[i];
+    const auto& h = upright[head];
+    if (c.second < h.second || (c.second == h.second && std::fabs(c.first - midX) < std::fabs(h.first - midX))) head = i;
+  }
+  return head;
+}
+
+void DrawMonster(Canvas& canvas, const Cells& cells, int headIndex, Rgb colour, double ox, double oy, double cell) {
   const double s = cell / 64.0;
   const int w = canvas.Width(), h = canvas.Height();
   const double round = 16 * s, margin = 1.5 * s, ring = 7 * s;
@@ -124,18 +137,11 @@ void DrawMonster(Canvas& canvas, const Cells& cells, Rgb colour, double ox, doub
   cairo_paint(cr);
   cairo_surface_destroy(layer);
 
-  // The face goes on the highest cell nearest the middle; the face stays
-  // upright whatever the turn.
-  double sumX = 0;
-  for (const auto& c : cells) sumX += c.first;
-  const double midX = sumX / cells.size();
-  auto head = cells.front();
-  for (const auto& c : cells)
-    if (c.second < head.second || (c.second == head.second && std::fabs(c.first - midX) < std::fabs(head.first - midX)))
-      head = c;
+  const auto head = cells[std::clamp(headIndex, 0, int(cells.size()) - 1)];
   const double hx = ox + (head.first + 0.5) * cell, hy = oy + (head.second + 0.5) * cell;
-  // Horns just inside the top edge.
+  // Horns just inside the top edge, unless the body goes on above the head.
   for (int side : {-1, 1}) {
+    if (Has(cells, head.first, head.second - 1)) break;
     const double bx = hx + side * 17 * s, by = oy + head.second * cell + 8 * s;
     cairo_move_to(cr, bx - 6 * s, by + 4 * s);
     cairo_curve_to(cr, bx - 3 * s, by - 2 * s, bx + side * 2 * s, by - 6 * s, bx + side * 6 * s, by - 6 * s);

@@ -17,7 +17,7 @@ bool PaintMonsters(const AssetRow& row, Canvas& canvas) {
   }
   const auto type = NumberAfter(rest, "");
   if (!type || *type < 1 || *type > 12) return false;
-  DrawMonster(canvas, MonsterCells(*type, turns), MonsterColour(*type));
+  DrawMonster(canvas, MonsterCells(*type, turns), MonsterHead(MonsterCells(*type, 0)), MonsterColour(*type));
   return true;
 }
 

@@ -117,28 +117,31 @@ void Ellipse(Canvas& canvas) {
 
 // A U-shaped well: two pillars and a floor bar, open at the top.
 void WellFrame(Canvas& canvas, double thickness) {
-  cairo_t* cr = canvas.Cr();
   const double w = canvas.Width(), h = canvas.Height();
-  auto shape = [&](cairo_t* c) {
-    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-    RoundedRect(c, {2, 10, w - 4, h - 12}, 26);
-    cairo_rectangle(c, thickness, -10, w - 2 * thickness, h - thickness + 10);
-  };
-  SoftShadow(canvas, [&](cairo_t* m) { shape(m); cairo_fill(m); }, 3, 5, 8, FromBytes(10, 6, 30), 0.5);
-  shape(cr);
-  FillWith(cr, Gradient3(0, 0, w, 0, FromBytes(120, 160, 255), FromBytes(50, 70, 180), FromBytes(30, 40, 120)), true);
-  SetColour(cr, FromBytes(16, 18, 70));
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  for (double x : {thickness / 2, w - thickness / 2}) {
-    GlossyBall(cr, x, 14, thickness * 0.42, kGold);
-    cairo_move_to(cr, x, 30);
-    cairo_line_to(cr, x, h - thickness - 10);
+  CutOutFrame(canvas, [&](cairo_t* c) { RoundedRect(c, {2, 12, w - 4, h - 14}, 26); },
+              [&](cairo_t* c) { RoundedRect(c, {thickness, -40, w - 2 * thickness, h - thickness + 40}, 12); },
+              FromBytes(70, 100, 220));
+  cairo_t* cr = canvas.Cr();
+  for (double x : {thickness / 2 + 1, w - thickness / 2 - 1}) {
+    GlossyBall(cr, x, 20, thickness * 0.38, kGold);
+    for (double y = 90; y < h - 60; y += 110) GlossyBall(cr, x, y, 6, FromBytes(120, 200, 255));
   }
-  SetColour(cr, kWhite, 0.25);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+}
+
+// The board frame: narrow above and below, wide pillars with studs at the sides.
+void BoardFrame(Canvas& canvas) {
+  const double w = canvas.Width(), h = canvas.Height();
+  const double side = (w - 676) / 2, top = (h - 648) / 2;
+  CutOutFrame(canvas, [&](cairo_t* c) { RoundedRect(c, {1, 1, w - 2, h - 2}, 30); },
+              [&](cairo_t* c) { RoundedRect(c, {side, top, w - 2 * side, h - 2 * top}, 12); },
+              FromBytes(80, 110, 230));
+  cairo_t* cr = canvas.Cr();
+  for (double x : {side / 2, w - side / 2}) {
+    for (int k = 0; k < 5; ++k) {
+      const double y = 60 + k * (h - 120) / 4;
+      GlossyBall(cr, x, y, 8, k % 2 ? FromBytes(120, 200, 255) : kGold);
+    }
+  }
 }
 
 void TileRow(Canvas& canvas, double x, double y, double size, std::initializer_list<std::array<int, 4>> tiles) {
@@ -174,7 +177,7 @@ void MonstersLogo(Canvas& canvas, bool relief) {
                4, 6, 8, FromBytes(10, 6, 30), 0.6);
   TileRow(canvas, x0, y0, size, {{2, 0, 0, 2}, {4, 2, 2, 0}});
   TileRow(canvas, x0, y0 + size, size, {{0, 6, 3, 4}});
-  DrawMonster(canvas, MonsterCells(4, 0), MonsterColour(4), x0, y0, size);
+  DrawMonster(canvas, MonsterCells(4, 0), MonsterHead(MonsterCells(4, 0)), MonsterColour(4), x0, y0, size);
   PaintTile(canvas, {3, 1, 5, 2}, x0 + 2 * size + 18, y0 + size + 8, 44.0 / 64);
   if (relief) DrawSparkle(canvas.Cr(), x0 + 2 * size + 36, y0 + size - 2, 12);
 }
@@ -385,7 +388,7 @@ bool PaintScreens(const AssetRow& row, Canvas& canvas) {
   else if (n == "FondEllipse") Ellipse(canvas);
   else if (n == "FondHelp" || n == "FondHelpTall" || n == "FondHelpWide" || n == "PopUp_Fond") HelpPage(canvas);
   else if (n == "FondScore") ScoreChart(canvas);
-  else if (n == "CadreJeuPuzzle") FrameRing(canvas, canvas.Bounds().Inset(1), 13, 22, FromBytes(90, 130, 240));
+  else if (n == "CadreJeuPuzzle") BoardFrame(canvas);
   else if (n == "CadreJeuW5" || n == "CadreJeuW7") WellFrame(canvas, 36);
   else if (n == "GameLogo_Puzzle3D" || n == "GameLogo_Puzzle") PuzzleLogo(canvas, n.back() == 'D');
   else if (n == "GameLogo_Monsters3D" || n == "GameLogo_Monsters") MonstersLogo(canvas, n.back() == 'D');

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace art {
 namespace {
@@ -61,6 +63,7 @@ void Fit(Fitted& f, cairo_t* cr, const std::string& text, Box box, const TextSty
     size *= 0.96;
   }
   f.size = size;
+  if (getenv("ART_DEBUG")) fprintf(stderr, "fit %s size %.1f ink %d x %d logical %d avail %.0f x %.0f\n", text.substr(0, 20).c_str(), size, f.l.ink.width, f.l.ink.height, f.l.logical.width, availW, availH);
   const auto& ink = f.l.ink;
   f.x = box.x + style.outlineWidth;
   if (style.align == 1) f.x = box.Cx() - ink.width / 2.0 - sx / 2;

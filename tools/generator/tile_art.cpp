@@ -39,12 +39,12 @@ Rgb ShadeSide(int side, Rgb base, double x, double y, bool dark) {
     nx = ny;
     ny = 64 - t;
   }
-  static constexpr double kFace[4] = {0.20, -0.02, -0.22, 0.08};
+  static constexpr double kFace[4] = {0.06, -0.06, -0.2, 0.0};
   double light = kFace[side];
   // Outer bevel: a bright lip on the lit sides, a dark one on the shaded sides.
   constexpr double kBevel = 6.0;
   if (ny < kBevel) {
-    static constexpr double kLip[4] = {0.55, -0.30, -0.45, 0.38};
+    static constexpr double kLip[4] = {0.5, -0.32, -0.45, 0.36};
     const double t = 1 - ny / kBevel;
     light += kLip[side] * t * t;
   }
@@ -52,9 +52,9 @@ Rgb ShadeSide(int side, Rgb base, double x, double y, bool dark) {
   const double seam = std::min(std::fabs(nx - ny), std::fabs(64 - nx - ny)) / std::sqrt(2.0);
   if (seam < 1.8) light -= 0.22 * (1 - seam / 1.8);
   // Whole-tile lighting in screen space: top lighter, a gloss spot top-left.
-  light += 0.10 * (1 - y / 32.0) * 0.6;
+  light += 0.05 * (1 - y / 32.0);
   const double dx = x - 22, dy = y - 17;
-  light += 0.30 * std::exp(-(dx * dx + dy * dy) / (2 * 11.0 * 11.0));
+  light += 0.22 * std::exp(-(dx * dx + dy * dy) / (2 * 11.0 * 11.0));
   if (dark) light *= 0.45;
   Rgb c = base;
   if (light >= 0)

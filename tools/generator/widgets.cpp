@@ -43,7 +43,7 @@ void Card(Canvas& canvas, Box box, const std::string& words) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   TextStyle style = BodyStyle(box.h > 150 ? 22 : 14);
-  DrawWords(canvas, words, {box.x + 10, box.y + 7, box.w - 18, box.h - 14}, style);
+  DrawWords(canvas, words, {box.x + 10, box.y + 9, box.w - 18, box.h - 15}, style);
 }
 
 void KeyCap(Canvas& canvas, Box box, const std::string& label, bool pressed) {
@@ -94,6 +94,45 @@ void FrameRing(Canvas& canvas, Box outer, double thickness, double radius, Rgb c
   cairo_set_line_width(cr, std::max(1.0, thickness * 0.12));
   cairo_stroke(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void CutOutFrame(Canvas& canvas, const ShapeFn& outer, const ShapeFn& hole, Rgb colour) {
+  const double w = canvas.Width(), h = canvas.Height();
+  Canvas body(canvas.Width(), canvas.Height());
+  cairo_t* b = body.Cr();
+  outer(b);
+  FillWith(b, Gradient3(0, 0, w * 0.4, h, Lighter(colour, 0.5), colour, Darker(colour, 0.45)));
+  outer(b);
+  cairo_set_line_width(b, 3);
+  SetColour(b, Darker(colour, 0.75));
+  cairo_stroke(b);
+  cairo_save(b);
+  cairo_translate(b, 0, 0);
+  hole(b);
+  cairo_set_line_width(b, 7);
+  SetColour(b, Lighter(colour, 0.55), 0.7);
+  cairo_stroke(b);
+  hole(b);
+  cairo_set_line_width(b, 3);
+  SetColour(b, Darker(colour, 0.8));
+  cairo_stroke(b);
+  cairo_set_operator(b, CAIRO_OPERATOR_CLEAR);
+  hole(b);
+  cairo_fill(b);
+  cairo_restore(b);
+  auto paintBody = [&](cairo_t* m) {
+    cairo_set_source_surface(m, body.Surface(), 0, 0);
+    cairo_paint(m);
+  };
+  SoftShadow(canvas, paintBody, 2, 4, 8, FromBytes(10, 6, 30), 0.55);
+  // The shadow must not darken the hole, which shows the board.
+  cairo_t* cr = canvas.Cr();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  hole(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  paintBody(cr);
 }
 
 }  // namespace art

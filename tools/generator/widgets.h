@@ -24,6 +24,10 @@ void Glow(Canvas& canvas, const ShapeFn& shape, double radius, Rgb colour, doubl
 // A frame ring with a transparent inside.
 void FrameRing(Canvas& canvas, Box outer, double thickness, double radius, Rgb colour);
 
+// A frame body: what `outer` fills minus what `hole` fills, bevelled, with a
+// drop shadow; the hole stays fully transparent.
+void CutOutFrame(Canvas& canvas, const ShapeFn& outer, const ShapeFn& hole, Rgb colour);
+
 // The size row of another image (the plain image of a highlight), if listed.
 struct AssetRow;
 const AssetRow* FindAsset(const std::string& name);

@@ -184,6 +184,12 @@ bool PaintPlainWords(const AssetRow& row, Canvas& canvas) {
     return true;
   }
   TextStyle s;
+  if (StartsWith(row.name, "Comments")) {  // one line, the same size on every page
+    s.size = 30;
+    s.gloss = 0.15;
+    DrawWords(canvas, row.words, b.Inset(1), s);
+    return true;
+  }
   s.size = std::min(b.h * 0.8, 30.0);
   s.wrap = b.h > 60 || row.words.size() > 40;
   s.outlineWidth = s.size > 18 ? 3 : 2;
