@@ -125,7 +125,8 @@ public:
     void DrawBonus(int value, Point at, int colour, int delay, const std::string& sound);
     void DrawRoundFX(Point centre, int colour, int delay, bool popSound);
 
-    // Read-only views for the screens' tests and the benchmarks.
+    // Views of the board for tests and benchmarks, and the edge-array access
+    // the line search works with.
     int GetRows() const { return rows_; }
     int GetColumns() const { return columns_; }
     int GetOriginX() const { return originX_; }
