@@ -6,6 +6,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/.ci/setup.sh"
 cd "$ORVANE_ROOT"
 started=$SECONDS
+# A failing stage does not stop the later ones; the end names every failure.
+failed=()
 
 orvane_install_packages "${ORVANE_PACKAGES[@]}" "${ORVANE_TEST_PACKAGES[@]}"
 orvane_build
@@ -16,19 +18,21 @@ orvane_check_data
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== Tests of the normal build"
-ctest --test-dir "$ORVANE_BUILD" --output-on-failure -j "$ORVANE_JOBS" --timeout 300
+ctest --test-dir "$ORVANE_BUILD" --output-on-failure -j "$ORVANE_JOBS" --timeout 300 || failed+=("normal build's tests")
 
 echo "== Tests of the sanitizer build"
+# The build runs the art generator, itself sanitized, so the options hold for
+# the build as well as for the tests.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$ORVANE_ROOT/.ci/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF
 cmake --build build-asan -j "$ORVANE_JOBS"
-ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1" \
-LSAN_OPTIONS="suppressions=$ORVANE_ROOT/.ci/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 600
+ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 600 || failed+=("sanitizer build's tests")
 
 echo "== The real window under Xvfb"
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-tests/scripts/real_window_check.sh "$ORVANE_BUILD/orvane"
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+tests/scripts/real_window_check.sh "$ORVANE_BUILD/orvane" || failed+=("real-window check")
 
 # ---- Fuzz step ---------------------------------------------------------------
 # Runs only when fuzz/ exists: its libFuzzer targets (CMake option ORVANE_FUZZ,
@@ -38,24 +42,43 @@ if [ -d fuzz ]; then
     echo "== Fuzz targets"
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON \
         -DORVANE_BENCH=OFF
-    cmake --build build-fuzz -j "$ORVANE_JOBS"
-    fuzz_found=0
-    while IFS= read -r target; do
-        fuzz_found=1
-        fuzz_dir="$(mktemp -d)"
-        echo "-- $(basename "$target")"
-        (cd "$fuzz_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-            "$target" -max_total_time=20 -print_final_stats=1 -artifact_prefix="$fuzz_dir/") || {
-            echo "$(basename "$target") failed; its artifacts are in $fuzz_dir" >&2
-            exit 1
-        }
-        rm -rf "$fuzz_dir"
-    done < <(find build-fuzz -type f -name 'fuzz_*' -perm -u+x | sort)
-    if [ "$fuzz_found" -eq 0 ]; then
-        echo "fuzz/ exists but built no fuzz_* target" >&2
-        exit 1
+    # Only the fuzz targets: the rest is built and tested above.
+    mapfile -t fuzz_targets < <(cmake --build build-fuzz --target help | sed -n 's/^\.\.\. \(fuzz_[A-Za-z0-9_]*\).*/\1/p' | sort -u)
+    if [ ${#fuzz_targets[@]} -eq 0 ]; then
+        echo "fuzz/ exists but defines no fuzz_* target" >&2
+        failed+=("fuzz targets (none defined)")
+    else
+        cmake --build build-fuzz -j "$ORVANE_JOBS" --target "${fuzz_targets[@]}"
     fi
+    for name in "${fuzz_targets[@]}"; do
+        target="$(find "$ORVANE_ROOT/build-fuzz" -type f -name "$name" -perm -u+x | head -n 1)"
+        if [ -z "$target" ]; then
+            failed+=("$name (not built)")
+            continue
+        fi
+        # New inputs go to a scratch corpus; the seeds under fuzz/corpus are only read.
+        fuzz_dir="$(mktemp -d)"
+        mkdir -p "$fuzz_dir/corpus"
+        corpora=("$fuzz_dir/corpus")
+        if [ -d "fuzz/corpus/${name#fuzz_}" ]; then
+            corpora+=("$ORVANE_ROOT/fuzz/corpus/${name#fuzz_}")
+        fi
+        echo "-- $name"
+        if (cd "$fuzz_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+            "$target" -max_total_time=20 -timeout=5 -print_final_stats=1 -artifact_prefix="$fuzz_dir/" \
+            "${corpora[@]}"); then
+            rm -rf "$fuzz_dir"
+        else
+            echo "$name failed; its artifacts are in $fuzz_dir" >&2
+            failed+=("$name")
+        fi
+    done
 fi
 # ---- end of the fuzz step ----------------------------------------------------
 
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "== FAILED after $((SECONDS - started)) s:" >&2
+    printf '   %s\n' "${failed[@]}" >&2
+    exit 1
+fi
 echo "== All tests passed in $((SECONDS - started)) s"

@@ -250,3 +250,24 @@ TEST_F(RendererBookkeeping, LostDeviceWaitsForARestoreThatSucceeds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RendererInitAgain, SpritesKeepDrawingTheirImagesOnTheNewBackEnd) {
+    TempWorkdir workdir;
+    const std::string red = WriteSolidPng("Red.png", 4, 4, 0xFF0000FF);
+    const std::string blue = WriteSolidPng("Blue.png", 4, 4, 0x0000FFFF);
+    Renderer renderer;
+    renderer.Init(std::make_unique<platform::NullRenderBackend>());
+    renderer.CreatePicture(red);
+    renderer.CreatePicture(blue);
+    auto second = std::make_unique<platform::NullRenderBackend>();
+    platform::NullRenderBackend* backend = second.get();
+    renderer.Init(std::move(second));
+    renderer.Render();
+    ASSERT_EQ(backend->GetLastFrame().size(), 2u);
+    EXPECT_EQ(backend->GetTexturePath(backend->GetLastFrame()[0].texture), red);
+    EXPECT_EQ(backend->GetTexturePath(backend->GetLastFrame()[1].texture), blue);
+}
+
+}  // namespace
