@@ -42,7 +42,19 @@ int Nearest(int from, const Chord& chord, int direction, int low, int high) {
   return best;
 }
 
-void PlayTune(const std::vector<Chord>& chords, double beat, int low, int high, uint32_t seed,
+// A passing note must belong to the key and must not rub a semitone against
+// the chord under it.
+bool GoodPassingNote(int note, const Chord& chord, const std::array<bool, 12>& key) {
+  if (!key[((note % 12) + 12) % 12]) return false;
+  for (int c : chord) {
+    const int d = (((note - c) % 12) + 12) % 12;
+    if (d == 1 || d == 11) return false;
+  }
+  return true;
+}
+
+void PlayTune(const std::vector<Chord>& chords, const std::array<bool, 12>& key, double beat, int low, int high,
+              uint32_t seed,
               const std::array<int, 16>& motifs, void (*play)(Mix&, const Note&), Mix& mix, double velocity,
               double echo) {
   Random r(seed);
@@ -59,7 +71,14 @@ void PlayTune(const std::vector<Chord>& chords, double beat, int low, int high, 
       } else {
         const int direction = r.Below(3) - 1;
         note = Nearest(note, chord, direction, low, high);
-        if (r.Uniform() < 0.25) note += (r.Uniform() < 0.5 ? 2 : -1);  // passing tone
+        if (r.Uniform() < 0.3) {  // a passing note a step away, when it sounds well
+          const int step = r.Uniform() < 0.5 ? 2 : -2;
+          for (int candidate : {note + step, note + step / 2})
+            if (candidate != note && candidate >= low && candidate <= high && GoodPassingNote(candidate, chord, key)) {
+              note = candidate;
+              break;
+            }
+        }
       }
       if (bar == 15 && h + 1 == hits.size()) note = Nearest(chord[0] + 12, chord, 0, low, high);
       if (bar < 4) phraseA.back().push_back(note);
@@ -105,7 +124,8 @@ void ComposeMenuMusic(Mix& mix) {
     for (int e = 0; e < 8; ++e) Shaker(mix, t0 + e * beat / 2, e % 2 ? 0.35 : 0.22, 300 + bar * 8 + e);
   }
   const std::array<int, 16> motifs = {0, 1, 0, 3, 0, 1, 2, 3, 2, 1, 2, 3, 0, 1, 0, 3};
-  PlayTune(chords, beat, 69, 84, 11, motifs, Marimba, mix, 0.95, 0.0);
+  constexpr std::array<bool, 12> kFMajor = {true, false, true, false, true, true, false, true, false, true, true, false};
+  PlayTune(chords, kFMajor, beat, 69, 84, 11, motifs, Marimba, mix, 0.95, 0.0);
 }
 
 void ComposeGameMusic(Mix& mix) {
@@ -132,7 +152,8 @@ void ComposeGameMusic(Mix& mix) {
       HiHat(mix, t0 + s * beat / 4, s % 4 == 2 ? 0.5 : (s % 2 ? 0.18 : 0.3), 500 + bar * 16 + s, s == 14);
   }
   const std::array<int, 16> motifs = {1, 0, 2, 3, 1, 0, 2, 3, 2, 2, 1, 3, 1, 0, 2, 3};
-  PlayTune(chords, beat, 69, 88, 29, motifs, BellPlay, mix, 0.75, 0.3);
+  constexpr std::array<bool, 12> kAMinor = {true, false, true, false, true, true, false, true, false, true, false, true};
+  PlayTune(chords, kAMinor, beat, 69, 88, 29, motifs, BellPlay, mix, 0.75, 0.3);
 }
 
 }  // namespace art

@@ -83,7 +83,8 @@ void MenuBackground(Canvas& canvas) {
       cairo_fill_preserve(cr);
       SetColour(cr, Lighter(c, 0.4), 0.22);
       cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
+      cairo_stroke_preserve(cr);
+      cairo_clip(cr);
       cairo_move_to(cr, -size / 2, -size / 2);
       cairo_line_to(cr, size / 2, size / 2);
       cairo_move_to(cr, size / 2, -size / 2);
