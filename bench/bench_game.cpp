@@ -1,0 +1,69 @@
+// The hub's own cost of one tick on a screen that stays: the comparisons of
+// the current screen's name and of an empty word, and nothing allocated.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/screen.h"
+#include "flow/game_hub.h"
+
+namespace {
+
+class StillScreen : public Screen {
+public:
+    explicit StillScreen(const std::string& name, bool timed) : Screen(name, timed) {}
+    void Update() override {}
+    void OnLButtonDown(unsigned, int, int) override {}
+    void OnLButtonUp(unsigned, int, int) override {}
+    void OnRButtonUp(unsigned, int, int) override {}
+    void OnRButtonDown(unsigned, int, int) override {}
+    void OnLButtonDblClk(unsigned, int, int) override {}
+    void OnKeyUp(unsigned, unsigned, unsigned) override {}
+    void OnKeyDown(unsigned, unsigned, unsigned) override {}
+    void OnMouseMove(unsigned, int, int) override {}
+};
+
+// The hub reads its roster from the working directory: an empty folder of
+// the benchmark's own, left as it was found.
+class EmptyFolder {
+public:
+    EmptyFolder() : previous_(std::filesystem::current_path()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            folder_ = pattern;
+            std::filesystem::current_path(folder_);
+        }
+    }
+    ~EmptyFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+// The timed Monsters screen is compared last, and its name is too long for a
+// string kept in place.
+void BM_HubTickOnAStillScreen(benchmark::State& state) {
+    EmptyFolder folder;
+    ScreenFactories factories;
+    factories.masterScreen = [](Player*, int, bool) { return std::make_unique<StillScreen>("BlocksScreen", true); };
+    GameHub game(factories);
+    for (auto _ : state) {
+        game.Update();
+    }
+}
+BENCHMARK(BM_HubTickOnAStillScreen);
+
+}  // namespace
+
+BENCHMARK_MAIN();
