@@ -43,8 +43,6 @@ public:
 protected:
     // Called first by every override of Start that has a delay.
     void BeginDelay(int delay);
-    // True once the delay has run out and there is something to move.
-    bool CanUpdateTarget() const { return frameCounter_ >= 0 && target_ != nullptr; }
     // The common end condition: counter >= 0 and counter >= duration, compared
     // as signed ints so that a pending delay never counts as the end.
     bool HasReached(int duration) const { return frameCounter_ >= 0 && frameCounter_ >= duration; }

@@ -103,6 +103,20 @@ TEST_F(AppearanceEffectsTest, ADelayedFadeOutWaitsForItsDelay) {
     EXPECT_EQ(states[69].alpha, 0);
 }
 
+TEST_F(AppearanceEffectsTest, StoppingADelayedFadeOutHidesAtOnceAndARestartWaitsAgain) {
+    auto group = bed.MakeGroup(64, 64);
+    group->SetEffect(std::make_unique<FadeOut>(100, 20));
+    for (int tick = 0; tick < 5; ++tick) {
+        group->TickEffect();
+    }
+    EXPECT_EQ(group->GetAlpha(), 100);
+    std::unique_ptr<Effect> fade = group->DetachEffect();
+    EXPECT_EQ(group->GetAlpha(), 0);
+    group->SetAlpha(100);
+    group->SetEffect(std::move(fade));
+    EXPECT_EQ(group->GetEffect()->GetFrameCounter(), -100);
+}
+
 TEST_F(AppearanceEffectsTest, GrowAndVanishLastsNineteenTicksAboutAFixedCentre) {
     auto group = bed.MakeGroup(64, 64, 100, 100);
     const auto states = RunEffect(bed, *group, std::make_unique<GrowAndVanish>(1.0f, 3.0f, 0, 0.1f, "Ring"), 20);
