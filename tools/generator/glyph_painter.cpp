@@ -40,15 +40,21 @@ TextStyle TintableStyle(double size) {
   return s;
 }
 
+// The menu places the letters at fixed, uneven points; each glyph is centred
+// at its own x in its image so that the word reads with an even 72 px pitch.
+constexpr double kTitleCentre[9] = {0, 33, 64, 39, 58, 53, 92, 65, 48};
+
 void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
   cairo_t* cr = canvas.Cr();
   const std::string letter(1, kTitleByFile[file]);
   const Rgb colour = TitleColour(file);
   TextStyle fit;
-  fit.size = 130;
+  fit.size = 104;
   fit.outlineWidth = 9;
   fit.shadowAlpha = 0;
-  const Box box = {2, 2, canvas.Width() - 10.0, canvas.Height() - 10.0};
+  const double cx = std::min(kTitleCentre[file], canvas.Width() - 10.0);
+  const double half = std::min(cx, canvas.Width() - cx) - 1;
+  const Box box = {cx - half, 2, 2 * half, canvas.Height() - 10.0};
   auto path = [&](cairo_t* c) { WordsPath(canvas, c, letter, box, fit); };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (variant == "_Shadow") {

@@ -187,18 +187,10 @@ void StacksLogo(Canvas& canvas, bool relief) {
   cairo_t* cr = canvas.Cr();
   const double w = canvas.Width(), h = canvas.Height();
   const double size = 46, wall = 14, x0 = (w - 3 * size) / 2, floorY = h - 18;
-  if (relief)
-    SoftShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, x0 - wall, 60, 3 * size + 2 * wall, floorY - 50); cairo_fill(m); },
-               4, 6, 8, FromBytes(10, 6, 30), 0.5);
-  // Well walls and floor.
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  RoundedRect(cr, {x0 - wall, 70, 3 * size + 2 * wall, floorY + wall - 70}, 10);
-  cairo_rectangle(cr, x0, 40, 3 * size, floorY - 40);
-  FillWith(cr, Gradient3(x0 - wall, 0, x0 + 3 * size + wall, 0, FromBytes(130, 170, 255), FromBytes(60, 80, 190),
-                         FromBytes(30, 40, 130)), true);
-  SetColour(cr, FromBytes(16, 18, 70));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  // Well walls and floor, open at the top.
+  CutOutFrame(canvas,
+              [&](cairo_t* c) { RoundedRect(c, {x0 - wall, 70, 3 * size + 2 * wall, floorY + wall - 70}, 10); },
+              [&](cairo_t* c) { cairo_rectangle(c, x0, 0, 3 * size, floorY); }, FromBytes(80, 110, 230));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   TileRow(canvas, x0, floorY - size, size, {{3, 2, 1, 4}, {1, 5, 2, 2}, {6, 4, 3, 5}});
   TileRow(canvas, x0, floorY - 2 * size, size, {{2, 1, 3, 6}, {5, 3, 1, 1}});

@@ -107,7 +107,8 @@ void CutOutFrame(Canvas& canvas, const ShapeFn& outer, const ShapeFn& hole, Rgb 
   SetColour(b, Darker(colour, 0.75));
   cairo_stroke(b);
   cairo_save(b);
-  cairo_translate(b, 0, 0);
+  outer(b);
+  cairo_clip(b);  // the hole's bevel stays on the body
   hole(b);
   cairo_set_line_width(b, 7);
   SetColour(b, Lighter(colour, 0.55), 0.7);
