@@ -40,8 +40,11 @@ void HelpPage(Canvas& canvas) {
   SetColour(cr, kWhite, 0.05);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  RoundedRect(cr, {panel.x, panel.y, panel.w, panel.h * 0.35}, 22);
-  FillWith(cr, VerticalGradient(panel.y, panel.y + panel.h * 0.35, kWhite, kWhite, 0.08));
+  cairo_rectangle(cr, panel.x, panel.y, panel.w, panel.h * 0.4);
+  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, panel.y, 0, panel.y + panel.h * 0.4);
+  cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.14);
+  cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0);
+  FillWith(cr, sheen);
   cairo_restore(cr);
   RoundedRect(cr, panel.Inset(1.5), 21);
   SetColour(cr, kGold);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace art {
 namespace {
@@ -63,7 +62,6 @@ void Fit(Fitted& f, cairo_t* cr, const std::string& text, Box box, const TextSty
     size *= 0.96;
   }
   f.size = size;
-  if (getenv("ART_DEBUG")) fprintf(stderr, "fit %s size %.1f ink %d x %d logical %d avail %.0f x %.0f\n", text.substr(0, 20).c_str(), size, f.l.ink.width, f.l.ink.height, f.l.logical.width, availW, availH);
   const auto& ink = f.l.ink;
   f.x = box.x + style.outlineWidth;
   if (style.align == 1) f.x = box.Cx() - ink.width / 2.0 - sx / 2;
@@ -81,6 +79,21 @@ void InitText() {
   Canvas warm(8, 8);
   Layout l;
   Build(l, warm.Cr(), "Orvane", TextStyle{}, 12, 100);
+  // A missing face falls back silently to another font: say so.
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(map);
+  PangoFontDescription* wanted = pango_font_description_from_string("Comfortaa Bold 12");
+  if (PangoFont* font = pango_font_map_load_font(map, context, wanted)) {
+    PangoFontDescription* got = pango_font_describe(font);
+    const char* family = pango_font_description_get_family(got);
+    if (!family || std::string(family) != kFace)
+      std::fprintf(stderr, "art: the %s face is not installed (Debian: fonts-comfortaa); words use %s\n", kFace,
+                   family ? family : "a fallback font");
+    pango_font_description_free(got);
+    g_object_unref(font);
+  }
+  pango_font_description_free(wanted);
+  g_object_unref(context);
 }
 
 double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, const TextStyle& style) {
