@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,8 @@ struct ScreenFactories {
     std::function<std::unique_ptr<Screen>(const StacksLevel& level, Player* player)> stacksScreen;
 };
 
-// The screens of the game as they exist so far.
+// The screens of the game as they exist so far, or those put in their place.
 ScreenFactories DefaultScreenFactories();
+// Tests that drive the application, which makes its hub itself, put their
+// own screens in place of the game's here; nullopt gives the game's back.
+void OverrideDefaultScreenFactories(std::optional<ScreenFactories> factories);

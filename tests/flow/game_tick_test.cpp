@@ -209,6 +209,14 @@ TEST_F(GameHubTest, ScoreCurvesAreCumulativeAndTheBestPlayerOfTheRosterBeatsTheR
     }
 }
 
+TEST_F(GameHubTest, ScreensPutInPlaceOfTheGamesAreTheOnesAHubMakesByItself) {
+    OverrideDefaultScreenFactories(stage.Factories());
+    game = std::make_unique<GameHub>();
+    OverrideDefaultScreenFactories(std::nullopt);
+    EXPECT_EQ(CurrentName(), "MasterScreen");
+    EXPECT_FALSE(DefaultScreenFactories().masterScreen);
+}
+
 TEST_F(GameHubTest, WithoutAnyScreenTheHubDoesNothing) {
     game = std::make_unique<GameHub>(ScreenFactories{});
     Ticks(3);
