@@ -116,7 +116,10 @@ void MainDialog::OnDestroy() {
         return;
     }
     destroyed_ = true;
-    game_.reset();  // the roster is not saved here
+    // Whatever the game asked to run on the way out (the roster save) runs
+    // while the game still exists.
+    platform::RunExitHook();
+    game_.reset();
     singletons_.ShutDownSoundManager();
     singletons_.DestroyRenderer();
     platform::FlushDebugLog();

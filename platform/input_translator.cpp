@@ -79,8 +79,8 @@ bool InputTranslator::IsSecondClick(const InputEvent& event, int x, int y) const
 }
 
 void InputTranslator::TranslateMouse(const InputEvent& event, InputSink& sink) {
-    const int x = std::clamp(event.x, 0, kWidth - 1);
-    const int y = std::clamp(event.y, 0, kHeight - 1);
+    const int x = std::clamp(event.x, 0, kSurfaceWidth - 1);
+    const int y = std::clamp(event.y, 0, kSurfaceHeight - 1);
     switch (event.kind) {
         case InputEvent::Kind::MouseMove:
             sink.OnMouseMove(MouseFlags(event), x, y);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/game_surface.h"
 #include "platform/input_event.h"
 
 namespace platform {
@@ -17,8 +18,6 @@ class InputTranslator {
 public:
     static constexpr std::uint32_t kDoubleClickMs = 500;
     static constexpr int kDoubleClickDistance = 4;
-    static constexpr int kWidth = 1024;
-    static constexpr int kHeight = 768;
 
     void Translate(const InputEvent& event, InputSink& sink);
 

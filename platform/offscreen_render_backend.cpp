@@ -5,13 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/game_surface.h"
 #include "platform/sdl_render_backend.h"
 
 namespace platform {
 
 namespace {
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+constexpr int kWidth = kSurfaceWidth;
+constexpr int kHeight = kSurfaceHeight;
 }  // namespace
 
 struct OffscreenRenderBackend::Impl {

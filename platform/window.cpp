@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/game_surface.h"
 #include "platform/png_image.h"
 #include "platform/sdl_render_backend.h"
 #include "platform/sdl_virtual_keys.h"
@@ -9,9 +10,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 
 unsigned VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {
@@ -69,8 +67,8 @@ bool Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The pointer position is clamped into the game surface; the game keeps
     // its own pointer picture where it wants one, so the system one stays.
-    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                     kHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSurfaceWidth,
+                                     kSurfaceHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (impl_->window == nullptr) {
         impl_->error = SDL_GetError();
         return false;
@@ -84,7 +82,7 @@ bool Window::Open(const std::string& title) {
         impl_->error = SDL_GetError();
         return false;
     }
-    SDL_RenderSetLogicalSize(impl_->renderer, kWidth, kHeight);
+    SDL_RenderSetLogicalSize(impl_->renderer, kSurfaceWidth, kSurfaceHeight);
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
     SDL_RenderPresent(impl_->renderer);

@@ -121,6 +121,19 @@ TEST_F(MainLoop, CloseTakesTheGameSoundAndRendererDownInOrder) {
     dialog_.OnDestroy();
 }
 
+TEST_F(MainLoop, TheExitHookRunsOnceWhileTheGameStillExists) {
+    int runs = 0;
+    bool hadGame = false;
+    platform::SetExitHook([&] {
+        ++runs;
+        hadGame = dialog_.GetGame() != nullptr && g_SoundManager != nullptr && g_Renderer != nullptr;
+    });
+    dialog_.OnDestroy();
+    dialog_.OnDestroy();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(hadGame);
+}
+
 TEST_F(MainLoop, InputEventsBecomeGameCalls) {
     platform::WindowEvent key;
     key.kind = platform::WindowEvent::Kind::Input;
