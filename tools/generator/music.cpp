@@ -107,20 +107,31 @@ void ComposeMenuMusic(Mix& mix) {
   for (int bar = 0; bar < kMenuSong.bars; ++bar) {
     const Chord& c = chords[bar];
     const double t0 = bar * 4 * beat;
-    // Piano: a syncopated comp on beats 1, the "and" of 2, and 4.
-    const double comp[3][2] = {{0, 1.4}, {1.5, 1.0}, {3, 0.9}};
-    for (const auto& hit : comp)
-      for (int k = 1; k < 4; ++k)
-        EPiano(mix, {t0 + hit[0] * beat, hit[1] * beat, double(c[k] + 12), 0.55, (k - 2) * 0.3});
+    const bool bridge = bar >= 8 && bar < 12;
+    if (bridge) {
+      // The bridge breaks the chords into rising eighths and adds a bell line.
+      for (int e = 0; e < 8; ++e)
+        EPiano(mix, {t0 + e * beat / 2, beat * 0.45, double(c[1 + e % 3] + 12 + (e >= 6 ? 12 : 0)), 0.5,
+                     (e % 3 - 1) * 0.4});
+      Bell(mix, {t0, 4 * beat, double(c[2] + 24), 0.22, 0.3}, 0.5);
+    } else {
+      // Piano: a syncopated comp on beats 1, the "and" of 2, and 4.
+      const double comp[3][2] = {{0, 1.4}, {1.5, 1.0}, {3, 0.9}};
+      for (const auto& hit : comp)
+        for (int k = 1; k < 4; ++k)
+          EPiano(mix, {t0 + hit[0] * beat, hit[1] * beat, double(c[k] + 12), 0.55, (k - 2) * 0.3});
+    }
     // Plucked bass: root, fifth, octave walk.
     const int bassLine[4] = {c[0] - 12, c[0] - 5, c[0], c[0] - 5};
     for (int b = 0; b < 4; ++b)
       Pluck(mix, {t0 + b * beat, beat * 0.9, double(bassLine[b]), b == 0 ? 1.0 : 0.8, -0.1}, 100 + bar * 4 + b);
-    // Soft kit.
+    // Soft kit, lighter in the bridge, with a fill into the top of the loop.
     Kick(mix, t0, 0.55);
-    Kick(mix, t0 + 2.5 * beat, 0.35);
-    Snare(mix, t0 + beat, 0.22, 7 + bar);
-    Snare(mix, t0 + 3 * beat, 0.25, 9 + bar);
+    if (!bridge) Kick(mix, t0 + 2.5 * beat, 0.35);
+    Snare(mix, t0 + beat, bridge ? 0.14 : 0.22, 7 + bar);
+    Snare(mix, t0 + 3 * beat, bridge ? 0.16 : 0.25, 9 + bar);
+    if (bar == 15)
+      for (int f = 0; f < 4; ++f) Snare(mix, t0 + (3 + f * 0.25) * beat, 0.12 + f * 0.04, 60 + f);
     for (int e = 0; e < 8; ++e) Shaker(mix, t0 + e * beat / 2, e % 2 ? 0.35 : 0.22, 300 + bar * 8 + e);
   }
   const std::array<int, 16> motifs = {0, 1, 0, 3, 0, 1, 2, 3, 2, 1, 2, 3, 0, 1, 0, 3};
@@ -138,16 +149,28 @@ void ComposeGameMusic(Mix& mix) {
   for (int bar = 0; bar < kGameSong.bars; ++bar) {
     const Chord& c = chords[bar];
     const double t0 = bar * 4 * beat;
+    const bool bridge = bar >= 8 && bar < 12;
     for (int k = 1; k < 4; ++k) Pad(mix, {t0, 4 * beat * 0.98, double(c[k]), 0.42, (k - 2) * 0.5});
     // Bass in eighths with an octave jump on the offbeats.
     for (int e = 0; e < 8; ++e) {
       const int note = c[0] - 24 + ((e % 4 == 3) ? 12 : 0);
       Bass(mix, {t0 + e * beat / 2, beat * 0.42, double(note), e % 2 ? 0.7 : 0.9, 0});
     }
+    // The bridge adds a plucked arpeggio in sixteenths.
+    if (bridge)
+      for (int s = 0; s < 16; ++s) {
+        static constexpr int kOrder[4] = {0, 1, 2, 1};
+        Pluck(mix, {t0 + s * beat / 4, beat * 0.22, double(c[1 + kOrder[s % 4]] + 12), s % 4 == 0 ? 0.5 : 0.35,
+                    s % 2 ? 0.5 : -0.5},
+              700 + bar * 16 + s);
+      }
     for (int b = 0; b < 4; ++b) Kick(mix, t0 + b * beat, b % 2 ? 0.5 : 0.7);
     Snare(mix, t0 + beat, 0.4, 17 + bar);
     Snare(mix, t0 + 3 * beat, 0.42, 19 + bar);
-    if (bar % 4 == 3) Snare(mix, t0 + 3.75 * beat, 0.25, 23 + bar);
+    if (bar % 8 == 7)
+      for (int f = 0; f < 3; ++f) Snare(mix, t0 + (3.25 + f * 0.25) * beat, 0.2 + f * 0.07, 80 + bar + f);
+    else if (bar % 4 == 3)
+      Snare(mix, t0 + 3.75 * beat, 0.25, 23 + bar);
     for (int s = 0; s < 16; ++s)
       HiHat(mix, t0 + s * beat / 4, s % 4 == 2 ? 0.5 : (s % 2 ? 0.18 : 0.3), 500 + bar * 16 + s, s == 14);
   }

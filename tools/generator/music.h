@@ -12,8 +12,8 @@ struct Song {
   double Seconds() const { return bars * 4 * 60.0 / bpm; }
 };
 
-constexpr Song kMenuSong{100, 16};  // F major: piano chords, marimba tune, plucked bass, soft kit
-constexpr Song kGameSong{118, 16};  // A minor: pad, bell lead with echo, synth bass, drums
+constexpr Song kMenuSong{100, 16};  // F major: piano chords, marimba tune, plucked bass, soft kit, bell bridge
+constexpr Song kGameSong{118, 16};  // A minor: pad, bell lead with echo, synth bass, drums, plucked bridge
 
 void ComposeMenuMusic(Mix& mix);
 void ComposeGameMusic(Mix& mix);

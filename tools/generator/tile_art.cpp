@@ -39,12 +39,12 @@ Rgb ShadeSide(int side, Rgb base, double x, double y, bool dark) {
     nx = ny;
     ny = 64 - t;
   }
-  static constexpr double kFace[4] = {0.06, -0.06, -0.2, 0.0};
+  static constexpr double kFace[4] = {0.06, -0.03, -0.12, 0.02};
   double light = kFace[side];
   // Outer bevel: a bright lip on the lit sides, a dark one on the shaded sides.
   constexpr double kBevel = 6.0;
   if (ny < kBevel) {
-    static constexpr double kLip[4] = {0.5, -0.32, -0.45, 0.36};
+    static constexpr double kLip[4] = {0.5, -0.3, -0.38, 0.36};
     const double t = 1 - ny / kBevel;
     light += kLip[side] * t * t;
   }
