@@ -119,7 +119,7 @@ void ComposeMenuMusic(Mix& mix) {
       const double comp[3][2] = {{0, 1.4}, {1.5, 1.0}, {3, 0.9}};
       for (const auto& hit : comp)
         for (int k = 1; k < 4; ++k)
-          EPiano(mix, {t0 + hit[0] * beat, hit[1] * beat, double(c[k] + 12), 0.55, (k - 2) * 0.3});
+          EPiano(mix, {t0 + hit[0] * beat, hit[1] * beat, double(c[k] + 12), 0.42, (k - 2) * 0.3});
     }
     // Plucked bass: root, fifth, octave walk.
     const int bassLine[4] = {c[0] - 12, c[0] - 5, c[0], c[0] - 5};
@@ -164,7 +164,7 @@ void ComposeGameMusic(Mix& mix) {
                     s % 2 ? 0.5 : -0.5},
               700 + bar * 16 + s);
       }
-    for (int b = 0; b < 4; ++b) Kick(mix, t0 + b * beat, b % 2 ? 0.5 : 0.7);
+    for (int b = 0; b < 4; ++b) Kick(mix, t0 + b * beat, b % 2 ? 0.4 : 0.55);
     Snare(mix, t0 + beat, 0.4, 17 + bar);
     Snare(mix, t0 + 3 * beat, 0.42, 19 + bar);
     if (bar % 8 == 7)
