@@ -44,6 +44,18 @@ TextStyle TintableStyle(double size) {
 // at its own x in its image so that the word reads with an even 72 px pitch.
 constexpr double kTitleCentre[9] = {0, 33, 64, 39, 58, 53, 92, 65, 48};
 
+TextStyle LetterStyle(double size, Rgb bottom, Rgb outline) {
+  TextStyle s;
+  s.size = size;
+  s.top = kWhite;
+  s.bottom = bottom;
+  s.outline = outline;
+  s.outlineWidth = 2.5;
+  s.shadowDx = 1;
+  s.shadowDy = 2;
+  return s;
+}
+
 void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
   cairo_t* cr = canvas.Cr();
   const std::string letter(1, kTitleByFile[file]);
@@ -175,28 +187,12 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
     return true;
   }
   if (n == "Letter1") return true;  // a space in a name: nothing to draw
-  if (StartsWith(n, "Letter") && n.size() == 7) {
-    TextStyle s;
-    s.size = 40;
-    s.top = FromBytes(255, 255, 255);
-    s.bottom = FromBytes(255, 214, 110);
-    s.outline = FromBytes(80, 36, 20);
-    s.outlineWidth = 2.5;
-    s.shadowDx = 1;
-    s.shadowDy = 2;
-    DrawWords(canvas, n.substr(6), box, s);
+  if (StartsWith(n, "Letter") && n.size() == 7) {  // the welcome line: gold capitals
+    DrawWords(canvas, n.substr(6), box, LetterStyle(40, FromBytes(255, 214, 110), FromBytes(80, 36, 20)));
     return true;
   }
-  if (StartsWith(n, "NameLetter") && n.size() == 11) {
-    TextStyle s;
-    s.size = 60;
-    s.top = kWhite;
-    s.bottom = FromBytes(190, 225, 255);
-    s.outline = FromBytes(20, 40, 120);
-    s.outlineWidth = 2.5;
-    s.shadowDx = 1;
-    s.shadowDy = 2;
-    DrawWords(canvas, n.substr(10), box, s);
+  if (StartsWith(n, "NameLetter") && n.size() == 11) {  // names and keys: ice-blue small letters
+    DrawWords(canvas, n.substr(10), box, LetterStyle(60, FromBytes(190, 225, 255), FromBytes(20, 40, 120)));
     return true;
   }
   if (n == "NameLetterSpace" || n == "NameLetterDelete") {

@@ -247,30 +247,33 @@ void Snare(Mix& mix, double start, double velocity, uint32_t seed) {
   }
 }
 
-void HiHat(Mix& mix, double start, double velocity, uint32_t seed, bool open) {
+namespace {
+
+// High-passed noise with its own envelope: hats and shakers.
+template <typename Env>
+void NoiseBurst(Mix& mix, double start, double length, double cutoff, double gain, double pan, uint32_t seed,
+                Env envelope) {
   Random r(seed);
-  const double length = open ? 0.25 : 0.05;
   const size_t s = At(start), len = At(length);
   Svf filter;
   for (size_t i = 0; i < len; ++i) {
     const double t = double(i) / kRate;
     const double noise = r.Signed();
-    const double high = noise - filter.Run(noise, 7000, 0.7);
-    mix.Add(s + i, high * velocity * 0.35 * Envelope(t, length, 0.0005, open ? 0.08 : 0.015), 0.3);
+    mix.Add(s + i, (noise - filter.Run(noise, cutoff, 0.7)) * gain * envelope(t), pan);
   }
 }
 
+}  // namespace
+
+void HiHat(Mix& mix, double start, double velocity, uint32_t seed, bool open) {
+  const double length = open ? 0.25 : 0.05;
+  NoiseBurst(mix, start, length, 7000, velocity * 0.35, 0.3, seed,
+             [&](double t) { return Envelope(t, length, 0.0005, open ? 0.08 : 0.015); });
+}
+
 void Shaker(Mix& mix, double start, double velocity, uint32_t seed) {
-  Random r(seed);
-  const size_t s = At(start), len = At(0.09);
-  Svf filter;
-  for (size_t i = 0; i < len; ++i) {
-    const double t = double(i) / kRate;
-    const double noise = r.Signed();
-    const double high = noise - filter.Run(noise, 5000, 0.7);
-    const double env = std::min(1.0, t / 0.02) * std::exp(-t / 0.03);
-    mix.Add(s + i, high * velocity * 0.3 * env, -0.3);
-  }
+  NoiseBurst(mix, start, 0.09, 5000, velocity * 0.3, -0.3, seed,
+             [](double t) { return std::min(1.0, t / 0.02) * std::exp(-t / 0.03); });
 }
 
 void NoiseSweep(Mix& mix, double start, double length, double f0, double f1, double q, double velocity,

@@ -59,32 +59,17 @@ void PaintLink(Canvas& canvas, int side, const std::string& neighbours, bool gho
       cairo_curve_to(cr, 32, 9, 24, 9, 14, 18);
     }
   };
+  // Three strokes, wide and soft to narrow and bright: a glowing band.
+  struct Stroke {
+    double width, r, g, b, a;
+  };
+  static constexpr Stroke kGhost[3] = {{13, 0.15, 0.75, 0.2, 0.45}, {7, 0.35, 1.0, 0.4, 0.75}, {2.5, 0.8, 1.0, 0.8, 0.8}};
+  static constexpr Stroke kSolid[3] = {{14, 1.0, 0.75, 0.2, 0.55}, {8, 1.0, 0.93, 0.55, 0.95}, {3, 1, 1, 1, 1}};
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  if (ghost) {
+  for (const Stroke& stroke : ghost ? kGhost : kSolid) {
     band();
-    cairo_set_line_width(cr, 13);
-    cairo_set_source_rgba(cr, 0.15, 0.75, 0.2, 0.45);
-    cairo_stroke(cr);
-    band();
-    cairo_set_line_width(cr, 7);
-    cairo_set_source_rgba(cr, 0.35, 1.0, 0.4, 0.75);
-    cairo_stroke(cr);
-    band();
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgba(cr, 0.8, 1.0, 0.8, 0.8);
-    cairo_stroke(cr);
-  } else {
-    band();
-    cairo_set_line_width(cr, 14);
-    cairo_set_source_rgba(cr, 1.0, 0.75, 0.2, 0.55);
-    cairo_stroke(cr);
-    band();
-    cairo_set_line_width(cr, 8);
-    cairo_set_source_rgba(cr, 1.0, 0.93, 0.55, 0.95);
-    cairo_stroke(cr);
-    band();
-    cairo_set_line_width(cr, 3);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, stroke.width);
+    cairo_set_source_rgba(cr, stroke.r, stroke.g, stroke.b, stroke.a);
     cairo_stroke(cr);
   }
   cairo_restore(cr);
