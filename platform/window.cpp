@@ -5,26 +5,12 @@
 #include "platform/game_surface.h"
 #include "platform/png_image.h"
 #include "platform/sdl_render_backend.h"
-#include "platform/sdl_virtual_keys.h"
+#include "platform/sdl_key_translation.h"
+#include "platform/virtual_keys.h"
 
 namespace platform {
 
 namespace {
-
-unsigned VirtualKeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return vk::kA + static_cast<unsigned>(key - SDLK_a);
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return vk::k0 + static_cast<unsigned>(key - SDLK_0);
-    }
-    for (const SdlVirtualKey& entry : kSdlVirtualKeys) {
-        if (entry.sdl == key) {
-            return entry.virtualKey;
-        }
-    }
-    return vk::kOther;
-}
 
 void FillModifiers(InputEvent& input, SDL_Keymod mod) {
     input.shift = (mod & KMOD_SHIFT) != 0;
@@ -173,7 +159,7 @@ bool Window::Impl::Convert(const SDL_Event& sdl, WindowEvent& event) const {
         case SDL_KEYUP:
             input.kind = sdl.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             input.timeMs = sdl.key.timestamp;
-            input.key = VirtualKeyOf(sdl.key.keysym.sym);
+            input.key = VirtualKeyOfSdlKey(sdl.key.keysym.sym);
             input.repeat = sdl.key.repeat != 0;
             FillModifiers(input, static_cast<SDL_Keymod>(sdl.key.keysym.mod));
             if (sdl.type == SDL_KEYDOWN && input.alt && input.key == vk::kF4) {
