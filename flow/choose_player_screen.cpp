@@ -13,6 +13,7 @@
 #include "engine/safe_math.h"
 #include "engine/sound_manager.h"
 #include "flow/fade_pass.h"
+#include "flow/menu_tools.h"
 #include "flow/player.h"
 #include "flow/roster_format.h"
 
@@ -29,33 +30,6 @@ constexpr char kSpaceCharacter = '1';
 // Letter keys stop here; Space goes on up to the longest name the roster keeps.
 constexpr std::size_t kMaxTypedLetters = 6;
 
-void PlayChoiceSound(const char* name) {
-    if (g_SoundManager != nullptr) {
-        g_SoundManager->Play(name);
-    }
-}
-
-SpriteHandle MakeSprite(const char* path, Point position, bool hidden) {
-    const SpriteHandle sprite = g_Renderer->CreatePicture(path);
-    SpriteRecord& record = g_Renderer->GetSprite(sprite);
-    record.x = position.x;
-    record.y = position.y;
-    if (hidden) {
-        record.alpha = 0;
-    }
-    return sprite;
-}
-
-int SpriteAlpha(SpriteHandle sprite) {
-    return sprite != 0 ? g_Renderer->GetSprite(sprite).alpha : 0;
-}
-
-void SetSpriteAlpha(SpriteHandle sprite, int alpha) {
-    if (sprite != 0) {
-        g_Renderer->GetSprite(sprite).alpha = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
-    }
-}
-
 void PlaceSprite(SpriteHandle sprite, Point position, float scale) {
     if (sprite == 0) {
         return;
@@ -67,25 +41,6 @@ void PlaceSprite(SpriteHandle sprite, Point position, float scale) {
     record.scaleY = scale;
 }
 
-void DeleteSprites(std::vector<SpriteHandle>& sprites) {
-    if (g_Renderer != nullptr) {
-        for (const SpriteHandle sprite : sprites) {
-            g_Renderer->DeleteSprite(sprite);
-        }
-    }
-    sprites.clear();
-}
-
-void TickAndReap(SpriteGroup* group) {
-    if (group == nullptr) {
-        return;
-    }
-    group->TickEffect();
-    if (!group->HasNoEffect() && !group->IsEffectRunning()) {
-        group->DetachEffect();
-    }
-}
-
 bool IsEffectRunning(const SpriteGroup* group) {
     return group != nullptr && group->IsEffectRunning();
 }
@@ -94,9 +49,9 @@ bool IsEffectRunning(const SpriteGroup* group) {
 
 ChoosePlayerScreen::ChoosePlayerScreen(Roster& roster) : roster_(&roster) {
     if (g_Renderer != nullptr) {
-        frame_ = MakeSprite("Data/Images/CadreJeuPuzzle.png", kChoiceFramePosition, false);
-        title_ = MakeSprite("Data/Images/ChoosePlayer.png", kChoiceTitlePosition, false);
-        editBox_ = MakeSprite("Data/Images/EditBox.png", kChoiceEditBoxPosition, false);
+        frame_ = MakeMenuSprite("Data/Images/CadreJeuPuzzle.png", kChoiceFramePosition, false);
+        title_ = MakeMenuSprite("Data/Images/ChoosePlayer.png", kChoiceTitlePosition, false);
+        editBox_ = MakeMenuSprite("Data/Images/EditBox.png", kChoiceEditBoxPosition, false);
         panelGroup_ = std::make_unique<SpriteGroup>();
         for (const SpriteHandle sprite : {frame_, title_, editBox_}) {
             panelGroup_->AddLayer(sprite);
@@ -107,9 +62,9 @@ ChoosePlayerScreen::ChoosePlayerScreen(Roster& roster) : roster_(&roster) {
         upArrow_.Create("Data/Images/ArrowUp.png", kArrowUpPosition);
         downArrow_.Create("Data/Images/ArrowDown.png", kArrowDownPosition);
         newName_.Create("Data/Images/EnterNewName.png", kNewNamePosition);
-        newNameHighlight_ = MakeSprite("Data/Images/EnterNewNamePopUp.png", kNewNamePosition, true);
+        newNameHighlight_ = MakeMenuSprite("Data/Images/EnterNewNamePopUp.png", kNewNamePosition, true);
         ok_.Create("Data/Images/ButtonOK.png", kChoiceOkPosition);
-        okHighlight_ = MakeSprite("Data/Images/ButtonOKPopUp.png", kChoiceOkHighlightPosition, true);
+        okHighlight_ = MakeMenuSprite("Data/Images/ButtonOKPopUp.png", kChoiceOkHighlightPosition, true);
 
         for (int i = 0; i < kKeyCount; ++i) {
             const std::string letter(1, static_cast<char>('a' + i));
@@ -117,10 +72,10 @@ ChoosePlayerScreen::ChoosePlayerScreen(Roster& roster) : roster_(&roster) {
             const int top = kFirstKeyTop + kKeyRowSpacing * (i / kKeysPerRow);
             keyPositions_[i] = {cx - GetLetterSize(letter).width / 2, top};
             keyRects_[i] = {cx - kKeyHalfWidth, top, cx + kKeyHalfWidth, top + kKeyHeight};
-            keys_[i] = MakeSprite(("Data/Images/NameLetter" + letter + ".png").c_str(), keyPositions_[i], true);
+            keys_[i] = MakeMenuSprite("Data/Images/NameLetter" + letter + ".png", keyPositions_[i], true);
         }
-        space_ = MakeSprite("Data/Images/NameLetterSpace.png", kSpacePosition, true);
-        delete_ = MakeSprite("Data/Images/NameLetterDelete.png", kDeletePosition, true);
+        space_ = MakeMenuSprite("Data/Images/NameLetterSpace.png", kSpacePosition, true);
+        delete_ = MakeMenuSprite("Data/Images/NameLetterDelete.png", kDeletePosition, true);
 
         if (!roster_->empty()) {
             choosing_ = true;
@@ -172,12 +127,12 @@ ChoosePlayerScreen::BuiltName ChoosePlayerScreen::BuildName(const std::string& n
 
 void ChoosePlayerScreen::DeleteShownName() {
     nameGroup_.reset();
-    DeleteSprites(nameLetters_);
+    DeleteMenuSprites(nameLetters_);
 }
 
 void ChoosePlayerScreen::DeleteIncomingName() {
     incomingGroup_.reset();
-    DeleteSprites(incomingLetters_);
+    DeleteMenuSprites(incomingLetters_);
 }
 
 void ChoosePlayerScreen::ShowTypedName(int base) {
@@ -190,13 +145,13 @@ void ChoosePlayerScreen::ShowTypedName(int base) {
 }
 
 void ChoosePlayerScreen::UpdateEffects() {
-    TickAndReap(panelGroup_.get());
+    TickEffectAndDropFinished(panelGroup_.get());
     upArrow_.TickEffect();
     downArrow_.TickEffect();
     newName_.TickEffect();
     ok_.TickEffect();
-    TickAndReap(nameGroup_.get());
-    TickAndReap(incomingGroup_.get());
+    TickEffectAndDropFinished(nameGroup_.get());
+    TickEffectAndDropFinished(incomingGroup_.get());
 }
 
 bool ChoosePlayerScreen::IsPanelMoving() const {
@@ -282,7 +237,7 @@ void ChoosePlayerScreen::Update() {
 
     if (choosing_) {
         newName_.SetSpriteAlpha(std::min(newName_.GetSpriteAlpha() + kChoiceFadeStep, 255));
-        const int highlight = SpriteAlpha(newNameHighlight_) + (hover_[kNewName] ? kChoiceFadeStep : -kChoiceFadeStep);
+        const int highlight = GetSpriteAlpha(newNameHighlight_) + (hover_[kNewName] ? kChoiceFadeStep : -kChoiceFadeStep);
         SetSpriteAlpha(newNameHighlight_, highlight);
     } else {
         const int a = std::max(newName_.GetSpriteAlpha() - kChoiceFadeStep, 0);
@@ -291,7 +246,7 @@ void ChoosePlayerScreen::Update() {
     }
 
     if (entering_) {
-        const int a = std::min(SpriteAlpha(keys_[0]) + kChoiceFadeStep, 255);
+        const int a = std::min(GetSpriteAlpha(keys_[0]) + kChoiceFadeStep, 255);
         for (int i = 0; i < kKeyCount; ++i) {
             SetSpriteAlpha(keys_[i], a);
             if (keyHover_[i]) {
@@ -310,7 +265,7 @@ void ChoosePlayerScreen::Update() {
         PlaceSprite(delete_, hover_[kDelete] ? kDeleteHoverPosition : kDeletePosition,
                     hover_[kDelete] ? kKeyHoverScale : 1.0f);
     } else {
-        const int a = std::max(SpriteAlpha(keys_[0]) - kChoiceFadeStep, 0);
+        const int a = std::max(GetSpriteAlpha(keys_[0]) - kChoiceFadeStep, 0);
         for (const SpriteHandle key : keys_) {
             SetSpriteAlpha(key, a);
         }
@@ -334,7 +289,7 @@ void ChoosePlayerScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
     }
     const auto setHover = [this](Hover which, bool on) {
         if (on && !hover_[which]) {
-            PlayChoiceSound("MouseOver");
+            PlayMenuSound("MouseOver");
         }
         hover_[which] = on;
     };
@@ -351,10 +306,10 @@ void ChoosePlayerScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
 
 void ChoosePlayerScreen::TypeLetter(char letter) {
     if (typedName_.size() >= kMaxTypedLetters) {
-        PlayChoiceSound("Bad");
+        PlayMenuSound("Bad");
         return;
     }
-    PlayChoiceSound("Clic");
+    PlayMenuSound("Clic");
     if (typedName_ == kEmptyEntry) {
         typedName_.clear();
     }
@@ -364,21 +319,21 @@ void ChoosePlayerScreen::TypeLetter(char letter) {
 
 void ChoosePlayerScreen::TypeSpace() {
     if (typedName_.empty() || typedName_ == kEmptyEntry) {
-        PlayChoiceSound("Clic");
+        PlayMenuSound("Clic");
         return;
     }
     // A longer name would not survive the roster file.
     if (typedName_.size() >= static_cast<std::size_t>(kMaxNameLength)) {
-        PlayChoiceSound("Bad");
+        PlayMenuSound("Bad");
         return;
     }
-    PlayChoiceSound("Clic");
+    PlayMenuSound("Clic");
     typedName_ += kSpaceCharacter;
     ShowTypedName(kTypedNameBase);
 }
 
 void ChoosePlayerScreen::DeleteLastCharacter() {
-    PlayChoiceSound("Clic");
+    PlayMenuSound("Clic");
     if (typedName_.empty() || typedName_ == kEmptyEntry) {
         return;
     }
@@ -395,10 +350,10 @@ void ChoosePlayerScreen::PressOk() {
         // The roster file ends at a name line "end": such a player would take
         // every player after it with him.
         if (typedName_ == kRosterEndWord) {
-            PlayChoiceSound("Bad");
+            PlayMenuSound("Bad");
             return;
         }
-        PlayChoiceSound("Clic");
+        PlayMenuSound("Clic");
         if (typedName_.empty() || typedName_ == kEmptyEntry) {
             typedName_ = kDefaultName;
         }
@@ -406,7 +361,7 @@ void ChoosePlayerScreen::PressOk() {
         // by their place, so a second "ada" is a second player.
         roster_->insert(roster_->begin(), std::make_unique<Player>(typedName_));
     } else {
-        PlayChoiceSound("Clic");
+        PlayMenuSound("Clic");
     }
     closeStage_ = CloseStage::Requested;
 }
@@ -448,7 +403,7 @@ void ChoosePlayerScreen::OnLButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {
         return;
     }
     if (choosing_ && hover_[kNewName]) {
-        PlayChoiceSound("Clic");
+        PlayMenuSound("Clic");
         choosing_ = false;
         entering_ = true;
         typedName_ = kEmptyEntry;

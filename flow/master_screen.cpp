@@ -15,6 +15,7 @@
 #include "engine/sequence.h"
 #include "engine/sound_manager.h"
 #include "flow/fade_pass.h"
+#include "flow/menu_tools.h"
 #include "flow/player.h"
 #include "flow/welcome_letter_table.h"
 #include "platform/debug_log.h"
@@ -25,28 +26,6 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kScreenCentreX = 512;
 constexpr int kScreenCentreY = 384;
-
-void PlayMenuSound(const char* name) {
-    if (g_SoundManager != nullptr) {
-        g_SoundManager->Play(name);
-    }
-}
-
-// A plain sprite (no group) made hidden at a place.
-SpriteHandle MakeHiddenSprite(std::string_view path, Point position) {
-    const SpriteHandle sprite = g_Renderer->CreatePicture(std::string(path));
-    SpriteRecord& record = g_Renderer->GetSprite(sprite);
-    record.x = position.x;
-    record.y = position.y;
-    record.alpha = 0;
-    return sprite;
-}
-
-void SetSpriteAlpha(SpriteHandle sprite, int alpha) {
-    if (g_Renderer != nullptr && sprite != 0) {
-        g_Renderer->GetSprite(sprite).alpha = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
-    }
-}
 
 void LowerSpriteAlpha(SpriteHandle sprite, int amount) {
     if (g_Renderer != nullptr && sprite != 0) {
@@ -152,7 +131,7 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
     if (g_Renderer != nullptr) {
         score_.Create(kScoreButton.image, kScoreButton.position);
         score_.SetOpacity(0);
-        scoreHighlight_ = MakeHiddenSprite(kScoreButton.highlight, kScoreButton.highlightPosition);
+        scoreHighlight_ = MakeMenuSprite(kScoreButton.highlight, kScoreButton.highlightPosition);
 
         levelBar_.Create("Data/Images/LevelBar.png", kLevelBarPosition);
         levelBar_.SetOpacity(0);
@@ -177,7 +156,7 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
         const auto makeButton = [](MenuPicture& button, SpriteHandle& highlight, const MenuButton& layout) {
             button.Create(layout.image, layout.position);
             button.SetOpacity(0);
-            highlight = MakeHiddenSprite(layout.highlight, layout.highlightPosition);
+            highlight = MakeMenuSprite(layout.highlight, layout.highlightPosition);
         };
         makeButton(options_, optionsHighlight_, kOptionsButton);
         makeButton(quitButton_, quitHighlight_, kQuitButton);
@@ -262,12 +241,7 @@ void MasterScreen::ForEachAnimatedPicture(Visit visit) {
 
 void MasterScreen::UpdateEffects() {
     ForEachAnimatedPicture([](MenuPicture& picture) { picture.TickEffect(); });
-    if (nameGroup_) {
-        nameGroup_->TickEffect();
-        if (!nameGroup_->HasNoEffect() && !nameGroup_->IsEffectRunning()) {
-            nameGroup_->DetachEffect();
-        }
-    }
+    TickEffectAndDropFinished(nameGroup_.get());
 }
 
 int MasterScreen::LevelOf(PlayerMode mode) const {
@@ -865,12 +839,7 @@ void MasterScreen::SetPlayer(Player* player) {
 
 void MasterScreen::DeleteNameLetters() {
     nameGroup_.reset();
-    if (g_Renderer != nullptr) {
-        for (const SpriteHandle letter : nameLetters_) {
-            g_Renderer->DeleteSprite(letter);
-        }
-    }
-    nameLetters_.clear();
+    DeleteMenuSprites(nameLetters_);
 }
 
 void MasterScreen::SetDisplayedName(const std::string& name) {

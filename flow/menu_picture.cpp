@@ -1,9 +1,7 @@
 #include "flow/menu_picture.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/renderer.h"
+#include "flow/menu_tools.h"
 
 MenuPicture::~MenuPicture() {
     Destroy();
@@ -14,11 +12,7 @@ void MenuPicture::Create(std::string_view path, Point position) {
     if (g_Renderer == nullptr) {
         return;
     }
-    sprite_ = g_Renderer->CreatePicture(std::string(path));
-    SpriteRecord& record = g_Renderer->GetSprite(sprite_);
-    record.x = position.x;
-    record.y = position.y;
-    record.alpha = 0;
+    sprite_ = MakeMenuSprite(path, position);
     group_ = std::make_unique<SpriteGroup>();
     group_->AddLayer(sprite_);
 }
@@ -33,17 +27,11 @@ void MenuPicture::Destroy() {
 }
 
 int MenuPicture::GetSpriteAlpha() const {
-    if (g_Renderer == nullptr || sprite_ == 0) {
-        return 0;
-    }
-    return g_Renderer->GetSprite(sprite_).alpha;
+    return ::GetSpriteAlpha(sprite_);
 }
 
 void MenuPicture::SetSpriteAlpha(int alpha) {
-    if (g_Renderer == nullptr || sprite_ == 0) {
-        return;
-    }
-    g_Renderer->GetSprite(sprite_).alpha = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
+    ::SetSpriteAlpha(sprite_, alpha);
 }
 
 int MenuPicture::GetOpacity() const {
@@ -83,11 +71,5 @@ bool MenuPicture::IsEffectRunning() const {
 }
 
 void MenuPicture::TickEffect() {
-    if (!group_) {
-        return;
-    }
-    group_->TickEffect();
-    if (!group_->HasNoEffect() && !group_->IsEffectRunning()) {
-        group_->DetachEffect();
-    }
+    TickEffectAndDropFinished(group_.get());
 }
