@@ -93,10 +93,12 @@ const std::map<std::string, Effect>& Effects() {
          Bell(m, {0.84, 1.5, 96, 0.5, 0}, 1.0);
          Kick(m, 0.84, 0.6);
        }}},
-      {"Failure", {1.8, [](Mix& m) {
+      {"Failure", {1.9, [](Mix& m) {
+         // A falling "wah wah wah wahhh" that dies away.
          const int tune[] = {67, 66, 65, 64};
-         for (int i = 0; i < 4; ++i) Brass(m, {i * 0.3, i == 3 ? 0.8 : 0.26, double(tune[i]) - 12, 0.8, 0});
-         Chord(m, 0.9, {40, 47}, 0.8, 0.4, Bass);
+         for (int i = 0; i < 4; ++i) Brass(m, {i * 0.3, i == 3 ? 0.95 : 0.24, double(tune[i]) - 12, 0.85 - i * 0.08, 0});
+         Chord(m, 0.9, {40, 47}, 0.9, 0.35, Bass);
+         m.FadeTail(1.0);
        }}},
       {"Bell1Low", {1.2, [](Mix& m) { Bell(m, {0, 1.2, 64, 0.9, 0}, 1.2); }}},
       {"Bell2Low", {1.2, [](Mix& m) { Bell(m, {0, 1.2, 67, 0.9, 0}, 1.2); }}},

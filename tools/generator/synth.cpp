@@ -53,6 +53,17 @@ void Mix::Add(size_t index, double value, double pan) {
   right_[index] += value * std::sqrt(0.5 * (1 + pan));
 }
 
+void Mix::FadeTail(double from) {
+  const size_t first = std::min(At(from), left_.size());
+  const double span = double(left_.size() - first);
+  for (size_t i = first; i < left_.size(); ++i) {
+    const double u = (i - first) / span;
+    const double g = 0.5 + 0.5 * std::cos(M_PI * u);
+    left_[i] *= g;
+    right_[i] *= g;
+  }
+}
+
 void Mix::Normalise(double peak, bool stereo) {
   double top = 1e-9;
   for (size_t i = 0; i < left_.size(); ++i)

@@ -23,6 +23,8 @@ class Mix {
   void Add(size_t index, double value, double pan = 0);  // pan -1 left .. +1 right
   double Left(size_t i) const { return left_[i]; }
   double Right(size_t i) const { return right_[i]; }
+  // Fades everything after `from` seconds smoothly down to silence at the end.
+  void FadeTail(double from);
   // Scales the peak of what WriteWav will write to `peak` (of full scale),
   // with short fades unless looping.
   void Normalise(double peak, bool stereo);
