@@ -102,6 +102,29 @@ TEST_F(RendererPixels, PositiveRotationTurnsAnticlockwiseAboutTheCentre) {
     }
 }
 
+TEST_F(RendererPixels, TurnedScaledAndTintedTogether) {
+    // White with a blue mark top-right; scaled twice, turned a quarter
+    // anticlockwise about the scaled box's centre, tinted with green halved.
+    const std::string marked =
+        WriteImage("Marked.png", 64, 64, [](int x, int y) { return x >= 60 && y < 4 ? 0x0000FFFFu : 0xFFFFFFFFu; });
+    const SpriteHandle sprite = Place(marked, 100, 100);
+    SpriteRecord& record = renderer_.GetSprite(sprite);
+    record.scaleX = 2.0f;
+    record.scaleY = 2.0f;
+    record.centreX = 64;
+    record.centreY = 64;
+    record.SetAngle(90.0f);
+    record.SetColour(0xFFFF80FF);
+    renderer_.Render();
+    const std::uint32_t tinted = 0xFFFF80FF;
+    EXPECT_TRUE(Near(103, 103, 2, kBlue));    // the mark, now top-left, 8 by 8
+    EXPECT_FALSE(Near(224, 103, 2, kBlue));
+    EXPECT_EQ(At(164, 164), tinted);
+    EXPECT_EQ(At(225, 225), tinted);
+    EXPECT_EQ(At(231, 164), kBlack);           // the box is 128 wide
+    EXPECT_EQ(At(164, 231), kBlack);
+}
+
 TEST_F(RendererPixels, ScaleStretchesFromTheTopLeft) {
     const SpriteHandle sprite = Place(Solid("Grey.png", 64, 64, 0x808080FF), 100, 100);
     renderer_.GetSprite(sprite).scaleX = 2.0f;
