@@ -1,7 +1,9 @@
 // The main menu's pages: what a game page shows for the player's level, the
 // locks of the timed games, and the words and moves the clicks give.
 
+#include <cmath>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "flow/master_screen.h"
@@ -209,6 +211,10 @@ TEST_F(MasterScreenPagesTest, QuitAndPlayShareAPlaceButNotAPage) {
         ++ticks;
     }
     EXPECT_LT(ticks, 200);
+    // While it launches, a click on Menu only clicks.
+    Click(*menu, 100, 720);
+    EXPECT_EQ(menu->GetPage(), MenuPage::Puzzle);
+    EXPECT_EQ(menu->GetState(), MasterScreen::MenuState::Launching);
     EXPECT_EQ(ImageOf(menu->GetLoadingSprite()), "Data/Images/Loading.png");
     EXPECT_EQ(AlphaOf(menu->GetLoadingSprite()), 255);
     EXPECT_EQ(AlphaOf(menu->GetLevelCursor().GetSprite()), 0);
@@ -247,6 +253,32 @@ TEST_F(MasterScreenPagesTest, TheMainPageGivesItsWords) {
     EXPECT_EQ(AlphaOf(menu->GetLevelCursor().GetSprite()), 0);
     EXPECT_EQ(PositionOf(menu->GetReliefLogo(kStacksButton).GetSprite()), (Point{407, 266}));
     EXPECT_EQ(AlphaOf(menu->GetFlatLetter(3).GetSprite()), 255);
+}
+
+TEST_F(MasterScreenPagesTest, OnAGamePageTheDecorationsFadeInAndFall) {
+    auto player = PlayerAt(PlayerMode::Stacks, 2);
+    auto menu = Menu(player.get(), MenuPage::Stacks);
+    std::vector<Point> start;
+    std::vector<float> startAngle;
+    for (int i = 0; i < kDecorationCount; ++i) {
+        start.push_back(PositionOf(menu->GetDecoration(i).GetSprite()));
+        startAngle.push_back(menu->GetDecoration(i).GetGroup()->GetAngle());
+        EXPECT_EQ(AlphaOf(menu->GetDecoration(i).GetSprite()), 0);
+    }
+    Ticks(*menu, 10);
+    for (int i = 0; i < kDecorationCount; ++i) {
+        SCOPED_TRACE(i);
+        const MenuPicture& decoration = menu->GetDecoration(i);
+        EXPECT_EQ(decoration.GetOpacity(), 50);
+        EXPECT_EQ(AlphaOf(decoration.GetSprite()), 50 * 255 / 100);
+        const SpriteGroup& group = *decoration.GetGroup();
+        // Fallen 30 pixels, or come back in from above the screen.
+        EXPECT_TRUE(group.GetPosition().y == start[i].y + 30 || group.GetPosition().y < 0);
+        // And turned by 5 degrees a tick.
+        EXPECT_NEAR(std::fmod(group.GetAngle() - startAngle[i] + 720.0f, 360.0f), 50.0f, 0.01f);
+    }
+    // The title comes in relief, without the drop.
+    EXPECT_EQ(AlphaOf(menu->GetFlatLetter(0).GetSprite()), 0);
 }
 
 TEST_F(MasterScreenPagesTest, HoverSoundsOnlyOnAnInteractivePage) {
