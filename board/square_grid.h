@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 class BorderTriangle;
 class Effect;
+class SpriteGroup;
 
 // The one board of the game: square cells of 64 pixels, each split into four
 // coloured triangles, framed by a ring of border cells whose triangles point
@@ -187,11 +189,43 @@ private:
 
     // Board effects: the sprites become layers of a new holder carrying the
     // effect; the update deletes holder and sprites once the effect stops.
-    void AddBoardEffect(const std::vector<SpriteHandle>& sprites, std::unique_ptr<Effect> effect);
+    // `prepare` places or scales the holder before its effect starts.
+    void AddBoardEffect(const std::vector<SpriteHandle>& sprites, std::unique_ptr<Effect> effect,
+                        const std::function<void(SpriteGroup&)>& prepare = {});
+    // A board sprite placed and tinted; 0 when the image could not be made.
+    static SpriteHandle MakeEffectSprite(const std::string& path, int x, int y, std::uint32_t tint,
+                                         std::uint8_t alpha);
     void AddRoundRing(Point centre, int colour, int delay, const std::string& sound, std::uint8_t alpha);
     void ReapBoardEffects();
     void DrawMatchEffects(const std::vector<Point>& points, const std::vector<int>& colours,
                           const std::vector<int>& pointValues, bool placing);
+
+    // The rules passes' shared steps.
+    // The capture rule: all four sides of the tile on (x, y) fit what faces them.
+    bool IsTileComplete(int x, int y) const;
+    // Blank border triangles next to the tile on (x, y) take its side colours
+    // (never black); with `log` each recolouring is written to the debug log.
+    void ColourBorderNextTo(int x, int y, const TileBase& tile, bool log);
+    // Moves board tile `index` to the leaving tiles, with its cell and serial.
+    void TakeTileOffBoard(int index);
+    // Drops the emptied entries of the tile lists, from the last to the first.
+    void DropEmptyTileEntries();
+    void CountMonsterHit(int monsterId, Point cell);
+    struct BombVictim {
+        int tile;    // index in tiles_
+        int rank;    // (rank + 2) * 5 is its fade delay
+        int colour;  // of the bomb that destroyed it, for its pop-up
+    };
+    void ShowExplosionRings(Point topLeft, int delay);
+    void BlastAround(Point cell, int bombKind, int rankOffset, int colour, std::vector<BombVictim>& victims);
+    int AwardEmptyCells(int& counter, bool numbersToFront);
+    // Follows a chain back from the marked end; false when it cannot be
+    // followed. `seed` receives the wall value it started from.
+    bool TraceChain(int best, int mark, int& seed);
+    void RemoveLineTiles(int mark, bool shortOverlay);
+    void ReplaceGhostLinks(int mark);
+    bool HintSidePasses(int x, int y, int side, int value) const;
+    void ShowHintCursors(Point cell);
 
     int cellSize_ = 64;
     int rows_ = 0;

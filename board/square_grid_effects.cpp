@@ -19,18 +19,6 @@
 
 namespace {
 
-SpriteHandle MakeEffectSprite(const std::string& path, int x, int y, std::uint32_t tint, std::uint8_t alpha) {
-    const SpriteHandle handle = g_Renderer->CreatePicture(path);
-    if (handle != 0) {
-        SpriteRecord& record = g_Renderer->GetSprite(handle);
-        record.x = x;
-        record.y = y;
-        record.SetColour(tint);
-        record.alpha = alpha;
-    }
-    return handle;
-}
-
 std::string RandomPopSound() {
     return "Pop" + std::to_string(RandomInt(4) + 1);
 }
@@ -45,7 +33,21 @@ int ClimbStep(int value, bool puzzleBoard) {
 
 }  // namespace
 
-void CSquareGrid::AddBoardEffect(const std::vector<SpriteHandle>& sprites, std::unique_ptr<Effect> effect) {
+SpriteHandle CSquareGrid::MakeEffectSprite(const std::string& path, int x, int y, std::uint32_t tint,
+                                           std::uint8_t alpha) {
+    const SpriteHandle handle = g_Renderer->CreatePicture(path);
+    if (handle != 0) {
+        SpriteRecord& record = g_Renderer->GetSprite(handle);
+        record.x = x;
+        record.y = y;
+        record.SetColour(tint);
+        record.alpha = alpha;
+    }
+    return handle;
+}
+
+void CSquareGrid::AddBoardEffect(const std::vector<SpriteHandle>& sprites, std::unique_ptr<Effect> effect,
+                                 const std::function<void(SpriteGroup&)>& prepare) {
     auto holder = std::make_unique<SpriteGroup>();
     effectFirstSprite_.push_back(static_cast<int>(effectSprites_.size()));
     for (SpriteHandle sprite : sprites) {
@@ -53,6 +55,7 @@ void CSquareGrid::AddBoardEffect(const std::vector<SpriteHandle>& sprites, std::
         holder->AddLayer(sprite);
     }
     effectLastSprite_.push_back(static_cast<int>(effectSprites_.size()) - 1);
+    if (prepare) prepare(*holder);
     holder->SetEffect(std::move(effect));
     effectHolders_.push_back(std::move(holder));
 }

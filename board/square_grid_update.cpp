@@ -1,10 +1,6 @@
-// The board's per-tick update and the rules passes still to come.
-//
-// Update is complete. The passes below it are placeholders that report that
-// nothing happened (no move, no capture, no line, no bomb, no gem, no bonus,
-// no hint) and change nothing, so a screen can already run its settle loop on
-// them: gravity, pushing tiles in, capture, monster destruction, lines, bombs,
-// gem collection, the empty-cell bonus, the turning border ring and hints.
+// The board's per-tick update: pulsing ghost links, the board effects and
+// their reaping, the cell stars, the turning border ring, the bonus stars,
+// then the tiles on and leaving the board.
 
 #include <algorithm>
 
@@ -87,59 +83,4 @@ void CSquareGrid::Update() {
 
     CGrid::Update();
     ProfilerEnd(ToIndex(ProfilerSection::GridUpdate));
-}
-
-// Placeholder: no tile moves.
-bool CSquareGrid::ApplyGravity(int /*direction*/, int /*spare*/, int /*delay*/) {
-    return false;
-}
-
-// Placeholder: no line has room; the tile stays where it is, still the caller's.
-bool CSquareGrid::PushTileIn(int /*side*/, TileBase* /*tile*/) {
-    return false;
-}
-
-// Placeholder: nothing is captured.
-int CSquareGrid::CaptureFittingTiles(bool /*markCells*/, bool /*popSound*/, Point* /*newStarCell*/) {
-    return 0;
-}
-
-// Placeholder: no monster is destroyed.
-int CSquareGrid::DetroyMonstersIfAny() {
-    return 0;
-}
-
-// Placeholder: no line is found.
-bool CSquareGrid::EliminateLines(bool /*shortOverlay*/) {
-    return false;
-}
-
-// Placeholder: no bomb explodes.
-bool CSquareGrid::ExplodeBombs(bool /*markCells*/, bool /*colourBorder*/) {
-    return false;
-}
-
-// Placeholder: no gem is handed over.
-bool CSquareGrid::CollectGems(std::vector<std::unique_ptr<Gem>>& /*gems*/) {
-    return false;
-}
-
-// Placeholder: no bonus.
-int CSquareGrid::AwardEmptyCellBonus() {
-    return 0;
-}
-
-// Placeholder: no bonus.
-int CSquareGrid::AwardEmptyCellBonusMonsters() {
-    return 0;
-}
-
-// Placeholder: the ring stands still; the edge array is rebuilt as after a turn.
-void CSquareGrid::RotateBorderRing() {
-    RebuildEdgeArray(false);
-}
-
-// Placeholder: no hint is shown.
-bool CSquareGrid::ShowHint() {
-    return false;
 }
