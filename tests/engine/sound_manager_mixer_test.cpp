@@ -18,9 +18,8 @@ protected:
     void SetUp() override {
         auto backend = std::make_unique<platform::SdlMixerAudioBackend>();
         mixer_ = backend.get();
-        if (!mixer_->IsAvailable()) {
-            GTEST_SKIP() << "no audio driver";
-        }
+        // SDL's dummy driver always opens, so a mixer that does not is a fault.
+        ASSERT_TRUE(mixer_->IsAvailable()) << "SDL_AUDIODRIVER=dummy expected";
         sounds_.Init(std::move(backend));
         WriteToneWav("Long.wav", 3000);
         WriteToneWav("Other.wav", 3000);
