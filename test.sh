@@ -43,7 +43,7 @@ if [ -d fuzz ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON \
         -DORVANE_BENCH=OFF
     # Only the fuzz targets: the rest is built and tested above.
-    mapfile -t fuzz_targets < <(cmake --build build-fuzz --target help | sed -n 's/^\.\.\. \(fuzz_[A-Za-z0-9_]*\).*/\1/p' | sort -u)
+    mapfile -t fuzz_targets < <(cmake --build build-fuzz --target help | grep -oE '\bfuzz_[A-Za-z0-9_]+\b' | sort -u)
     if [ ${#fuzz_targets[@]} -eq 0 ]; then
         echo "fuzz/ exists but defines no fuzz_* target" >&2
         failed+=("fuzz targets (none defined)")
