@@ -7,7 +7,7 @@ ORVANE_JOBS="$(nproc 2>/dev/null || echo 4)"
 
 # Packages to build and play.
 ORVANE_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
-                 libcairo2-dev libpango1.0-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev)
+                 libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-comfortaa googletest libgtest-dev libbenchmark-dev)
 # Packages the tests need besides.
 ORVANE_TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick clang libclang-rt-dev)
 
