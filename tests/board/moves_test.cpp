@@ -64,7 +64,9 @@ TEST_F(MovesTest, EachDirectionMovesTilesAwayFromItsSide) {
         // Only a falling tile can be held by its anchor.
         board->GetTile(index)->Anchor(false);
         EXPECT_EQ(board->ApplyGravity(c.direction, 0, 30), c.direction != 0);
-        if (c.direction != 0) EXPECT_TRUE(board->FindTileAtCell(c.to.x, c.to.y, nullptr));
+        if (c.direction != 0) {
+            EXPECT_TRUE(board->FindTileAtCell(c.to.x, c.to.y, nullptr));
+        }
     }
     auto board = MakeLayoutBoard(16, true);
     Put(*board, 2, 2, 1, 2, 3, 1);

@@ -66,7 +66,9 @@ TEST_F(RingTest, AFullTurnBringsEveryTriangleBack) {
     for (int turn = 0; turn < count; ++turn) {
         board->RotateBorderRing();
         for (int tick = 0; tick < 100 && board->IsBusy(); ++tick) board->Update();
-        if (turn == 0) EXPECT_NE(board->GetBorderTriangle(0)->GetPosition(), start[0].first);
+        if (turn == 0) {
+            EXPECT_NE(board->GetBorderTriangle(0)->GetPosition(), start[0].first);
+        }
     }
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(board->GetBorderTriangle(i)->GetPosition(), start[i].first) << i;
