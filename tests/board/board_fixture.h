@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_layout.h"
+#include "board/level_records.h"
 #include "board/square_grid.h"
 #include "board/stacks_well.h"
 #include "board/tile_base.h"
@@ -46,6 +47,19 @@ protected:
         BuildBoardLayout(layout, rows, columns, top, right, bottom, left);
         return std::make_unique<CSquareGrid>(columns, rows, 612 - columns * 32, 364 - rows * 32, colourCount, 0, 0, 0,
                                              0, top, right, bottom, left, 0, 0, 0, puzzleBoard);
+    }
+
+    // A Puzzle level's board as the Puzzle screen builds it: the layout's
+    // ring blank, the level's blank percentages, a tile on every playable cell.
+    static std::unique_ptr<CSquareGrid> MakePuzzleLevelBoard(const PuzzleLevel& level) {
+        auto board = MakeLayoutBoard(level.layout, true, level.colourCount);
+        board->SetOneBlankPercent(level.oneBlankPercent);
+        board->SetTwoBlankPercent(level.twoBlankPercent);
+        board->SetThreeBlankPercent(0);
+        board->SetFourBlankPercent(0);
+        board->GenerateUnsolvedColours(level.oneBlankPercent, level.twoBlankPercent);
+        board->CreateTilesFromEdgeArray();
+        return board;
     }
 
     // A Stacks well as the Stacks screen builds it.

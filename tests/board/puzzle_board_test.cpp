@@ -8,22 +8,6 @@
 
 namespace {
 
-std::unique_ptr<CSquareGrid> BuildPuzzleBoard(const PuzzleLevel& level) {
-    int rows = 5;
-    int columns = 5;
-    std::vector<Point> top, right, bottom, left;
-    BuildBoardLayout(level.layout, rows, columns, top, right, bottom, left);
-    auto board = std::make_unique<CSquareGrid>(columns, rows, 612 - columns * 32, 364 - rows * 32, level.colourCount, 0,
-                                               0, 0, 0, top, right, bottom, left, 0, 0, 0, true);
-    board->SetOneBlankPercent(level.oneBlankPercent);
-    board->SetTwoBlankPercent(level.twoBlankPercent);
-    board->SetThreeBlankPercent(0);
-    board->SetFourBlankPercent(0);
-    board->GenerateUnsolvedColours(level.oneBlankPercent, level.twoBlankPercent);
-    board->CreateTilesFromEdgeArray();
-    return board;
-}
-
 void ExpectEdgesEqualTileSides(const CSquareGrid& board) {
     for (int i = 0; i < board.GetTileCount(); ++i) {
         Point cell;
@@ -43,7 +27,7 @@ TEST_F(PuzzleBoardTest, LevelEightTurnsATileAndRebuildsItsEdges) {
     const std::unique_ptr<PuzzleLevel> level = BuildPuzzleLevel(8, false);
     ASSERT_EQ(level->layout, 8);
     ASSERT_EQ(level->colourCount, 3);
-    auto board = BuildPuzzleBoard(*level);
+    auto board = MakePuzzleLevelBoard(*level);
 
     EXPECT_EQ(board->GetLeft(), 612 - 11 * 32);
     EXPECT_EQ(board->GetTop(), 364 - 5 * 32);
@@ -82,7 +66,7 @@ TEST_F(PuzzleBoardTest, EveryLevelBoardHasATileOnEveryPlayableCell) {
     for (int index = 0; index < 36; ++index) {
         SCOPED_TRACE(index);
         const std::unique_ptr<PuzzleLevel> level = BuildPuzzleLevel(index, false);
-        auto board = BuildPuzzleBoard(*level);
+        auto board = MakePuzzleLevelBoard(*level);
         EXPECT_EQ(board->GetTileCount(), board->CountPlayableCells());
         ExpectEdgesEqualTileSides(*board);
     }
