@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/screen.h"
-#include "flow/game_hub.h"
+#include "flow/game.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void BM_HubTickOnAStillScreen(benchmark::State& state) {
     EmptyFolder folder;
     ScreenFactories factories;
     factories.masterScreen = [](Player*, int, bool) { return std::make_unique<StillScreen>("BlocksScreen", true); };
-    GameHub game(factories);
+    Game game(factories);
     for (auto _ : state) {
         game.Update();
     }

@@ -12,8 +12,10 @@
 #include "engine/frame_counter.h"
 #include "engine/profiler.h"
 #include "engine/renderer.h"
+#include "engine/screen.h"
 #include "engine/sound_manager.h"
 #include "flow/game.h"
+#include "flow/screen_factories.h"
 #include "platform/debug_log.h"
 #include "platform/null_render_backend.h"
 #include "platform/recording_audio_backend.h"
@@ -23,11 +25,30 @@
 
 namespace {
 
+// A menu that only stands there, so that the game's clock runs on every tick
+// whatever screens the game has so far.
+class StillMenu : public Screen {
+public:
+    StillMenu() : Screen("MasterScreen", false) {}
+    void Update() override {}
+    void OnLButtonDown(unsigned, int, int) override {}
+    void OnLButtonUp(unsigned, int, int) override {}
+    void OnRButtonUp(unsigned, int, int) override {}
+    void OnRButtonDown(unsigned, int, int) override {}
+    void OnLButtonDblClk(unsigned, int, int) override {}
+    void OnKeyUp(unsigned, unsigned, unsigned) override {}
+    void OnKeyDown(unsigned, unsigned, unsigned) override {}
+    void OnMouseMove(unsigned, int, int) override {}
+};
+
 // The main window's handlers driven without a window: the display is the
 // null back end, the audio the recording one.
 class MainLoop : public ::testing::Test {
 protected:
     void SetUp() override {
+        ScreenFactories still;
+        still.masterScreen = [](Player*, int, bool) { return std::make_unique<StillMenu>(); };
+        OverrideDefaultScreenFactories(still);
         auto display = std::make_unique<platform::NullRenderBackend>();
         display_ = display.get();
         dialog_.OnInitDialog(std::move(display), std::make_unique<platform::RecordingAudioBackend>());
@@ -35,6 +56,7 @@ protected:
         g_Renderer->CreatePicture(WriteSolidPng("Dot.png", 2, 2, 0xFFFFFFFF));
         g_FrameCounter = 0;
     }
+    void TearDown() override { OverrideDefaultScreenFactories(std::nullopt); }
 
     TempWorkdir workdir_;
     EngineSingletons singletons_;

@@ -12,7 +12,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-TEST_F(GameHubTest, ClosingSavesTheRosterFirstThenDeletesTheScreensBeforeTheirRecordsAndPlayers) {
+TEST_F(GameTest, ClosingSavesTheRosterFirstThenDeletesTheScreensBeforeTheirRecordsAndPlayers) {
     StartWithPlayer(PlayerMode::Puzzle, 3);
     Play("PlayPuzzle");
     stage.Get("PuzzleScreen").SetCommand("Menu");
@@ -33,7 +33,7 @@ TEST_F(GameHubTest, ClosingSavesTheRosterFirstThenDeletesTheScreensBeforeTheirRe
     EXPECT_EQ(g_SoundManager->GetMusicName(), "");
 }
 
-TEST_F(GameHubTest, TheWindowsExitHookSavesOnceBeforeTheHubIsDestroyed) {
+TEST_F(GameTest, TheWindowsExitHookSavesOnceBeforeTheHubIsDestroyed) {
     StartWithPlayer();
     Current().SetTutoFlag(TutoFlag::TutoStacksFirst, false);
     platform::RunExitHook();
@@ -44,14 +44,14 @@ TEST_F(GameHubTest, TheWindowsExitHookSavesOnceBeforeTheHubIsDestroyed) {
     EXPECT_TRUE(RosterFile().Read()[0]->GetTutoFlag(TutoFlag::TutoMonstersSign));
 }
 
-TEST_F(GameHubTest, ExitWithAnEmptyRosterWritesNoFile) {
+TEST_F(GameTest, ExitWithAnEmptyRosterWritesNoFile) {
     Start();
     game->Update();
     game.reset();
     EXPECT_FALSE(std::filesystem::exists(kRosterFileName));
 }
 
-TEST_F(GameHubTest, ADestroyedHubLeavesNoExitHookBehind) {
+TEST_F(GameTest, ADestroyedHubLeavesNoExitHookBehind) {
     StartWithPlayer();
     game.reset();
     std::filesystem::remove(kRosterFileName);
@@ -59,7 +59,7 @@ TEST_F(GameHubTest, ADestroyedHubLeavesNoExitHookBehind) {
     EXPECT_FALSE(std::filesystem::exists(kRosterFileName));
 }
 
-TEST_F(GameHubTest, FailedSaveIsReportedAndPlayGoesOn) {
+TEST_F(GameTest, FailedSaveIsReportedAndPlayGoesOn) {
     StartWithPlayer();
     // The file's folder turned into a place the roster cannot be written to.
     std::filesystem::remove(kRosterFileName);

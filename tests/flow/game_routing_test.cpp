@@ -14,27 +14,27 @@ enum class Open { Nothing, PopUp, ScoreScreen, PlayerChoice, PopUpAndScoreScreen
 
 struct Event {
     const char* name;
-    std::function<void(GameHub&)> send;
+    std::function<void(Game&)> send;
     // What the receiving screen notes, after its name and a dot.
     const char* note;
 };
 
 const std::vector<Event> kEvents = {
-    {"left button up", [](GameHub& g) { g.OnLButtonUp(1, 10, 20); }, "OnLButtonUp(10,20)"},
-    {"mouse move", [](GameHub& g) { g.OnMouseMove(0, 11, 21); }, "OnMouseMove(11,21)"},
-    {"left button down", [](GameHub& g) { g.OnLButtonDown(1, 12, 22); }, "OnLButtonDown(12,22)"},
-    {"right button down", [](GameHub& g) { g.OnRButtonDown(2, 13, 23); }, "OnRButtonDown(13,23)"},
-    {"right button up", [](GameHub& g) { g.OnRButtonUp(2, 14, 24); }, "OnRButtonUp(14,24)"},
-    {"double click", [](GameHub& g) { g.OnLButtonDblClk(1, 15, 25); }, "OnLButtonDblClk(15,25)"},
-    {"key down", [](GameHub& g) { g.OnKeyDown(40, 0, 0); }, "OnKeyDown(40)"},
-    {"key up", [](GameHub& g) { g.OnKeyUp(32, 1, 0); }, "OnKeyUp(32)"},
+    {"left button up", [](Game& g) { g.OnLButtonUp(1, 10, 20); }, "OnLButtonUp(10,20)"},
+    {"mouse move", [](Game& g) { g.OnMouseMove(0, 11, 21); }, "OnMouseMove(11,21)"},
+    {"left button down", [](Game& g) { g.OnLButtonDown(1, 12, 22); }, "OnLButtonDown(12,22)"},
+    {"right button down", [](Game& g) { g.OnRButtonDown(2, 13, 23); }, "OnRButtonDown(13,23)"},
+    {"right button up", [](Game& g) { g.OnRButtonUp(2, 14, 24); }, "OnRButtonUp(14,24)"},
+    {"double click", [](Game& g) { g.OnLButtonDblClk(1, 15, 25); }, "OnLButtonDblClk(15,25)"},
+    {"key down", [](Game& g) { g.OnKeyDown(40, 0, 0); }, "OnKeyDown(40)"},
+    {"key up", [](Game& g) { g.OnKeyUp(32, 1, 0); }, "OnKeyUp(32)"},
 };
 
 bool IsReleaseOrMove(const Event& event) {
     return std::string(event.note).starts_with("OnLButtonUp") || std::string(event.note).starts_with("OnMouseMove");
 }
 
-class GameRoutingTest : public GameHubTest {
+class GameRoutingTest : public GameTest {
 protected:
     void OpenOverlays(Open open) {
         StartWithPlayer();

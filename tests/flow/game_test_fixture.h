@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/frame_counter.h"
-#include "flow/game_hub.h"
+#include "flow/game.h"
 #include "flow/player.h"
 #include "flow/roster_file.h"
 #include "tests/flow/game_test_stage.h"
@@ -19,13 +19,13 @@
 
 // A hub on the stand-in screens, in a fresh working directory with the
 // build's Data, on the headless renderer and the recording mixer.
-class GameHubTest : public ::testing::Test {
+class GameTest : public ::testing::Test {
 protected:
-    GameHubTest() {
+    GameTest() {
         std::srand(7);
         g_FrameCounter = 0;
     }
-    ~GameHubTest() override { game.reset(); }
+    ~GameTest() override { game.reset(); }
 
     // Writes a roster of one player who has won `won` levels of `mode`
     // (score 100 each).
@@ -42,7 +42,7 @@ protected:
         return player;
     }
 
-    void Start(bool withGameScreens = true) { game = std::make_unique<GameHub>(stage.Factories(withGameScreens)); }
+    void Start(bool withGameScreens = true) { game = std::make_unique<Game>(stage.Factories(withGameScreens)); }
     // A hub with one player, a tick run so that the menu is under way, the
     // journal cleared.
     void StartWithPlayer(PlayerMode mode = PlayerMode::Puzzle, int won = 0, bool withGameScreens = true) {
@@ -85,5 +85,5 @@ protected:
     TempWorkdir workdir;
     HeadlessEngine engine;
     Stage stage;
-    std::unique_ptr<GameHub> game;
+    std::unique_ptr<Game> game;
 };

@@ -12,7 +12,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-TEST_F(GameHubTest, FirstStartWithoutRosterWaitsForThePlayerChoiceThenHandsThePlayerToTheMenu) {
+TEST_F(GameTest, FirstStartWithoutRosterWaitsForThePlayerChoiceThenHandsThePlayerToTheMenu) {
     Start();
     EXPECT_EQ(stage.Take(), (Journal{"new MasterScreen page=0 intro=1 player=none"}));
     EXPECT_EQ(g_SoundManager->GetMusicName(), "Data/Sounds/MainMusic.wav");
@@ -45,7 +45,7 @@ TEST_F(GameHubTest, FirstStartWithoutRosterWaitsForThePlayerChoiceThenHandsThePl
     EXPECT_EQ(saved[0]->GetName(), "Ann");
 }
 
-TEST_F(GameHubTest, RosterOnFileOpensTheMenuForItsFirstPlayerAndNoChoice) {
+TEST_F(GameTest, RosterOnFileOpensTheMenuForItsFirstPlayerAndNoChoice) {
     Roster roster;
     roster.push_back(std::make_unique<Player>("Ann"));
     roster.push_back(std::make_unique<Player>("Bob"));
@@ -57,7 +57,7 @@ TEST_F(GameHubTest, RosterOnFileOpensTheMenuForItsFirstPlayerAndNoChoice) {
     ASSERT_EQ(game->GetRoster().size(), 2u);
 }
 
-TEST_F(GameHubTest, OrdinaryTickCoversNothingTakesTheWordAndUpdatesTheScreenOnce) {
+TEST_F(GameTest, OrdinaryTickCoversNothingTakesTheWordAndUpdatesTheScreenOnce) {
     StartWithPlayer();
     Play("PlayPuzzle");
     const int frames = g_FrameCounter;
@@ -73,7 +73,7 @@ TEST_F(GameHubTest, OrdinaryTickCoversNothingTakesTheWordAndUpdatesTheScreenOnce
     }
 }
 
-TEST_F(GameHubTest, PopUpPausesTheGameUntilItHasClosed) {
+TEST_F(GameTest, PopUpPausesTheGameUntilItHasClosed) {
     StartWithPlayer();
     Play("PlayStacks");
     StageScreen& screen = stage.Get("StacksScreen");
@@ -109,7 +109,7 @@ TEST_F(GameHubTest, PopUpPausesTheGameUntilItHasClosed) {
     EXPECT_EQ(g_FrameCounter, frames + 1);
 }
 
-TEST_F(GameHubTest, ScoreScreenStopsEverythingElseUntilItsOkHasClosedIt) {
+TEST_F(GameTest, ScoreScreenStopsEverythingElseUntilItsOkHasClosedIt) {
     StartWithPlayer();
     stage.Get("MasterScreen").SetCommand("ScoreStacks");
     game->Update();
@@ -133,7 +133,7 @@ TEST_F(GameHubTest, ScoreScreenStopsEverythingElseUntilItsOkHasClosedIt) {
     EXPECT_EQ(CurrentName(), "PuzzleScreen");
 }
 
-TEST_F(GameHubTest, ConfirmedResetClearsTheShownModeOnEveryTickThenSavesAndReturnsToTheMainPage) {
+TEST_F(GameTest, ConfirmedResetClearsTheShownModeOnEveryTickThenSavesAndReturnsToTheMainPage) {
     StartWithPlayer(PlayerMode::Puzzle, 4);
     Current().RecordScore(PlayerMode::Stacks, 50);
     stage.Get("MasterScreen").SetCommand("ScorePuzzle");
@@ -170,7 +170,7 @@ std::vector<int> CurveOfWins(int won) {
     return curve;
 }
 
-TEST_F(GameHubTest, ScoreCurvesAreCumulativeAndTheBestPlayerOfTheRosterBeatsTheReference) {
+TEST_F(GameTest, ScoreCurvesAreCumulativeAndTheBestPlayerOfTheRosterBeatsTheReference) {
     struct Case {
         const char* name;
         int currentWon;  // Puzzle levels won by Ann
@@ -209,16 +209,16 @@ TEST_F(GameHubTest, ScoreCurvesAreCumulativeAndTheBestPlayerOfTheRosterBeatsTheR
     }
 }
 
-TEST_F(GameHubTest, ScreensPutInPlaceOfTheGamesAreTheOnesAHubMakesByItself) {
+TEST_F(GameTest, ScreensPutInPlaceOfTheGamesAreTheOnesAHubMakesByItself) {
     OverrideDefaultScreenFactories(stage.Factories());
-    game = std::make_unique<GameHub>();
+    game = std::make_unique<Game>();
     OverrideDefaultScreenFactories(std::nullopt);
     EXPECT_EQ(CurrentName(), "MasterScreen");
     EXPECT_FALSE(DefaultScreenFactories().masterScreen);
 }
 
-TEST_F(GameHubTest, WithoutAnyScreenTheHubDoesNothing) {
-    game = std::make_unique<GameHub>(ScreenFactories{});
+TEST_F(GameTest, WithoutAnyScreenTheHubDoesNothing) {
+    game = std::make_unique<Game>(ScreenFactories{});
     Ticks(3);
     game->OnKeyUp(27, 1, 0);
     game->OnLButtonUp(0, 1, 1);

@@ -27,7 +27,7 @@ const std::vector<PlayCase> kPlayCases = {
 };
 
 // The level number of the record of a mode, -1 when the hub holds none.
-int RecordLevel(const GameHub& game, PlayerMode mode) {
+int RecordLevel(const Game& game, PlayerMode mode) {
     switch (mode) {
         case PlayerMode::Stacks:
             return game.GetStacksLevel() ? game.GetStacksLevel()->levelNumber : -1;
@@ -43,7 +43,7 @@ int RecordLevel(const GameHub& game, PlayerMode mode) {
     return -1;
 }
 
-int RecordCount(const GameHub& game) {
+int RecordCount(const Game& game) {
     int count = 0;
     for (int mode = 0; mode < kPlayerModeCount; ++mode) {
         count += RecordLevel(game, static_cast<PlayerMode>(mode)) >= 0 ? 1 : 0;
@@ -51,7 +51,7 @@ int RecordCount(const GameHub& game) {
     return count;
 }
 
-TEST_F(GameHubTest, PlayWordsStartThePlayersLevelOfTheirModeWithTheGameMusic) {
+TEST_F(GameTest, PlayWordsStartThePlayersLevelOfTheirModeWithTheGameMusic) {
     for (const PlayCase& c : kPlayCases) {
         SCOPED_TRACE(c.word);
         StartWithPlayer(c.mode, 5);
@@ -71,7 +71,7 @@ TEST_F(GameHubTest, PlayWordsStartThePlayersLevelOfTheirModeWithTheGameMusic) {
     }
 }
 
-TEST_F(GameHubTest, UntimedAndTimedPuzzleRecordsDifferByTheirClock) {
+TEST_F(GameTest, UntimedAndTimedPuzzleRecordsDifferByTheirClock) {
     StartWithPlayer(PlayerMode::Puzzle, 5);
     Play("PlayPuzzle");
     ASSERT_NE(game->GetPuzzleLevel(), nullptr);
@@ -79,7 +79,7 @@ TEST_F(GameHubTest, UntimedAndTimedPuzzleRecordsDifferByTheirClock) {
     EXPECT_EQ(game->GetTimedPuzzleLevel(), nullptr);
 }
 
-TEST_F(GameHubTest, PlayWordOfAModeWithoutItsGameScreenIsDroppedAndTheMenuStays) {
+TEST_F(GameTest, PlayWordOfAModeWithoutItsGameScreenIsDroppedAndTheMenuStays) {
     StartWithPlayer(PlayerMode::Puzzle, 0, false);
     StageScreen* menu = &stage.Get("MasterScreen");
     const int loads = MusicLoads();
@@ -94,7 +94,7 @@ TEST_F(GameHubTest, PlayWordOfAModeWithoutItsGameScreenIsDroppedAndTheMenuStays)
     EXPECT_EQ(g_SoundManager->GetMusicName(), "Data/Sounds/MainMusic.wav");
 }
 
-TEST_F(GameHubTest, MenuWordsOpenOverlaysAndSayWhetherTheMenuRunsOnInTheTick) {
+TEST_F(GameTest, MenuWordsOpenOverlaysAndSayWhetherTheMenuRunsOnInTheTick) {
     struct Case {
         const char* word;
         Journal journal;
@@ -123,7 +123,7 @@ TEST_F(GameHubTest, MenuWordsOpenOverlaysAndSayWhetherTheMenuRunsOnInTheTick) {
     }
 }
 
-TEST_F(GameHubTest, ChangePlayerOpensOneChoiceThatTakesOnlyReleasesAndMoves) {
+TEST_F(GameTest, ChangePlayerOpensOneChoiceThatTakesOnlyReleasesAndMoves) {
     StartWithPlayer();
     stage.Get("MasterScreen").SetCommand("ChangePlayer");
     game->Update();
@@ -166,7 +166,7 @@ const std::vector<GameScreenCase> kGameScreenCases = {
     {"PlayTimedMonsters", "TimedBlocksScreen", PlayerMode::TimedMonsters, false, false, 6, 4},
 };
 
-TEST_F(GameHubTest, MenuWordOfEachGameScreenOpensThePopUpAsItsRowSays) {
+TEST_F(GameTest, MenuWordOfEachGameScreenOpensThePopUpAsItsRowSays) {
     for (const GameScreenCase& c : kGameScreenCases) {
         SCOPED_TRACE(c.name);
         StartWithPlayer();
@@ -189,7 +189,7 @@ TEST_F(GameHubTest, MenuWordOfEachGameScreenOpensThePopUpAsItsRowSays) {
     }
 }
 
-TEST_F(GameHubTest, WonLevelRecordsTheScoreSavesThenOpensTheScoreScreenOverTheModesMenuPage) {
+TEST_F(GameTest, WonLevelRecordsTheScoreSavesThenOpensTheScoreScreenOverTheModesMenuPage) {
     for (const GameScreenCase& c : kGameScreenCases) {
         SCOPED_TRACE(c.name);
         StartWithPlayer(c.mode, 2);
@@ -217,7 +217,7 @@ TEST_F(GameHubTest, WonLevelRecordsTheScoreSavesThenOpensTheScoreScreenOverTheMo
     }
 }
 
-TEST_F(GameHubTest, LostLevelChangesNothingWritesNothingAndRunsTheNewMenuAtOnce) {
+TEST_F(GameTest, LostLevelChangesNothingWritesNothingAndRunsTheNewMenuAtOnce) {
     for (const GameScreenCase& c : kGameScreenCases) {
         SCOPED_TRACE(c.name);
         StartWithPlayer(c.mode, 2);
@@ -241,7 +241,7 @@ TEST_F(GameHubTest, LostLevelChangesNothingWritesNothingAndRunsTheNewMenuAtOnce)
     }
 }
 
-TEST_F(GameHubTest, WonLevelKeepsTheMenuMusicWhenTheScreenHasAlreadyBroughtItBack) {
+TEST_F(GameTest, WonLevelKeepsTheMenuMusicWhenTheScreenHasAlreadyBroughtItBack) {
     StartWithPlayer();
     Play("PlayPuzzle");
     g_SoundManager->UnloadMusic();
@@ -253,7 +253,7 @@ TEST_F(GameHubTest, WonLevelKeepsTheMenuMusicWhenTheScreenHasAlreadyBroughtItBac
 }
 
 // From a game screen with the pop-up open over it.
-class PopUpWordTest : public GameHubTest {
+class PopUpWordTest : public GameTest {
 protected:
     void OpenPopUp(const char* playWord, const char* name) {
         StartWithPlayer(PlayerMode::Puzzle, 3);

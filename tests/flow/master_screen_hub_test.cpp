@@ -8,7 +8,7 @@
 
 #include "engine/frame_counter.h"
 #include "flow/choose_player_screen.h"
-#include "flow/game_hub.h"
+#include "flow/game.h"
 #include "flow/master_screen.h"
 #include "flow/roster_file.h"
 #include "tests/flow/master_screen_test_bed.h"
@@ -65,11 +65,11 @@ protected:
         ASSERT_EQ(game->GetPlayerChoice(), nullptr);
     }
 
-    std::unique_ptr<GameHub> game;
+    std::unique_ptr<Game> game;
 };
 
 TEST_F(MenuHubTest, AFirstStartOpensNameEntryOverTheWaitingMenu) {
-    game = std::make_unique<GameHub>(MenuFactories());
+    game = std::make_unique<Game>(MenuFactories());
     game->Update();
     auto* choice = dynamic_cast<ChoosePlayerScreen*>(game->GetPlayerChoice());
     ASSERT_NE(choice, nullptr);
@@ -101,7 +101,7 @@ TEST_F(MenuHubTest, AFirstStartOpensNameEntryOverTheWaitingMenu) {
 
 TEST_F(MenuHubTest, ClickHereChangesThePlayer) {
     SaveRoster({"ann", "bob"});
-    game = std::make_unique<GameHub>(MenuFactories());
+    game = std::make_unique<Game>(MenuFactories());
     TickUntilMenuIsInteractive();
     EXPECT_EQ(Menu().GetDisplayedName(), "ann");
     Click(400, 740);
@@ -121,7 +121,7 @@ TEST_F(MenuHubTest, ClickHereChangesThePlayer) {
 
 TEST_F(MenuHubTest, AGameButtonOpensItsPageAndPlayAsksForTheLevel) {
     SaveRoster({"ann"});
-    game = std::make_unique<GameHub>(MenuFactories());
+    game = std::make_unique<Game>(MenuFactories());
     TickUntilMenuIsInteractive();
     Click(800, 300);
     Ticks(1);
@@ -140,7 +140,7 @@ TEST_F(MenuHubDeathTest, QuitLeavesAtOnceButSavesTheRosterFirst) {
     SaveRoster({"ann"});
     EXPECT_EXIT(
         {
-            game = std::make_unique<GameHub>(MenuFactories());
+            game = std::make_unique<Game>(MenuFactories());
             TickUntilMenuIsInteractive();
             // Something that changed since the last save.
             game->GetRoster()[0]->SetTutoFlag(TutoFlag::TutoPuzzleStar, false);
