@@ -31,8 +31,9 @@ public:
     // Loads the shared sounds and the main music, reads the roster and opens
     // the main menu with its intro.
     explicit Game(ScreenFactories factories);
-    // Overlays and the current screen go before the level records and the
-    // players they point at.
+    // A closed window saves the roster here first, unless the exit hook has
+    // run already; then the overlays and the current screen go, before the
+    // level records and the players they point at.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
