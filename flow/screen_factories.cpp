@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "flow/choose_player_screen.h"
+#include "flow/master_screen.h"
+
 namespace {
 
 std::optional<ScreenFactories>& Override() {
@@ -16,7 +19,14 @@ ScreenFactories DefaultScreenFactories() {
         return *Override();
     }
     // Each screen's own change fills in its entry here.
-    return {};
+    ScreenFactories factories;
+    factories.masterScreen = [](Player* player, int page, bool intro) -> std::unique_ptr<Screen> {
+        return std::make_unique<MasterScreen>(player, static_cast<MenuPage>(page), intro);
+    };
+    factories.playerChoice = [](Roster& roster) -> std::unique_ptr<PlayerChoiceOverlay> {
+        return std::make_unique<ChoosePlayerScreen>(roster);
+    };
+    return factories;
 }
 
 void OverrideDefaultScreenFactories(std::optional<ScreenFactories> factories) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sound_manager.h"
+#include "flow/master_screen.h"
 #include "tests/flow/game_test_fixture.h"
 
 namespace {
@@ -214,7 +215,10 @@ TEST_F(GameTest, ScreensPutInPlaceOfTheGamesAreTheOnesAHubMakesByItself) {
     game = std::make_unique<Game>();
     OverrideDefaultScreenFactories(std::nullopt);
     EXPECT_EQ(CurrentName(), "MasterScreen");
-    EXPECT_FALSE(DefaultScreenFactories().masterScreen);
+    // Cleared again, the defaults make the game's own menu, not the stand-in.
+    const ScreenFactories defaults = DefaultScreenFactories();
+    ASSERT_TRUE(defaults.masterScreen);
+    EXPECT_NE(dynamic_cast<MasterScreen*>(defaults.masterScreen(nullptr, 0, false).get()), nullptr);
 }
 
 TEST_F(GameTest, WithoutAnyScreenTheHubDoesNothing) {

@@ -1,4 +1,4 @@
-// The main menu and the player choice as the hub drives them: the first
+// The main menu and the player choice as the game's own hub drives them: the first
 // start, a change of player, and the Quit button's way out.
 
 #include <filesystem>
@@ -14,18 +14,6 @@
 #include "tests/flow/master_screen_test_bed.h"
 
 namespace {
-
-// The hub with the main menu and the player choice, and no other screen.
-ScreenFactories MenuFactories() {
-    ScreenFactories factories;
-    factories.masterScreen = [](Player* player, int page, bool intro) -> std::unique_ptr<Screen> {
-        return std::make_unique<MasterScreen>(player, static_cast<MenuPage>(page), intro);
-    };
-    factories.playerChoice = [](Roster& roster) -> std::unique_ptr<PlayerChoiceOverlay> {
-        return std::make_unique<ChoosePlayerScreen>(roster);
-    };
-    return factories;
-}
 
 class MenuHubTest : public MenuTestBed {
 protected:
@@ -69,7 +57,7 @@ protected:
 };
 
 TEST_F(MenuHubTest, AFirstStartOpensNameEntryOverTheWaitingMenu) {
-    game = std::make_unique<Game>(MenuFactories());
+    game = std::make_unique<Game>();
     game->Update();
     auto* choice = dynamic_cast<ChoosePlayerScreen*>(game->GetPlayerChoice());
     ASSERT_NE(choice, nullptr);
@@ -101,7 +89,7 @@ TEST_F(MenuHubTest, AFirstStartOpensNameEntryOverTheWaitingMenu) {
 
 TEST_F(MenuHubTest, ClickHereChangesThePlayer) {
     SaveRoster({"ann", "bob"});
-    game = std::make_unique<Game>(MenuFactories());
+    game = std::make_unique<Game>();
     TickUntilMenuIsInteractive();
     EXPECT_EQ(Menu().GetDisplayedName(), "ann");
     Click(400, 740);
@@ -121,17 +109,26 @@ TEST_F(MenuHubTest, ClickHereChangesThePlayer) {
 
 TEST_F(MenuHubTest, AGameButtonOpensItsPageAndPlayAsksForTheLevel) {
     SaveRoster({"ann"});
-    game = std::make_unique<Game>(MenuFactories());
+    game = std::make_unique<Game>();
     TickUntilMenuIsInteractive();
     Click(800, 300);
     Ticks(1);
     EXPECT_EQ(Menu().GetPage(), MenuPage::Puzzle);
     TickUntilMenuIsInteractive();
     Click(800, 720);
-    for (int i = 0; i < 200 && Menu().GetPendingCommand().empty(); ++i) {
+    const auto launched = [this] {
+        const auto* menu = dynamic_cast<const MasterScreen*>(game->GetCurrentScreen());
+        return menu == nullptr || menu->GetPendingCommand() == "PlayPuzzle";
+    };
+    for (int i = 0; i < 200 && !launched(); ++i) {
         game->Update();
     }
-    EXPECT_EQ(Menu().GetPendingCommand(), "PlayPuzzle");
+    // The hub opens the level where a Puzzle screen exists; else the word waits.
+    if (dynamic_cast<const MasterScreen*>(game->GetCurrentScreen()) == nullptr) {
+        EXPECT_EQ(game->GetCurrentScreen()->GetName(), "PuzzleScreen");
+    } else {
+        EXPECT_EQ(Menu().GetPendingCommand(), "PlayPuzzle");
+    }
 }
 
 using MenuHubDeathTest = MenuHubTest;
@@ -140,7 +137,7 @@ TEST_F(MenuHubDeathTest, QuitLeavesAtOnceButSavesTheRosterFirst) {
     SaveRoster({"ann"});
     EXPECT_EXIT(
         {
-            game = std::make_unique<Game>(MenuFactories());
+            game = std::make_unique<Game>();
             TickUntilMenuIsInteractive();
             // Something that changed since the last save.
             game->GetRoster()[0]->SetTutoFlag(TutoFlag::TutoPuzzleStar, false);
