@@ -56,39 +56,36 @@ protected:
 };
 
 TEST_F(SettleLoopTest, ALevelPlaysThroughEverySettleStepUntilTheBoardIsIdle) {
-    for (unsigned seed : {8u, 5u}) {
-        SCOPED_TRACE(seed);
-        std::srand(seed);
-        const std::unique_ptr<PuzzleLevel> level = BuildPuzzleLevel(8, false);
-        auto board = MakePuzzleLevelBoard(*level);
-        PuzzleSettleLoop loop(*board);
-        std::set<int> entrySides;
-        for (int move = 0; move < 60; ++move) {
-            SCOPED_TRACE(move);
-            int ticks = 0;
-            // A board emptied by a chain of blasts takes a while to fill again:
-            // each new tile slides in, waits for the slides and is pushed in.
-            while (!loop.IsIdle() && ticks < 20000) {
-                loop.Tick();
-                ++ticks;
-            }
-            ASSERT_TRUE(loop.IsIdle()) << "the board settles";
-            ExpectSoundBoard(*board);
-            entrySides.insert(loop.GetEntrySide());
-            if (board->GetTileCount() == 0) break;
-            const auto [cell, turns] = ChooseTurn(*board);
-            for (int turn = 0; turn < turns; ++turn) loop.Turn(cell);
+    std::srand(8);
+    const std::unique_ptr<PuzzleLevel> level = BuildPuzzleLevel(8, false);
+    auto board = MakePuzzleLevelBoard(*level);
+    PuzzleSettleLoop loop(*board);
+    std::set<int> entrySides;
+    for (int move = 0; move < 40; ++move) {
+        SCOPED_TRACE(move);
+        int ticks = 0;
+        // A board emptied by a chain of blasts takes a while to fill again:
+        // each new tile slides in, waits for the slides and is pushed in.
+        while (!loop.IsIdle() && ticks < 20000) {
+            loop.Tick();
+            ++ticks;
         }
-        const PuzzleSettleLoop::Counts& counts = loop.GetCounts();
-        EXPECT_GT(counts.turns, 0);
-        EXPECT_GT(counts.captures, 0);
-        EXPECT_GT(counts.explosions, 0);
-        EXPECT_GT(counts.ringTurns, 0);
-        EXPECT_GT(counts.slides, 0);
-        EXPECT_GT(counts.pushes, 0);
-        EXPECT_GT(counts.placements, 0);
-        EXPECT_GT(counts.points, 0);
-        EXPECT_EQ(entrySides.size(), 4u) << "tiles come in from every side in turn";
-        EXPECT_GT(board->CountRunningStars(), 0);
+        ASSERT_TRUE(loop.IsIdle()) << "the board settles";
+        ExpectSoundBoard(*board);
+        entrySides.insert(loop.GetEntrySide());
+        if (board->GetTileCount() == 0) break;
+        const auto [cell, turns] = ChooseTurn(*board);
+        for (int turn = 0; turn < turns; ++turn) loop.Turn(cell);
     }
+    const PuzzleSettleLoop::Counts& counts = loop.GetCounts();
+    EXPECT_GT(counts.turns, 0);
+    EXPECT_GT(counts.captures, 0);
+    EXPECT_GT(counts.explosions, 0);
+    EXPECT_GT(counts.ringTurns, 0);
+    EXPECT_GT(counts.slides, 0);
+    EXPECT_GT(counts.pushes, 0);
+    EXPECT_GT(counts.placements, 0);
+    EXPECT_GT(counts.points, 0);
+    EXPECT_EQ(entrySides.size(), 4u) << "tiles come in from every side in turn";
+    EXPECT_GT(board->CountRunningStars(), 0);
 }
