@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/free_tiles.h"
 #include "board/grid.h"
 #include "board/tile_base.h"
 #include "engine/effect.h"
-#include "engine/effects/fade_out.h"
 #include "engine/effects/move_to.h"
 #include "engine/random.h"
 #include "engine/sound_manager.h"
@@ -179,17 +179,7 @@ void TileStack::DealIn() {
 }
 
 void TileStack::Update() {
-    bool animating = false;
-    for (auto& tile : tiles_) {
-        if (!tile) continue;
-        tile->Update();
-        if (tile->IsAnimating()) {
-            animating = true;
-        } else {
-            tile->FinishEffects();
-        }
-    }
-    if (!animating) busy_ = false;
+    if (!UpdateFreeTiles(tiles_)) busy_ = false;
 }
 
 std::unique_ptr<TileBase> TileStack::PopTile() {
@@ -235,9 +225,5 @@ std::unique_ptr<TileBase> TileStack::PopTile() {
 }
 
 void TileStack::FadeOutAll() {
-    for (auto& tile : tiles_) {
-        if (!tile) continue;
-        tile->FinishEffects();
-        tile->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
-    }
+    FadeOutFreeTiles(tiles_);
 }

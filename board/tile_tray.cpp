@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/free_tiles.h"
 #include "board/grid.h"
 #include "board/tile_base.h"
 #include "engine/effect.h"
-#include "engine/effects/fade_out.h"
 #include "engine/effects/move_to.h"
 
 namespace {
@@ -85,23 +85,9 @@ void TileTray::SlideIn() {
 }
 
 void TileTray::Update() {
-    bool animating = false;
-    for (auto& tile : places_) {
-        if (!tile) continue;
-        tile->Update();
-        if (tile->IsAnimating()) {
-            animating = true;
-        } else {
-            tile->FinishEffects();
-        }
-    }
-    busy_ = animating;
+    busy_ = UpdateFreeTiles(places_);
 }
 
 void TileTray::FadeOutAll() {
-    for (auto& tile : places_) {
-        if (!tile) continue;
-        tile->FinishEffects();
-        tile->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
-    }
+    FadeOutFreeTiles(places_);
 }
