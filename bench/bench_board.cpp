@@ -5,46 +5,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
-#include "board/board_layout.h"
+#include "bench/board_bench_setup.h"
 #include "board/square_grid.h"
 #include "board/stacks_well.h"
 #include "board/tile_base.h"
-#include "engine/palette.h"
-#include "engine/renderer.h"
-#include "platform/null_render_backend.h"
 #include "platform/png_image.h"
 
 namespace {
 
-// A working directory of the benchmark's own with 64 by 64 stand-ins for the
-// images a board and its tiles load, and a renderer on the null back end.
+// The benchmark's own stage with 64 by 64 stand-ins for the images a board
+// and its tiles load.
 class BoardBench {
 public:
-    BoardBench() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-            std::filesystem::create_directories(folder_ / "Data" / "Images");
-            std::filesystem::current_path(folder_);
-            WriteImages();
-        }
-        ResetColourDigits();
-        renderer_.Init(std::make_unique<platform::NullRenderBackend>());
-        previousRenderer_ = g_Renderer;
-        g_Renderer = &renderer_;
-    }
-    ~BoardBench() {
-        g_Renderer = previousRenderer_;
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(folder_, ignored);
+    BoardBench() {
+        if (stage_.GetFolder().empty()) return;
+        std::filesystem::create_directories("Data/Images");
+        WriteImages();
     }
 
 private:
@@ -63,10 +45,7 @@ private:
         }
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    Renderer renderer_;
-    Renderer* previousRenderer_ = nullptr;
+    BoardBenchStage stage_{"orvane-bench"};
 };
 
 BoardBench& Bench() {
@@ -74,26 +53,12 @@ BoardBench& Bench() {
     return bench;
 }
 
-std::unique_ptr<CSquareGrid> BuildPuzzleBoard(int layout) {
-    int rows = 5;
-    int columns = 5;
-    std::vector<Point> top, right, bottom, left;
-    BuildBoardLayout(layout, rows, columns, top, right, bottom, left);
-    auto board = std::make_unique<CSquareGrid>(columns, rows, 612 - columns * 32, 364 - rows * 32, 4, 0, 0, 0, 0, top,
-                                               right, bottom, left, 0, 0, 0, true);
-    board->SetOneBlankPercent(30);
-    board->SetTwoBlankPercent(5);
-    board->GenerateUnsolvedColours(30, 5);
-    board->CreateTilesFromEdgeArray();
-    return board;
-}
-
 void BM_BuildLayoutWithTiles(benchmark::State& state) {
     Bench();
     std::srand(1);
     const int layout = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        auto board = BuildPuzzleBoard(layout);
+        auto board = BuildPuzzleLevelBoard(layout, false);
         benchmark::DoNotOptimize(board->GetTileCount());
     }
 }

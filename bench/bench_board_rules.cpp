@@ -11,37 +11,26 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
-#include "board/board_layout.h"
+#include "bench/board_bench_setup.h"
 #include "board/gem.h"
 #include "board/square_grid.h"
 #include "board/tile_base.h"
-#include "engine/palette.h"
-#include "engine/renderer.h"
-#include "platform/null_render_backend.h"
 
 namespace {
 
-// A working directory of its own whose Data is a link to the build's
-// generated Data folder (next to bench/), and a renderer on the null back end.
+// The benchmark's own stage whose Data is a link to the build's generated
+// Data folder (next to bench/).
 class RulesBench {
 public:
-    RulesBench() : previous_(std::filesystem::current_path()) {
+    RulesBench() {
+        if (stage_.GetFolder().empty()) return;
         std::error_code error;
         const std::filesystem::path data =
             std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "Data";
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-rules-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-            std::filesystem::create_directory_symlink(data, folder_ / "Data", error);
-            std::filesystem::current_path(folder_, error);
-        }
-        ResetColourDigits();
-        renderer_.Init(std::make_unique<platform::NullRenderBackend>());
-        previousRenderer_ = g_Renderer;
-        g_Renderer = &renderer_;
+        std::filesystem::create_directory_symlink(data, stage_.GetFolder() / "Data", error);
         // In play the effect images stay loaded while effects run; keeping a
         // sprite of each keeps their textures cached between boards.
         std::vector<std::string> kept = {"RoundFX", "Plusc0", "PuzzleHelpCursor", "StarPuzzle", "FondGrille",
@@ -50,20 +39,11 @@ public:
         for (const char* stem : {"CarreNord", "CarreEst", "CarreSud", "CarreOuest"}) {
             for (int digit = 0; digit < 8; ++digit) kept.push_back(stem + std::to_string(digit));
         }
-        for (const std::string& name : kept) renderer_.CreatePicture("Data/Images/" + name + ".png");
-    }
-    ~RulesBench() {
-        g_Renderer = previousRenderer_;
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(folder_, ignored);
+        for (const std::string& name : kept) stage_.GetRenderer().CreatePicture("Data/Images/" + name + ".png");
     }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-    Renderer renderer_;
-    Renderer* previousRenderer_ = nullptr;
+    BoardBenchStage stage_{"orvane-rules-bench"};
 };
 
 RulesBench& Bench() {
@@ -73,23 +53,9 @@ RulesBench& Bench() {
 
 constexpr int kFullestLayout = 24;
 
-// Layout 24 as the Puzzle screen builds a level of four colours, with a tile
-// on every playable cell; `solved` gives every tile sides that fit.
+// The fullest layout's level board with its edge array as the tiles give it.
 std::unique_ptr<CSquareGrid> BuildBoard(bool solved) {
-    int rows = 0;
-    int columns = 0;
-    std::vector<Point> top, right, bottom, left;
-    BuildBoardLayout(kFullestLayout, rows, columns, top, right, bottom, left);
-    auto board = std::make_unique<CSquareGrid>(columns, rows, 612 - columns * 32, 364 - rows * 32, 4, 0, 0, 0, 0, top,
-                                               right, bottom, left, 0, 0, 0, true);
-    board->SetOneBlankPercent(30);
-    board->SetTwoBlankPercent(5);
-    if (solved) {
-        board->GenerateSolvedColours();
-    } else {
-        board->GenerateUnsolvedColours(30, 5);
-    }
-    board->CreateTilesFromEdgeArray();
+    auto board = BuildPuzzleLevelBoard(kFullestLayout, solved);
     board->RebuildEdgeArray(false);
     return board;
 }
