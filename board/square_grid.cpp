@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/border_triangle.h"
+#include "board/cell_sides.h"
 #include "board/gem.h"
 #include "board/tile_base.h"
 #include "engine/effects/blink.h"
@@ -351,10 +352,8 @@ CSquareGrid::RingSlot CSquareGrid::GetRingSlot(int i) const {
 }
 
 int CSquareGrid::FacingEdgeIndex(int x, int y, int side) const {
-    static constexpr int kDx[4] = {0, 1, 0, -1};
-    static constexpr int kDy[4] = {-1, 0, 1, 0};
-    const int nx = x + kDx[side];
-    const int ny = y + kDy[side];
+    const int nx = x + kSideDx[side];
+    const int ny = y + kSideDy[side];
     if (!IsInGrid(nx, ny)) {
         return -1;
     }
@@ -362,7 +361,7 @@ int CSquareGrid::FacingEdgeIndex(int x, int y, int side) const {
 }
 
 bool CSquareGrid::SideFits(int own, int facing) {
-    return own != 1000 && facing != 1000 && facing != -1 && (own == facing || own == 0 || facing == 0);
+    return own != kBlackSide && facing != kBlackSide && facing != -1 && (own == facing || own == 0 || facing == 0);
 }
 
 int CSquareGrid::RandomColour() const {

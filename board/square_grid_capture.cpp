@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "board/border_triangle.h"
+#include "board/cell_sides.h"
 #include "board/gem.h"
 #include "board/rule_tables.h"
 #include "board/square_grid.h"
@@ -20,8 +21,6 @@
 #include "platform/debug_log.h"
 
 namespace {
-
-constexpr int kBlack = 1000;
 
 // Where a captured tile's sides light up, and when, in the order north, east,
 // south, west.
@@ -56,13 +55,11 @@ void CSquareGrid::ColourBorderNextTo(int x, int y, const TileBase& tile, bool lo
         return;
     }
     constexpr int kOrder[4] = {0, 2, 3, 1};  // north, south, west, east
-    constexpr int kDx[4] = {0, 1, 0, -1};
-    constexpr int kDy[4] = {-1, 0, 1, 0};
     for (int side : kOrder) {
         const int facing = FacingEdgeIndex(x, y, side);
-        if (facing < 0 || edges_[facing] != 0 || sides[side] == kBlack) continue;
+        if (facing < 0 || edges_[facing] != 0 || sides[side] == kBlackSide) continue;
         int index = 0;
-        if (!FindBorderTriangle(x + kDx[side], y + kDy[side], (side + 2) % 4, &index)) continue;
+        if (!FindBorderTriangle(x + kSideDx[side], y + kSideDy[side], (side + 2) % 4, &index)) continue;
         borderTriangles_[index]->SetColour(sides[side]);
         if (log) {
             char line[128];

@@ -6,13 +6,12 @@
 #include <array>
 #include <utility>
 
+#include "board/cell_sides.h"
 #include "board/square_grid.h"
 #include "board/tile.h"
 #include "engine/random.h"
 
 namespace {
-
-constexpr int kBlack = 1000;
 
 // A cell that can never settle (all its facing triangles blank and no
 // playable neighbour to recolour) is accepted after this many tries.
@@ -64,7 +63,7 @@ std::unique_ptr<TileBase> CSquareGrid::NewTile(bool uniform, int colour, bool wi
         }
     }
     if (RandomInt(100) + 1 <= blackPercent_) {
-        sides.fill(kBlack);
+        sides.fill(kBlackSide);
     }
     return MakeTile(sides[0], sides[1], sides[2], sides[3], 0, withGem);
 }
@@ -90,7 +89,7 @@ std::unique_ptr<TileBase> CSquareGrid::NewBombTile(int bombKind, bool allowBlank
 }
 
 std::unique_ptr<TileBase> CSquareGrid::NewBlackTile() {
-    return MakeTile(kBlack, kBlack, kBlack, kBlack, 0, false);
+    return MakeTile(kBlackSide, kBlackSide, kBlackSide, kBlackSide, 0, false);
 }
 
 bool CSquareGrid::CreateTileAt(int x, int y, bool random) {
@@ -172,10 +171,8 @@ bool CSquareGrid::SettleCellColours(int x, int y, int oneBlankPercent, int twoBl
         FillCellColours(x, y, oneBlankPercent, twoBlankPercent, false);
         return false;
     }
-    static constexpr int kDx[4] = {0, 1, 0, -1};
-    static constexpr int kDy[4] = {-1, 0, 1, 0};
     for (int side = 0; side < 4; ++side) {
-        if (!IsCellPlayable(x + kDx[side], y + kDy[side])) {
+        if (!IsCellPlayable(x + kSideDx[side], y + kSideDy[side])) {
             continue;
         }
         const int own = GetEdge(x, y, side);

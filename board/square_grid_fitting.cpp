@@ -5,17 +5,10 @@
 #include <algorithm>
 
 #include "board/border_triangle.h"
+#include "board/cell_sides.h"
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "engine/random.h"
-
-namespace {
-
-constexpr int kBlack = 1000;
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {-1, 0, 1, 0};
-
-}  // namespace
 
 void CSquareGrid::ResolveTile(int x, int y, std::vector<Point>& points, std::vector<int>& colours,
                               std::vector<int>& pointValues, bool* matched) {
@@ -33,13 +26,13 @@ void CSquareGrid::ResolveTile(int x, int y, std::vector<Point>& points, std::vec
         const int own = EdgeIndex(x, y, side);
         const int facing = FacingEdgeIndex(x, y, side);
         const int t = edges_[own];
-        if (t == kBlack || facing < 0) continue;
+        if (t == kBlackSide || facing < 0) continue;
         const int f = edges_[facing];
-        if (f == kBlack) continue;
+        if (f == kBlackSide) continue;
         if (!(t == f || t == 0 || f == 0) || (t == 0 && f == 0)) continue;
 
-        const int nx = x + kDx[side];
-        const int ny = y + kDy[side];
+        const int nx = x + kSideDx[side];
+        const int ny = y + kSideDy[side];
         const int opposite = (side + 2) % 4;
         int partnerTile = 0;
         int partnerTriangle = 0;
@@ -132,7 +125,7 @@ void CSquareGrid::RebuildEdgeArray(bool resolve) {
 
 bool CSquareGrid::FindMismatchedEdges(std::vector<Point>& points) const {
     points.clear();
-    const auto ignored = [](int value) { return value == -1 || value == 0 || value == kBlack; };
+    const auto ignored = [](int value) { return value == -1 || value == 0 || value == kBlackSide; };
     for (int x = 0; x < columns_; ++x) {
         for (int y = 0; y + 1 < rows_; ++y) {
             const int a = GetEdge(x, y, 2);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "board/cell_sides.h"
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "engine/effect.h"
@@ -16,17 +17,14 @@
 
 namespace {
 
-constexpr int kBlack = 1000;
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {-1, 0, 1, 0};
 constexpr const char* kSideWords[4] = {"Nord", "Est", "Sud", "Ouest"};
 
 }  // namespace
 
 bool CSquareGrid::HintSidePasses(int x, int y, int side, int value) const {
-    const int nx = x + kDx[side];
-    const int ny = y + kDy[side];
-    if (!IsInGrid(nx, ny) || value == kBlack || GetEdge(nx, ny, 0) == kBlack) {
+    const int nx = x + kSideDx[side];
+    const int ny = y + kSideDy[side];
+    if (!IsInGrid(nx, ny) || value == kBlackSide || GetEdge(nx, ny, 0) == kBlackSide) {
         return false;
     }
     const int opposite = (side + 2) % 4;
@@ -80,8 +78,8 @@ bool CSquareGrid::ShowHint() {
             int passed = 0;
             while (passed < 4 && HintSidePasses(cell.x, cell.y, passed, values[passed])) {
                 if (logging) {
-                    const int nx = cell.x + kDx[passed];
-                    const int ny = cell.y + kDy[passed];
+                    const int nx = cell.x + kSideDx[passed];
+                    const int ny = cell.y + kSideDy[passed];
                     char line[160];
                     std::snprintf(line, sizeof line, "OriOK=%d : Box (%d,%d), Couleur%s=%d, Case%s=%d,%d,%d,%d",
                                   passed + 1, cell.x, cell.y, kSideWords[passed], values[passed], kSideWords[passed],

@@ -1,0 +1,9 @@
+#pragma once
+
+// A cell's sides in their stored order, 0 north, 1 east, 2 south, 3 west: the
+// step to the neighbouring cell across each (rows grow downwards).
+inline constexpr int kSideDx[4] = {0, 1, 0, -1};
+inline constexpr int kSideDy[4] = {-1, 0, 1, 0};
+
+// A black side or triangle: it fits nothing and is never blanked.
+inline constexpr int kBlackSide = 1000;
