@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "board/cell_sides.h"
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "engine/effects/eased_move.h"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kSlideSpeed = 5;
 
-// Per direction: the step from an empty cell to where its tile is looked for.
-constexpr int kSearchDx[4] = {0, 1, 0, -1};
-constexpr int kSearchDy[4] = {-1, 0, 1, 0};
-
 }  // namespace
 
 bool CSquareGrid::ApplyGravity(int direction, int /*spare*/, int delay) {
@@ -25,8 +22,9 @@ bool CSquareGrid::ApplyGravity(int direction, int /*spare*/, int delay) {
         return false;
     }
     bool moved = false;
-    const int dx = kSearchDx[direction];
-    const int dy = kSearchDy[direction];
+    // A tile moving away from a side is looked for towards that side.
+    const int dx = kSideDx[direction];
+    const int dy = kSideDy[direction];
     const auto fill = [&](int x, int y) {
         if (FindTileAtCell(x, y, nullptr) || !IsCellPlayable(x, y)) return;
         // The search passes unplayable cells, so a tile crosses a one-cell gap.
