@@ -10,8 +10,6 @@ public:
     ShrinkAndVanish(int delay, int duration);
     std::unique_ptr<Effect> Clone() const override;
 
-    float GetSpinFactor() const { return spinFactor_; }
-
 protected:
     void ReadStart(Animatable& target) override;
     void Apply(Animatable& target, int frame) override;
