@@ -39,17 +39,24 @@ int DrawWideRandomLayout() {
     return layout;
 }
 
+// The tile mix and the clock that the Puzzle and Monsters presets share
+// with their records.
+template <typename Preset, typename Level>
+void CopyTileMix(const Preset& preset, Level& level) {
+    level.colourCount = preset.colourCount;
+    level.oneBlankPercent = preset.oneBlankPercent;
+    level.twoBlankPercent = preset.twoBlankPercent;
+    level.blackInterval = preset.blackInterval;
+    level.bombInterval = preset.bombInterval;
+    level.clockSpeed = preset.clockSpeed;
+}
+
 std::unique_ptr<PuzzleLevel> BuildRandomPuzzleLevel(int levelIndex, bool timed) {
     const PuzzlePreset& preset = (timed ? kRandomTimedPuzzlePresets : kRandomPuzzlePresets)[DrawPreset()];
     auto level = std::make_unique<PuzzleLevel>();
     level->levelNumber = levelIndex;
     level->layout = DrawRandomLayout();
-    level->colourCount = preset.colourCount;
-    level->oneBlankPercent = preset.oneBlankPercent;
-    level->twoBlankPercent = preset.twoBlankPercent;
-    level->blackInterval = preset.blackInterval;
-    level->bombInterval = preset.bombInterval;
-    level->clockSpeed = preset.clockSpeed;
+    CopyTileMix(preset, *level);
     return level;
 }
 
@@ -68,14 +75,9 @@ std::unique_ptr<MonstersLevel> BuildRandomMonstersLevel(int levelIndex, bool tim
         level->monsterTypes[3] = 1;
     }
     level->monsterCount = kRandomMonsterCount;
-    level->colourCount = preset.colourCount;
-    level->oneBlankPercent = preset.oneBlankPercent;
-    level->twoBlankPercent = preset.twoBlankPercent;
+    CopyTileMix(preset, *level);
     level->threeBlankPercent = preset.threeBlankPercent;
     level->fourBlankPercent = preset.fourBlankPercent;
-    level->bombInterval = preset.bombInterval;
-    level->blackInterval = preset.blackInterval;
-    level->clockSpeed = preset.clockSpeed;
     return level;
 }
 

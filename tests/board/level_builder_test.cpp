@@ -81,6 +81,17 @@ TEST(LevelBuilder, IndexesOutsideTheBuiltInLevelsAreRandom) {
     EXPECT_EQ(BuildStacksLevel(1000)->linesToMake, 5);
 }
 
+// The fields that a Puzzle or Monsters record takes from its preset row.
+template <typename Preset, typename Level>
+void ExpectTileMixOf(const Preset& p, const Level& level) {
+    EXPECT_EQ(level.colourCount, p.colourCount);
+    EXPECT_EQ(level.oneBlankPercent, p.oneBlankPercent);
+    EXPECT_EQ(level.twoBlankPercent, p.twoBlankPercent);
+    EXPECT_EQ(level.blackInterval, p.blackInterval);
+    EXPECT_EQ(level.bombInterval, p.bombInterval);
+    EXPECT_EQ(level.clockSpeed, p.clockSpeed);
+}
+
 TEST(LevelBuilder, RandomPuzzleLevelsFollowTheirPresetRow) {
     for (bool timed : {false, true}) {
         ForSeedsCoveringEveryPreset([timed](unsigned seed, int row) {
@@ -92,12 +103,7 @@ TEST(LevelBuilder, RandomPuzzleLevelsFollowTheirPresetRow) {
             EXPECT_EQ(level->layout, layout);
             EXPECT_GE(level->layout, 5);
             EXPECT_NE(level->layout, 16);
-            EXPECT_EQ(level->colourCount, p.colourCount);
-            EXPECT_EQ(level->oneBlankPercent, p.oneBlankPercent);
-            EXPECT_EQ(level->twoBlankPercent, p.twoBlankPercent);
-            EXPECT_EQ(level->blackInterval, p.blackInterval);
-            EXPECT_EQ(level->bombInterval, p.bombInterval);
-            EXPECT_EQ(level->clockSpeed, p.clockSpeed);
+            ExpectTileMixOf(p, *level);
         });
     }
     // The rows themselves, as the game defines them.
@@ -132,14 +138,9 @@ TEST(LevelBuilder, RandomMonstersLevelsFollowTheirPresetRow) {
             }
             EXPECT_EQ(level->monsterTypes, types);
             EXPECT_EQ(level->monsterCount, 5);
-            EXPECT_EQ(level->colourCount, p.colourCount);
-            EXPECT_EQ(level->oneBlankPercent, p.oneBlankPercent);
-            EXPECT_EQ(level->twoBlankPercent, p.twoBlankPercent);
+            ExpectTileMixOf(p, *level);
             EXPECT_EQ(level->threeBlankPercent, p.threeBlankPercent);
             EXPECT_EQ(level->fourBlankPercent, p.fourBlankPercent);
-            EXPECT_EQ(level->bombInterval, p.bombInterval);
-            EXPECT_EQ(level->blackInterval, p.blackInterval);
-            EXPECT_EQ(level->clockSpeed, p.clockSpeed);
         });
     }
     EXPECT_TRUE(kRandomMonstersPresets[1].wideLayout);
