@@ -30,47 +30,16 @@ for tool in Xvfb xdpyinfo xdotool import convert identify; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
-display=""
-for number in $(seq 121 160); do
-    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-
-workdir="$(realpath "$(mktemp -d)")"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 # The screen is the game's own size, so the full-screen window maps its
 # pixels one to one and the root window is the game's picture.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.txt" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    if xdpyinfo -display "$display" >/dev/null 2>&1; then break; fi
-    sleep 0.1
-done
-xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start"
+xvfb_session_start 121 160 1024x768
 
 ln -s "$data" "$workdir/Data"
 (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
 game_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window="$(DISPLAY="$display" xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it showed a window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Orvane appeared"
+xvfb_wait_for_window 100
 
 # Mouse events in game pixels.
 click() {

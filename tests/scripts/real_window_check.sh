@@ -15,45 +15,14 @@ fail() {
     exit 1
 }
 
-display=""
-for number in $(seq 91 120); do
-    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-
-workdir="$(realpath "$(mktemp -d)")"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.txt" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    if xdpyinfo -display "$display" >/dev/null 2>&1; then break; fi
-    sleep 0.1
-done
-xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+xvfb_session_start 91 120 1280x1024
 
 echo "an old line from an earlier run" >"$workdir/Debug.txt"
 (cd "$workdir" && exec env DISPLAY="$display" "$game" 2>"$workdir/stderr.txt") &
 game_pid=$!
 
-window=""
-for _ in $(seq 50); do
-    window="$(DISPLAY="$display" xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it showed a window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Orvane appeared"
+xvfb_wait_for_window 50
 
 sleep 3
 kill -0 "$game_pid" 2>/dev/null || fail "the game did not keep running for 3 seconds"
