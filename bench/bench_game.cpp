@@ -10,22 +10,9 @@
 
 #include "engine/screen.h"
 #include "flow/game.h"
+#include "tests/support/still_screen.h"
 
 namespace {
-
-class StillScreen : public Screen {
-public:
-    explicit StillScreen(const std::string& name, bool timed) : Screen(name, timed) {}
-    void Update() override {}
-    void OnLButtonDown(unsigned, int, int) override {}
-    void OnLButtonUp(unsigned, int, int) override {}
-    void OnRButtonUp(unsigned, int, int) override {}
-    void OnRButtonDown(unsigned, int, int) override {}
-    void OnLButtonDblClk(unsigned, int, int) override {}
-    void OnKeyUp(unsigned, unsigned, unsigned) override {}
-    void OnKeyDown(unsigned, unsigned, unsigned) override {}
-    void OnMouseMove(unsigned, int, int) override {}
-};
 
 // The hub reads its roster from the working directory: an empty folder of
 // the benchmark's own, left as it was found.

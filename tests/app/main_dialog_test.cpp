@@ -20,34 +20,21 @@
 #include "platform/null_render_backend.h"
 #include "platform/recording_audio_backend.h"
 #include "platform/window.h"
+#include "tests/support/still_screen.h"
 #include "tests/support/temp_workdir.h"
 #include "tests/support/test_images.h"
 
 namespace {
-
-// A menu that only stands there, so that the game's clock runs on every tick
-// whatever screens the game has so far.
-class StillMenu : public Screen {
-public:
-    StillMenu() : Screen("MasterScreen", false) {}
-    void Update() override {}
-    void OnLButtonDown(unsigned, int, int) override {}
-    void OnLButtonUp(unsigned, int, int) override {}
-    void OnRButtonUp(unsigned, int, int) override {}
-    void OnRButtonDown(unsigned, int, int) override {}
-    void OnLButtonDblClk(unsigned, int, int) override {}
-    void OnKeyUp(unsigned, unsigned, unsigned) override {}
-    void OnKeyDown(unsigned, unsigned, unsigned) override {}
-    void OnMouseMove(unsigned, int, int) override {}
-};
 
 // The main window's handlers driven without a window: the display is the
 // null back end, the audio the recording one.
 class MainLoop : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A menu that only stands there, so that the game's clock runs on
+        // every tick whatever screens the game has so far.
         ScreenFactories still;
-        still.masterScreen = [](Player*, int, bool) { return std::make_unique<StillMenu>(); };
+        still.masterScreen = [](Player*, int, bool) { return std::make_unique<StillScreen>("MasterScreen", false); };
         OverrideDefaultScreenFactories(still);
         auto display = std::make_unique<platform::NullRenderBackend>();
         display_ = display.get();

@@ -7,27 +7,18 @@
 #include "engine/renderer.h"
 #include "engine/screen.h"
 #include "tests/engine/effect_test_bed.h"
+#include "tests/support/still_screen.h"
 
 namespace {
 
-class PlainScreen : public Screen {
+class PlainScreen : public StillScreen {
 public:
-    PlainScreen(const std::string& name, bool timed, const std::string& background = {}) : Screen(name, timed) {
+    PlainScreen(const std::string& name, bool timed, const std::string& background = {}) : StillScreen(name, timed) {
         if (!background.empty()) {
             SetBackground(background);
         }
     }
     using Screen::SetLoadingSprite;
-
-    void Update() override {}
-    void OnLButtonDown(unsigned, int, int) override {}
-    void OnLButtonUp(unsigned, int, int) override {}
-    void OnRButtonUp(unsigned, int, int) override {}
-    void OnRButtonDown(unsigned, int, int) override {}
-    void OnLButtonDblClk(unsigned, int, int) override {}
-    void OnKeyUp(unsigned, unsigned, unsigned) override {}
-    void OnKeyDown(unsigned, unsigned, unsigned) override {}
-    void OnMouseMove(unsigned, int, int) override {}
 };
 
 TEST(ScreenTest, TimedScreensArePrefixedAndHooksHaveTheirDefaults) {
