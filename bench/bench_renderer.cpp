@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -78,32 +79,12 @@ void TurnAll(Renderer& renderer, int frame) {
     }
 }
 
-void BM_FrameOnSdlWindow(benchmark::State& state) {
-    platform::Window window;
-    if (!window.Open("Orvane")) {
-        state.SkipWithError(("no display: " + window.GetError()).c_str());
-        return;
-    }
-    state.SetLabel(window.GetRendererName());
-    ImageFolder images;
-    {
-        Renderer renderer;
-        renderer.Init(window.CreateRenderBackend());
-        FillFrame(renderer, images);
-        int frame = 0;
-        for (auto _ : state) {
-            TurnAll(renderer, ++frame);
-            renderer.Render();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kSprites);
-}
-BENCHMARK(BM_FrameOnSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_FrameOnNullBackEnd(benchmark::State& state) {
+// Builds the frame on the back end, then times turning every sprite and
+// rendering, frame after frame.
+void MeasureFrames(benchmark::State& state, std::unique_ptr<platform::RenderBackend> backend) {
     ImageFolder images;
     Renderer renderer;
-    renderer.Init(std::make_unique<platform::NullRenderBackend>());
+    renderer.Init(std::move(backend));
     FillFrame(renderer, images);
     int frame = 0;
     for (auto _ : state) {
@@ -111,6 +92,22 @@ void BM_FrameOnNullBackEnd(benchmark::State& state) {
         renderer.Render();
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
+}
+
+void BM_FrameOnSdlWindow(benchmark::State& state) {
+    platform::Window window;
+    if (!window.Open("Orvane")) {
+        state.SkipWithError(("no display: " + window.GetError()).c_str());
+        return;
+    }
+    state.SetLabel(window.GetRendererName());
+    // The renderer and its back end end inside, before the window closes.
+    MeasureFrames(state, window.CreateRenderBackend());
+}
+BENCHMARK(BM_FrameOnSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FrameOnNullBackEnd(benchmark::State& state) {
+    MeasureFrames(state, std::make_unique<platform::NullRenderBackend>());
 }
 BENCHMARK(BM_FrameOnNullBackEnd)->Unit(benchmark::kMicrosecond);
 
