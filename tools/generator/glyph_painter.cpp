@@ -2,6 +2,7 @@
 // names and the eight letters of the menu's title word.
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "names.h"
@@ -38,6 +39,44 @@ TextStyle TintableStyle(double size) {
   s.shadowDy = 1.5;
   s.shadowBlur = 2;
   return s;
+}
+
+// The size at which every glyph of `set` fits `box`: glyphs drawn at it share
+// one height, so a number does not jump between a tall 1 and a small 4.
+double SharedSize(Canvas& canvas, const std::string& set, Box box, TextStyle style) {
+  double size = style.size;
+  for (char c : set) {
+    style.size = size;
+    size = WordsPath(canvas, canvas.Cr(), std::string(1, c), box, style);
+    cairo_new_path(canvas.Cr());
+  }
+  return size;
+}
+
+// The tinted digits are narrow (20 px advance): drawn at one shared size on
+// a wider canvas, then squeezed into the glyph so they stay tall and bold.
+constexpr double kDigitSqueeze = 0.78;
+
+// Draws `paint` on a canvas 1/squeeze times as wide, then squeezes the
+// result into `canvas`: tall glyphs in narrow images.
+void PaintSqueezed(Canvas& canvas, double squeeze, const std::function<void(Canvas&)>& paint) {
+  Canvas wide(int(std::lround(canvas.Width() / squeeze)), canvas.Height());
+  paint(wide);
+  cairo_t* cr = canvas.Cr();
+  cairo_save(cr);
+  cairo_scale(cr, squeeze, 1);
+  cairo_set_source_surface(cr, wide.Surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void PaintTintableDigit(Canvas& canvas, const std::string& digit) {
+  PaintSqueezed(canvas, kDigitSqueeze, [&](Canvas& wide) {
+    TextStyle style = TintableStyle(40);
+    style.size = SharedSize(wide, "0123456789", wide.Bounds(), style);
+    DrawWords(wide, digit, wide.Bounds(), style);
+  });
 }
 
 // The menu places the letters at fixed, uneven points; each glyph is centred
@@ -140,15 +179,7 @@ void PaintObjectiveWide(Canvas& canvas, const std::string& glyph, int layer) {
 }
 
 void PaintObjective(Canvas& canvas, const std::string& glyph, int layer) {
-  Canvas wide(int(std::lround(canvas.Width() / kSqueeze)), canvas.Height());
-  PaintObjectiveWide(wide, glyph, layer);
-  cairo_t* cr = canvas.Cr();
-  cairo_save(cr);
-  cairo_scale(cr, kSqueeze, 1);
-  cairo_set_source_surface(cr, wide.Surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintSqueezed(canvas, kSqueeze, [&](Canvas& wide) { PaintObjectiveWide(wide, glyph, layer); });
 }
 
 }  // namespace
@@ -157,7 +188,7 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
   const std::string& n = row.name;
   const Box box = canvas.Bounds();
   if (n.size() == 3 && std::isdigit(static_cast<unsigned char>(n[0])) && n.substr(1) == "c0") {
-    DrawWords(canvas, n.substr(0, 1), box, TintableStyle(40));
+    PaintTintableDigit(canvas, n.substr(0, 1));
     return true;
   }
   if (n == "Plusc0") {
