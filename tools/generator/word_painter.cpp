@@ -193,6 +193,12 @@ bool PaintPlainWords(const AssetRow& row, Canvas& canvas) {
   s.size = std::min(b.h * 0.8, 30.0);
   s.wrap = b.h > 60 || row.words.size() > 40;
   s.outlineWidth = s.size > 18 ? 3 : 2;
+  if (b.h < 30) {  // a short line (the welcome line's "If this is not you,"): a thin rim keeps the words big
+    s.outlineWidth = 1.6;
+    s.shadowDx = 1;
+    s.shadowDy = 1.5;
+    s.shadowBlur = 2;
+  }
   if (StartsWith(row.name, "Help")) {
     s.size = 26;
     s.wrap = true;
