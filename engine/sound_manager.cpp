@@ -57,8 +57,6 @@ int SoundManager::Init(std::unique_ptr<platform::AudioBackend> backend) {
     if (!s.audible) {
         return 0;  // the game runs silent
     }
-    s.backend->SetMusicGain(GainOf(s.musicVolume));
-    s.backend->SetEffectsGain(GainOf(s.effectsVolume));
     // Every start begins at the default levels, whatever was set before.
     SetMusicVolume(kDefaultMusicVolume);
     SetEffectsVolume(kDefaultEffectsVolume);
