@@ -5,14 +5,11 @@
 
 #include "engine/safe_math.h"
 
-PopInWobble::PopInWobble(int duration, int wobblePeriod, int delay, std::string sound)
-    : TimedEffect(delay, duration, std::move(sound)), wobblePeriod_(wobblePeriod) {}
+namespace {
 
-void PopInWobble::ReadStart(Animatable& target) {
-    startPosition_ = target.GetPosition();
-}
-
-int PopInWobble::WobbleAngle(int frameCounter, int wobblePeriod) {
+// A triangle wave between -45 and 45 degrees that divides its swing further
+// with every completed period.
+int WobbleAngle(int frameCounter, int wobblePeriod) {
     const unsigned period = SafeDivisor(wobblePeriod);
     // The wobble runs faster and faster: its phase grows exponentially.
     const int wobble = std::max(SafeTrunc((std::exp(0.2 * frameCounter) - 1.0) * 3.0), 0);
@@ -29,6 +26,15 @@ int PopInWobble::WobbleAngle(int frameCounter, int wobblePeriod) {
         angle = (r - 3 * period / 4) * slope - 45.0;
     }
     return SafeTrunc(angle / (static_cast<double>(completed) + 1.0));
+}
+
+}  // namespace
+
+PopInWobble::PopInWobble(int duration, int wobblePeriod, int delay, std::string sound)
+    : TimedEffect(delay, duration, std::move(sound)), wobblePeriod_(wobblePeriod) {}
+
+void PopInWobble::ReadStart(Animatable& target) {
+    startPosition_ = target.GetPosition();
 }
 
 void PopInWobble::Apply(Animatable& target, int frame) {

@@ -11,10 +11,6 @@ public:
     PopInWobble(int duration, int wobblePeriod, int delay, std::string sound = {});
     std::unique_ptr<Effect> Clone() const override;
 
-    // The wobble angle for a frame counter, a triangle wave between -45 and 45
-    // degrees that divides its swing further with every completed period.
-    static int WobbleAngle(int frameCounter, int wobblePeriod);
-
 protected:
     void ReadStart(Animatable& target) override;
     void Apply(Animatable& target, int frame) override;
