@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -13,7 +14,7 @@ struct SdlMixerAudioBackend::Impl {
     bool subsystemStarted = false;
     bool open = false;
     std::map<int, Mix_Chunk*> sounds;  // every chunk not yet freed
-    std::map<int, bool> pendingFree;   // unloaded while playing
+    std::set<int> pendingFree;         // unloaded while playing
     int nextSound = 1;
     Mix_Music* music = nullptr;
 
@@ -81,7 +82,7 @@ void SdlMixerAudioBackend::FreeSound(int sound) {
     }
     // Mix_FreeChunk would cut a sound still playing; it is freed once it ends.
     if (impl_->IsPlaying(found->second)) {
-        impl_->pendingFree[sound] = true;
+        impl_->pendingFree.insert(sound);
         return;
     }
     Mix_FreeChunk(found->second);
@@ -90,7 +91,7 @@ void SdlMixerAudioBackend::FreeSound(int sound) {
 
 void SdlMixerAudioBackend::FreeFinished() {
     for (auto it = impl_->pendingFree.begin(); it != impl_->pendingFree.end();) {
-        const auto sound = impl_->sounds.find(it->first);
+        const auto sound = impl_->sounds.find(*it);
         if (sound == impl_->sounds.end()) {
             it = impl_->pendingFree.erase(it);
         } else if (!impl_->IsPlaying(sound->second)) {
