@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/effects/scaling_placement.h"
+#include "engine/effects/start_placement.h"
 #include "engine/profiler.h"
 #include "engine/profiler_sections.h"
 #include "engine/safe_math.h"

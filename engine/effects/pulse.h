@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/scaling_placement.h"
+#include "engine/effects/start_placement.h"
 #include "engine/timed_effect.h"
 
 // Endless breathing of a button or marker: the scale swings twice per period

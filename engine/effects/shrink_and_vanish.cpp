@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/effects/scaling_placement.h"
+#include "engine/effects/start_placement.h"
 #include "engine/profiler.h"
 #include "engine/profiler_sections.h"
 #include "engine/random.h"

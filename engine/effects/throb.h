@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/scaling_placement.h"
+#include "engine/effects/start_placement.h"
 #include "engine/timed_effect.h"
 
 // A fixed number of pulses over the duration, each swelling the target to at

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/scaling_placement.h"
+#include "engine/effects/start_placement.h"
 #include "engine/timed_effect.h"
 
 // An object arriving from the foreground: its scale falls linearly from the
