@@ -43,14 +43,23 @@ TextStyle TintableStyle(double size) {
 
 // The size at which every glyph of `set` fits `box`: glyphs drawn at it share
 // one height, so a number does not jump between a tall 1 and a small 4.
-double SharedSize(Canvas& canvas, const std::string& set, Box box, TextStyle style) {
+// `boxOf` gives each glyph's own box (the letters of a name differ in width).
+double SharedSize(Canvas& canvas, const std::string& set, const std::function<Box(char)>& boxOf, TextStyle style) {
   double size = style.size;
   for (char c : set) {
     style.size = size;
-    size = WordsPath(canvas, canvas.Cr(), std::string(1, c), box, style);
+    size = WordsPath(canvas, canvas.Cr(), std::string(1, c), boxOf(c), style);
     cairo_new_path(canvas.Cr());
   }
   return size;
+}
+
+// The box of the glyph image `prefix` + c, as the table sizes it.
+std::function<Box(char)> GlyphBoxes(const std::string& prefix) {
+  return [prefix](char c) {
+    const AssetRow* row = FindAsset(prefix + c);
+    return row ? Box{0, 0, double(row->width), double(row->height)} : Box{0, 0, 30, 30};
+  };
 }
 
 // The tinted digits are narrow (20 px advance): drawn at one shared size on
@@ -74,7 +83,7 @@ void PaintSqueezed(Canvas& canvas, double squeeze, const std::function<void(Canv
 void PaintTintableDigit(Canvas& canvas, const std::string& digit) {
   PaintSqueezed(canvas, kDigitSqueeze, [&](Canvas& wide) {
     TextStyle style = TintableStyle(40);
-    style.size = SharedSize(wide, "0123456789", wide.Bounds(), style);
+    style.size = SharedSize(wide, "0123456789", [&](char) { return wide.Bounds(); }, style);
     DrawWords(wide, digit, wide.Bounds(), style);
   });
 }
@@ -219,11 +228,23 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
   }
   if (n == "Letter1") return true;  // a space in a name: nothing to draw
   if (StartsWith(n, "Letter") && n.size() == 7) {  // the welcome line: gold capitals
-    DrawWords(canvas, n.substr(6), box, LetterStyle(40, FromBytes(255, 214, 110), FromBytes(80, 36, 20)));
+    TextStyle style = LetterStyle(40, FromBytes(255, 214, 110), FromBytes(80, 36, 20));
+    style.size = SharedSize(canvas, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", GlyphBoxes("Letter"), style);
+    DrawWords(canvas, n.substr(6), box, style);
     return true;
   }
   if (StartsWith(n, "NameLetter") && n.size() == 11) {  // names and keys: ice-blue small letters
-    DrawWords(canvas, n.substr(10), box, LetterStyle(60, FromBytes(190, 225, 255), FromBytes(20, 40, 120)));
+    // Letters without a descender share one size and stand on the image's
+    // bottom edge, which the game lines up; g j p q y have no room below and
+    // are fitted on their own.
+    static constexpr const char* kStanding = "abcdefhiklmnorstuvwxz";
+    TextStyle style = LetterStyle(60, FromBytes(190, 225, 255), FromBytes(20, 40, 120));
+    const char letter = n[10];
+    if (std::string(kStanding).find(letter) != std::string::npos) {
+      style.size = SharedSize(canvas, kStanding, GlyphBoxes("NameLetter"), style);
+      style.valign = 2;
+    }
+    DrawWords(canvas, n.substr(10), box, style);
     return true;
   }
   if (n == "NameLetterSpace" || n == "NameLetterDelete") {
