@@ -143,7 +143,6 @@ public:
     // their real values from this copy; RestoreEdges puts them back.
     void SaveEdges();
     void RestoreEdges();
-    const std::vector<int>& GetSavedEdges() const { return savedEdges_; }
     TileBase* GetTile(int i) const;
     int GetTileSerial(int i) const;
     int GetBorderTriangleCount() const { return static_cast<int>(borderTriangles_.size()); }
