@@ -129,9 +129,7 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
     SetPlayer(player);
 
     if (g_Renderer != nullptr) {
-        score_.Create(kScoreButton.image, kScoreButton.position);
-        score_.SetOpacity(0);
-        scoreHighlight_ = MakeMenuSprite(kScoreButton.highlight, kScoreButton.highlightPosition);
+        score_.Create(kScoreButton);
 
         levelBar_.Create("Data/Images/LevelBar.png", kLevelBarPosition);
         levelBar_.SetOpacity(0);
@@ -153,15 +151,10 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
         levelCursor_.Create("Data/Images/LevelCursor.png", kLevelCursorRest);
         levelCursor_.SetOpacity(0);
 
-        const auto makeButton = [](MenuPicture& button, SpriteHandle& highlight, const MenuButton& layout) {
-            button.Create(layout.image, layout.position);
-            button.SetOpacity(0);
-            highlight = MakeMenuSprite(layout.highlight, layout.highlightPosition);
-        };
-        makeButton(options_, optionsHighlight_, kOptionsButton);
-        makeButton(quitButton_, quitHighlight_, kQuitButton);
-        makeButton(play_, playHighlight_, kPlayButton);
-        makeButton(menu_, menuHighlight_, kMenuButton);
+        options_.Create(kOptionsButton);
+        quitButton_.Create(kQuitButton);
+        play_.Create(kPlayButton);
+        menu_.Create(kMenuButton);
 
         for (int b = 0; b < kGameButtonCount; ++b) {
             plainLogos_[b].Create(kGameButtons[b].plain, kGameButtons[b].position);
@@ -207,8 +200,7 @@ MasterScreen::~MasterScreen() {
     }
     DeleteNameLetters();
     if (g_Renderer != nullptr) {
-        for (const SpriteHandle sprite : {backgroundCopy_, ellipse_, scoreHighlight_, optionsHighlight_,
-                                          quitHighlight_, playHighlight_, menuHighlight_}) {
+        for (const SpriteHandle sprite : {backgroundCopy_, ellipse_}) {
             g_Renderer->DeleteSprite(sprite);
         }
     }
@@ -224,8 +216,9 @@ void MasterScreen::ForEachAnimatedPicture(Visit visit) {
             visit(letter);
         }
     }
-    for (MenuPicture* picture : {&welcome_, &ifNotYou_, &clickHere_, &score_, &levelBar_, &levelCursor_, &options_,
-                                 &quitButton_, &play_, &menu_, &introLogo_, &comment_}) {
+    for (MenuPicture* picture : {&welcome_, &ifNotYou_, &clickHere_, &score_.Picture(), &levelBar_, &levelCursor_,
+                                 &options_.Picture(), &quitButton_.Picture(), &play_.Picture(), &menu_.Picture(),
+                                 &introLogo_, &comment_}) {
         visit(*picture);
     }
     for (MenuPicture& picture : colourBoxes_) visit(picture);
@@ -352,7 +345,7 @@ bool MasterScreen::RunLogoIntro() {
 
 void MasterScreen::HideHighlights() {
     for (const SpriteHandle highlight :
-         {playHighlight_, menuHighlight_, scoreHighlight_, quitHighlight_, optionsHighlight_}) {
+         {play_.Highlight(), menu_.Highlight(), score_.Highlight(), quitButton_.Highlight(), options_.Highlight()}) {
         SetSpriteAlpha(highlight, 0);
     }
 }
@@ -381,9 +374,9 @@ void MasterScreen::FadeOutGamePage(FadePass& pass, int decorationStep, int ellip
         }
         pass.StepGroup(picture, -kPageFadeStep);
     }
-    pass.StepGroup(play_, -kPageFadeStep);
-    pass.StepGroup(menu_, -kPageFadeStep);
-    pass.StepGroup(score_, -kPageFadeStep);
+    pass.StepGroup(play_.Picture(), -kPageFadeStep);
+    pass.StepGroup(menu_.Picture(), -kPageFadeStep);
+    pass.StepGroup(score_.Picture(), -kPageFadeStep);
     HideHighlights();
 }
 
@@ -490,24 +483,17 @@ void MasterScreen::RunMainPageEntry() {
         }
         if (!plainBadges_[1].IsEffectRunning()) {
             startPulse(kTimedGames[1], 100);
-            options_.SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
-            quitButton_.SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
+            options_.Picture().SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
+            quitButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
             step_ = 7;
         }
     }
-    if (step_ == 7 && !plainLogos_[kStacksButton].IsEffectRunning() && !options_.IsEffectRunning() &&
-        !quitButton_.IsEffectRunning()) {
+    if (step_ == 7 && !plainLogos_[kStacksButton].IsEffectRunning() && !options_.Picture().IsEffectRunning() &&
+        !quitButton_.Picture().IsEffectRunning()) {
         step_ = 0;
         state_ = MenuState::Interactive;
         intro_ = false;
     }
-}
-
-void MasterScreen::CrossFadeButton(MenuPicture& button, SpriteHandle highlight, bool hovered) {
-    int a = button.GetSpriteAlpha();
-    a = hovered ? std::max(a - kButtonFadeStep, 0) : std::min(a + kButtonFadeStep, 255);
-    button.SetSpriteAlpha(a);
-    SetSpriteAlpha(highlight, 255 - a);
 }
 
 void MasterScreen::RunMainPageHover() {
@@ -543,8 +529,8 @@ void MasterScreen::RunMainPageHover() {
         plainLogos_[timed.button].SetOpacity(100 - v);
         plainBadges_[timed.badge].SetOpacity(100 - v);
     }
-    CrossFadeButton(options_, optionsHighlight_, hoverCode_ == kHoverOptions);
-    CrossFadeButton(quitButton_, quitHighlight_, hoverCode_ == kHoverQuit);
+    options_.CrossFade(hoverCode_ == kHoverOptions);
+    quitButton_.CrossFade(hoverCode_ == kHoverQuit);
     if (clickHere_.Exists() && clickHere_.GetSprite() != 0) {
         const bool hovered = hoverCode_ == kHoverClickHere;
         SpriteRecord& record = g_Renderer->GetSprite(clickHere_.GetSprite());
@@ -621,8 +607,8 @@ void MasterScreen::RunGamePageEntry() {
         pass.StepGroup(nameGroup_.get(), -kPageFadeStep);
         pass.StepGroup(ifNotYou_, -kPageFadeStep);
         pass.StepGroup(clickHere_, -kPageFadeStep);
-        pass.StepGroup(options_, -kPageFadeStep);
-        pass.StepGroup(quitButton_, -kPageFadeStep);
+        pass.StepGroup(options_.Picture(), -kPageFadeStep);
+        pass.StepGroup(quitButton_.Picture(), -kPageFadeStep);
         pass.StepSprite(ellipse_, 50);
         for (int i = 0; i < kTitleLetterCount; ++i) {
             const bool flatShows = flatLetters_[i].GetSpriteAlpha() > 0;
@@ -672,10 +658,10 @@ void MasterScreen::RunGamePageEntry() {
             comment_.SetOpacity(0);
             comment_.SetEffect(std::make_unique<FadeIn>(40, 20, 100, 0));
         }
-        menu_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        play_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        menu_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        play_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
         if (level > 0) {
-            score_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+            score_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
         }
         step_ = 5;
     }
@@ -691,13 +677,13 @@ void MasterScreen::RunGamePageHover() {
     if (tickCount_ % kTitleHopPeriod == 0) {
         HopReliefTitle();
     }
-    CrossFadeButton(menu_, menuHighlight_, hoverCode_ == kHoverMenu);
-    CrossFadeButton(play_, playHighlight_, hoverCode_ == kHoverPlay);
+    menu_.CrossFade(hoverCode_ == kHoverMenu);
+    play_.CrossFade(hoverCode_ == kHoverPlay);
     if (LevelOfPage() > 0) {
-        CrossFadeButton(score_, scoreHighlight_, hoverCode_ == kHoverScore);
+        score_.CrossFade(hoverCode_ == kHoverScore);
     } else {
-        score_.SetSpriteAlpha(0);
-        SetSpriteAlpha(scoreHighlight_, 0);
+        score_.Picture().SetSpriteAlpha(0);
+        SetSpriteAlpha(score_.Highlight(), 0);
     }
 }
 
@@ -875,10 +861,10 @@ void MasterScreen::FadeOutMenu() {
     }
     const auto lower = [](const MenuPicture& picture) { LowerSpriteAlpha(picture.GetSprite(), kFadeOutMenuStep); };
     lower(comment_);
-    lower(quitButton_);
-    LowerSpriteAlpha(quitHighlight_, kFadeOutMenuStep);
-    lower(options_);
-    LowerSpriteAlpha(optionsHighlight_, kFadeOutMenuStep);
+    lower(quitButton_.Picture());
+    LowerSpriteAlpha(quitButton_.Highlight(), kFadeOutMenuStep);
+    lower(options_.Picture());
+    LowerSpriteAlpha(options_.Highlight(), kFadeOutMenuStep);
     // The welcome image fades twice as fast as the rest.
     lower(welcome_);
     lower(welcome_);
@@ -898,8 +884,8 @@ void MasterScreen::FadeOutMenu() {
     for (const MenuPicture& picture : reliefBadges_) lower(picture);
     for (const MenuPicture& picture : gameTitles_) lower(picture);
 
-    options_.DropEffect();
-    quitButton_.DropEffect();
+    options_.Picture().DropEffect();
+    quitButton_.Picture().DropEffect();
     welcome_.DropEffect();
     if (nameGroup_) {
         nameGroup_->DetachEffect();

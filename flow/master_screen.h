@@ -8,6 +8,7 @@
 
 #include "engine/screen.h"
 #include "flow/hit_rect.h"
+#include "flow/hover_button.h"
 #include "flow/master_screen_layout.h"
 #include "flow/menu_picture.h"
 
@@ -69,11 +70,11 @@ public:
     const MenuPicture& GetLevelName(int colourStep) const { return levelNames_[colourStep]; }
     const MenuPicture& GetStepNumber(int index) const { return stepNumbers_[index]; }
     const MenuPicture& GetComment() const { return comment_; }
-    const MenuPicture& GetPlayButton() const { return play_; }
-    const MenuPicture& GetScoreButton() const { return score_; }
-    const MenuPicture& GetMenuButton() const { return menu_; }
-    const MenuPicture& GetOptionsButton() const { return options_; }
-    const MenuPicture& GetQuitButton() const { return quitButton_; }
+    const MenuPicture& GetPlayButton() const { return play_.Picture(); }
+    const MenuPicture& GetScoreButton() const { return score_.Picture(); }
+    const MenuPicture& GetMenuButton() const { return menu_.Picture(); }
+    const MenuPicture& GetOptionsButton() const { return options_.Picture(); }
+    const MenuPicture& GetQuitButton() const { return quitButton_.Picture(); }
     const MenuPicture& GetGameButton(GameButton button) const { return plainLogos_[button]; }
     const MenuPicture& GetReliefLogo(GameButton button) const { return reliefLogos_[button]; }
     const MenuPicture& GetGameTitle(int index) const { return gameTitles_[index]; }
@@ -105,7 +106,6 @@ private:
     void HideHighlights();
     void PutBackMainLayout();
     void RunMainPageHover();
-    void CrossFadeButton(MenuPicture& button, SpriteHandle highlight, bool hovered);
     void MoveDecorations();
     void RunGamePageEntry();
     void RunGamePageHover();
@@ -140,21 +140,16 @@ private:
     MenuPicture ifNotYou_;
     MenuPicture clickHere_;
     HitRect clickHereRect_;
-    MenuPicture score_;
-    SpriteHandle scoreHighlight_ = 0;
+    HoverButton score_;
     MenuPicture levelBar_;
     std::array<MenuPicture, kColourStepCount> colourBoxes_;
     std::array<MenuPicture, kColourStepCount> levelNames_;
     std::array<MenuPicture, kStepNumberCount> stepNumbers_;
     MenuPicture levelCursor_;
-    MenuPicture options_;
-    SpriteHandle optionsHighlight_ = 0;
-    MenuPicture quitButton_;
-    SpriteHandle quitHighlight_ = 0;
-    MenuPicture play_;
-    SpriteHandle playHighlight_ = 0;
-    MenuPicture menu_;
-    SpriteHandle menuHighlight_ = 0;
+    HoverButton options_;
+    HoverButton quitButton_;
+    HoverButton play_;
+    HoverButton menu_;
     std::array<MenuPicture, kGameButtonCount> plainLogos_;
     std::array<MenuPicture, kBadgeCount> plainBadges_;
     std::array<MenuPicture, kGameButtonCount> reliefLogos_;
