@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "board/cell_sides.h"
 #include "board/gem.h"
 #include "board/rule_tables.h"
 #include "board/square_grid.h"
@@ -28,10 +29,13 @@ constexpr int kLineCost = 100;
 
 // The triangles of a cell are looked at in this order.
 constexpr int kChainOrder[4] = {0, 2, 1, 3};  // north, south, east, west
-// The two triangles of the same cell that touch a triangle, in the order of
-// the chain-link masks: east and west for north and south, north and south
-// for east and west.
-constexpr int kTouching[4][2] = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
+
+// The chain-link mask of a side in the chain: bit 0 when the first of its two
+// touching triangles is in the chain too, bit 1 when the second is.
+template <typename InChain>
+int ChainMask(int side, InChain inChain) {
+    return (inChain(kTouchingSides[side][0]) ? 1 : 0) | (inChain(kTouchingSides[side][1]) ? 2 : 0);
+}
 
 }  // namespace
 
@@ -86,7 +90,7 @@ void CSquareGrid::RemoveLineTiles(int mark, bool shortOverlay) {
         auto overlay = std::make_unique<LinkOverlay>(0, shortOverlay ? 2 : 50);
         for (int side : kChainOrder) {
             if (!inChain(side)) continue;
-            const int mask = (inChain(kTouching[side][0]) ? 1 : 0) | (inChain(kTouching[side][1]) ? 2 : 0);
+            const int mask = ChainMask(side, inChain);
             if (mask != 0) overlay->AddLink(kChainLinks[side][mask - 1].linkType);
         }
         if (tile.HasGem()) pendingGems_.push_back(tile.TakeGem());
@@ -121,7 +125,7 @@ void CSquareGrid::ReplaceGhostLinks(int mark) {
                     // Only sides that were blank show: an empty cell or a
                     // coloured side in the chain is what is still missing.
                     if (!inChain(side) || savedEdges_[EdgeIndex(x, y, side)] != 0) continue;
-                    const int mask = (inChain(kTouching[side][0]) ? 1 : 0) | (inChain(kTouching[side][1]) ? 2 : 0);
+                    const int mask = ChainMask(side, inChain);
                     if (mask == 0) continue;
                     const Point at = CellToPixel(x, y);
                     const SpriteHandle ghost = MakeEffectSprite(std::string(kChainLinks[side][mask - 1].ghostImage),

@@ -5,15 +5,12 @@
 
 #include <algorithm>
 
+#include "board/cell_sides.h"
 #include "board/square_grid.h"
 
 namespace {
 
 constexpr int kReached = 1000;
-
-// The two triangles of the same cell that touch a triangle: east and west for
-// north and south, north and south for west and east.
-constexpr int kSideNeighbours[4][2] = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
 
 bool InRange(int value, int low, int high) {
     return static_cast<unsigned>(value - low) <= static_cast<unsigned>(high - low);
@@ -34,8 +31,8 @@ int CSquareGrid::PropagateLinkValues(int x, int y) {
     for (int side : kOrder) {
         const int t = EdgeIndex(x, y, side);
         const int a = FacingEdgeIndex(x, y, side);
-        const int p = EdgeIndex(x, y, kSideNeighbours[side][0]);
-        const int q = EdgeIndex(x, y, kSideNeighbours[side][1]);
+        const int p = EdgeIndex(x, y, kTouchingSides[side][0]);
+        const int q = EdgeIndex(x, y, kTouchingSides[side][1]);
         const int real = savedEdges_[t];
         const int candidates[3] = {a, p, q};
 
@@ -83,8 +80,8 @@ int CSquareGrid::TraceLinkStep(int x, int y, int v, int mark) {
     bool flags[4] = {};
     bool any = false;
     for (int side : kOrder) {
-        const int p = kSideNeighbours[side][0];
-        const int q = kSideNeighbours[side][1];
+        const int p = kTouchingSides[side][0];
+        const int q = kTouchingSides[side][1];
         flags[side] = w(side) == v &&
                       (w(p) == mark || w(q) == mark || (FacingEdgeIndex(x, y, side) >= 0 && across(side) == mark));
         any = any || flags[side];
@@ -96,8 +93,8 @@ int CSquareGrid::TraceLinkStep(int x, int y, int v, int mark) {
     // a step of 100.
     for (int side : kOrder) {
         if (!flags[side]) continue;
-        const int p = kSideNeighbours[side][0];
-        const int q = kSideNeighbours[side][1];
+        const int p = kTouchingSides[side][0];
+        const int q = kTouchingSides[side][1];
         for (int step : {1, 100}) {
             if (w(p) == v - step || w(q) == v - step) {
                 edges_[EdgeIndex(x, y, side)] = mark;
