@@ -31,7 +31,7 @@ void TileTray::Fill() {
 }
 
 void TileTray::Refill() {
-    places_.clear();
+    // Fill starts from an empty row itself.
     Fill();
 }
 
