@@ -164,14 +164,7 @@ park_mouse
 expect_picture main_page_again 30 nothing "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
 rm -f "$shots/main_page_again.png"
 click 850 720
-for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 5 seconds after Quit"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+xvfb_wait_for_game_exit 50 Quit
 [ "$status" -eq 0 ] || fail "exit code $status after Quit"
 [ -f "$workdir/Orvane.ply" ] || fail "no roster file after Quit"
 head -n 1 "$workdir/Orvane.ply" | grep -qx "ann" || fail "the roster file does not start with the player ann"

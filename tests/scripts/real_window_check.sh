@@ -33,14 +33,7 @@ grep -q "$workdir/Data/Images" "$workdir/Debug.txt" || fail "Debug.txt does not 
 grep -q "Data/Images" "$workdir/stderr.txt" || fail "stderr does not name the missing Data/Images folder"
 
 kill -TERM "$game_pid"
-for _ in $(seq 20); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 2 seconds after SIGTERM"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+xvfb_wait_for_game_exit 20 SIGTERM
 [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
 
 echo "real-window check passed: window $window stayed open, Debug.txt fresh, exit 0 on SIGTERM"

@@ -49,3 +49,17 @@ xvfb_wait_for_window() {
     done
     fail "no window named Orvane appeared"
 }
+
+# Waits up to tries tenths of a second for the game to end after what was
+# done ("SIGTERM", "Quit"); sets status to its exit code.
+xvfb_wait_for_game_exit() {
+    local tries=$1 after=$2
+    for _ in $(seq "$tries"); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game was still running $((tries / 10)) seconds after $after"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+}
