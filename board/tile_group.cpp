@@ -6,6 +6,7 @@
 #include "board/piece_animation.h"
 #include "board/tile_base.h"
 #include "engine/safe_math.h"
+#include "platform/game_surface.h"
 
 namespace {
 
@@ -41,18 +42,14 @@ void TileGroup::AddTile(std::unique_ptr<TileBase> tile, int column, int row) {
     positions_.push_back(at);
     for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->SetPosition(positions_[i].x, positions_[i].y);
 
-    int minX = 1024;
-    int minY = 768;
+    UpdateTopLeft();
     int maxX = 0;
     int maxY = 0;
     for (const Point& p : positions_) {
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x + kCell);
         maxY = std::max(maxY, p.y + kCell);
     }
-    topLeft_ = {minX, minY};
-    centre_ = {(minX + maxX) / 2, (minY + maxY) / 2};
+    centre_ = {(topLeft_.x + maxX) / 2, (topLeft_.y + maxY) / 2};
     offsets_.clear();
     for (const Point& p : positions_) {
         offsets_.push_back({p.x - centre_.x + kHalfCell, p.y - centre_.y + kHalfCell});
@@ -111,8 +108,8 @@ void TileGroup::SetAngle(float degrees) {
 }
 
 void TileGroup::UpdateTopLeft() {
-    int minX = 1024;
-    int minY = 768;
+    int minX = platform::kSurfaceWidth;
+    int minY = platform::kSurfaceHeight;
     for (const Point& p : positions_) {
         minX = std::min(minX, p.x);
         minY = std::min(minY, p.y);
@@ -137,8 +134,8 @@ bool TileGroup::HitTest(int x, int y) const {
 }
 
 Size TileGroup::GetSize() const {
-    int minX = 1024;
-    int minY = 768;
+    int minX = platform::kSurfaceWidth;
+    int minY = platform::kSurfaceHeight;
     int maxX = 0;
     int maxY = 0;
     for (const auto& tile : tiles_) {
