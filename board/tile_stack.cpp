@@ -9,10 +9,12 @@
 #include "engine/effects/move_to.h"
 #include "engine/random.h"
 #include "engine/sound_manager.h"
+#include "platform/game_surface.h"
 
 namespace {
 
-constexpr int kBelowScreen = 768;
+// Tiles rise into place from just below the picture.
+constexpr int kBelowScreen = platform::kSurfaceHeight;
 // A spacing rule the capacity cannot meet would draw for ever: the place is
 // given up after this many draws and the fill has one special tile fewer.
 constexpr int kMaxPlaceDraws = 1000;

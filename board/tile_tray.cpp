@@ -7,10 +7,12 @@
 #include "board/tile_base.h"
 #include "engine/effect.h"
 #include "engine/effects/move_to.h"
+#include "platform/game_surface.h"
 
 namespace {
 
-constexpr int kBelowScreen = 768;
+// Tiles rise into place from just below the picture.
+constexpr int kBelowScreen = platform::kSurfaceHeight;
 
 }  // namespace
 
