@@ -43,6 +43,7 @@ void PieceMoveWithBounce::Update() {
     if (frame == static_cast<int>(moveFrames_) - 2) PlayNamed(arrivalSound_);
 
     if (static_cast<float>(frame) * percentPerFrame_ < 100.0f) {
+        // 3.141596, not pi to more places, as the tiles' own eased moves use.
         const double t = 1.0 - std::cos(frame * 3.141596 / moveFrames_);
         group.SetPosition(start_.x + SafeTrunc((destination_.x - start_.x) * t * 0.5),
                           start_.y + SafeTrunc((destination_.y - start_.y) * t * 0.5));
