@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "names.h"
 #include "painters.h"
@@ -41,25 +43,16 @@ TextStyle TintableStyle(double size) {
   return s;
 }
 
-// The size at which every glyph of `set` fits `box`: glyphs drawn at it share
-// one height, so a number does not jump between a tall 1 and a small 4.
-// `boxOf` gives each glyph's own box (the letters of a name differ in width).
-double SharedSize(Canvas& canvas, const std::string& set, const std::function<Box(char)>& boxOf, TextStyle style) {
-  double size = style.size;
+// Every glyph of `set` in its own box (`prefix` + glyph names its image), for
+// SharedSize: glyphs drawn at one size keep a number or a name even.
+std::vector<std::pair<std::string, Box>> GlyphBoxes(const std::string& set, const std::string& prefix,
+                                                    Box fallback) {
+  std::vector<std::pair<std::string, Box>> boxes;
   for (char c : set) {
-    style.size = size;
-    size = WordsPath(canvas, canvas.Cr(), std::string(1, c), boxOf(c), style);
-    cairo_new_path(canvas.Cr());
+    const AssetRow* row = prefix.empty() ? nullptr : FindAsset(prefix + c);
+    boxes.emplace_back(std::string(1, c), row ? Box{0, 0, double(row->width), double(row->height)} : fallback);
   }
-  return size;
-}
-
-// The box of the glyph image `prefix` + c, as the table sizes it.
-std::function<Box(char)> GlyphBoxes(const std::string& prefix) {
-  return [prefix](char c) {
-    const AssetRow* row = FindAsset(prefix + c);
-    return row ? Box{0, 0, double(row->width), double(row->height)} : Box{0, 0, 30, 30};
-  };
+  return boxes;
 }
 
 // The tinted digits are narrow (20 px advance): drawn at one shared size on
@@ -83,7 +76,7 @@ void PaintSqueezed(Canvas& canvas, double squeeze, const std::function<void(Canv
 void PaintTintableDigit(Canvas& canvas, const std::string& digit) {
   PaintSqueezed(canvas, kDigitSqueeze, [&](Canvas& wide) {
     TextStyle style = TintableStyle(40);
-    style.size = SharedSize(wide, "0123456789", [&](char) { return wide.Bounds(); }, style);
+    style.size = SharedSize(wide, GlyphBoxes("0123456789", "", wide.Bounds()), style);
     DrawWords(wide, digit, wide.Bounds(), style);
   });
 }
@@ -229,7 +222,7 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
   if (n == "Letter1") return true;  // a space in a name: nothing to draw
   if (StartsWith(n, "Letter") && n.size() == 7) {  // the welcome line: gold capitals
     TextStyle style = LetterStyle(40, FromBytes(255, 214, 110), FromBytes(80, 36, 20));
-    style.size = SharedSize(canvas, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", GlyphBoxes("Letter"), style);
+    style.size = SharedSize(canvas, GlyphBoxes("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Letter", box), style);
     DrawWords(canvas, n.substr(6), box, style);
     return true;
   }
@@ -241,7 +234,7 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
     TextStyle style = LetterStyle(60, FromBytes(190, 225, 255), FromBytes(20, 40, 120));
     const char letter = n[10];
     if (std::string(kStanding).find(letter) != std::string::npos) {
-      style.size = SharedSize(canvas, kStanding, GlyphBoxes("NameLetter"), style);
+      style.size = SharedSize(canvas, GlyphBoxes(kStanding, "NameLetter", box), style);
       style.valign = 2;
     }
     DrawWords(canvas, n.substr(10), box, style);

@@ -104,6 +104,15 @@ double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, 
   return f.size;
 }
 
+double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>& texts, TextStyle style) {
+  Fitted f;
+  for (const auto& [text, box] : texts) {
+    Fit(f, canvas.Cr(), text, box, style);
+    style.size = f.size;  // each fit starts from the size the others allow
+  }
+  return style.size;
+}
+
 double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextStyle& style) {
   if (text.empty()) return 0;
   cairo_t* cr = canvas.Cr();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas.h"
 
@@ -31,6 +33,10 @@ double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextSty
 // Appends the outline path of the fitted words to `cr` (which may draw on
 // another surface of the same size); returns the pixel size used.
 double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, const TextStyle& style);
+
+// The largest size (at most style.size) at which every pair of words and box
+// fits: a family of images drawn at it shares one size.
+double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>& texts, TextStyle style);
 
 // Style presets.
 TextStyle TitleStyle(double size);                 // white-gold words for titles and banners
