@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "jewels.h"
 #include "names.h"
@@ -144,11 +146,12 @@ bool IsBanner(const std::string& n) {
   return StartsWith(n, "Bonus") && n.size() == 8;
 }
 
+constexpr const char* kSpectrumNames[9] = {"InfraRed", "Red",    "Orange", "Yellow",     "Green",
+                                           "Blue",     "Indigo", "Violet", "UltraViolet"};
+
 int SpectrumIndex(const std::string& colour) {
-  static const char* const kNames[] = {"InfraRed", "Red",    "Orange", "Yellow",     "Green",
-                                       "Blue",     "Indigo", "Violet", "UltraViolet"};
   for (int i = 0; i < 9; ++i)
-    if (colour == kNames[i]) return i;
+    if (colour == kSpectrumNames[i]) return i;
   return -1;
 }
 
@@ -160,6 +163,14 @@ bool PaintLevelName(const AssetRow& row, Canvas& canvas) {
   if (i < 0) return false;
   TextStyle s = ColouredStyle(kSpectrum[i], canvas.Height());
   s.gloss = 0.25;
+  // The nine names of a family share one size, so "Level Red" is not bigger
+  // than "Level Orange" when the player moves on a colour.
+  const std::string family = row.name.substr(0, row.name.size() - colour.size());
+  std::vector<std::pair<std::string, Box>> names;
+  for (const char* name : kSpectrumNames)
+    if (const AssetRow* other = FindAsset(family + name))
+      names.emplace_back(other->words, Box{0, 0, double(other->width), double(other->height)});
+  s.size = SharedSize(canvas, names, s);
   DrawWords(canvas, row.words, canvas.Bounds(), s);
   return true;
 }
