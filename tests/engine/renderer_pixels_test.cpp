@@ -9,6 +9,7 @@
 #include "platform/offscreen_render_backend.h"
 #include "platform/png_image.h"
 #include "tests/support/temp_workdir.h"
+#include "tests/support/test_images.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ std::string WriteImage(const std::string& path, int width, int height,
     }
     EXPECT_TRUE(platform::WritePngImage(path, image));
     return path;
-}
-
-std::string Solid(const std::string& path, int width, int height, std::uint32_t rgba) {
-    return WriteImage(path, width, height, [rgba](int, int) { return rgba; });
 }
 
 class RendererPixels : public ::testing::Test {
@@ -126,7 +123,7 @@ TEST_F(RendererPixels, TurnedScaledAndTintedTogether) {
 }
 
 TEST_F(RendererPixels, ScaleStretchesFromTheTopLeft) {
-    const SpriteHandle sprite = Place(Solid("Grey.png", 64, 64, 0x808080FF), 100, 100);
+    const SpriteHandle sprite = Place(WriteSolidPng("Grey.png", 64, 64, 0x808080FF), 100, 100);
     renderer_.GetSprite(sprite).scaleX = 2.0f;
     renderer_.GetSprite(sprite).scaleY = 0.5f;
     renderer_.Render();
@@ -141,7 +138,7 @@ TEST_F(RendererPixels, ColourBytesTintAndFade) {
         std::uint32_t argb;
         std::uint32_t seen;
     };
-    const std::string white = Solid("White.png", 16, 16, 0xFFFFFFFF);
+    const std::string white = WriteSolidPng("White.png", 16, 16, 0xFFFFFFFF);
     for (const Case c : {Case{0xFFFF0000, kRed}, Case{0xFF00FF00, 0xFF00FF00}, Case{0xFF808080, kGrey},
                          Case{0x00FFFFFF, kBlack}, Case{0x80FFFFFF, 0xFF808080}}) {
         SCOPED_TRACE(c.argb);
@@ -157,8 +154,8 @@ TEST_F(RendererPixels, ColourBytesTintAndFade) {
 }
 
 TEST_F(RendererPixels, AlphaOneStillDraws) {
-    Place(Solid("White.png", 16, 16, 0xFFFFFFFF), 0, 0);
-    const SpriteHandle faint = Place(Solid("Black2.png", 16, 16, 0x010101FF), 0, 0);
+    Place(WriteSolidPng("White.png", 16, 16, 0xFFFFFFFF), 0, 0);
+    const SpriteHandle faint = Place(WriteSolidPng("Black2.png", 16, 16, 0x010101FF), 0, 0);
     renderer_.GetSprite(faint).alpha = 1;
     renderer_.Render();
     const std::uint32_t seen = At(5, 5);
@@ -184,7 +181,7 @@ TEST_F(RendererPixels, SourceRectangleDrawsThatPartOnly) {
 }
 
 TEST_F(RendererPixels, OpaqueBlackIsTransparentNearlyBlackIsNot) {
-    Place(Solid("Grey.png", 8, 8, 0x808080FF), 0, 0);
+    Place(WriteSolidPng("Grey.png", 8, 8, 0x808080FF), 0, 0);
     const std::uint32_t columns[] = {0x000000FF, 0x010000FF, 0x000001FF, 0x00000000, 0xFFFFFFFF};
     Place(WriteImage("Keyed.png", 5, 8, [&columns](int x, int) { return columns[x]; }), 0, 0);
     renderer_.Render();
@@ -196,9 +193,9 @@ TEST_F(RendererPixels, OpaqueBlackIsTransparentNearlyBlackIsNot) {
 }
 
 TEST_F(RendererPixels, DrawOrderDecidesWhatShowsOnTop) {
-    const SpriteHandle x = Place(Solid("Red.png", 32, 32, 0xFF0000FF), 0, 0);
-    const SpriteHandle y = Place(Solid("Grey.png", 32, 32, 0x808080FF), 8, 8);
-    Place(Solid("Blue.png", 32, 32, 0x0000FFFF), 16, 16);
+    const SpriteHandle x = Place(WriteSolidPng("Red.png", 32, 32, 0xFF0000FF), 0, 0);
+    const SpriteHandle y = Place(WriteSolidPng("Grey.png", 32, 32, 0x808080FF), 8, 8);
+    Place(WriteSolidPng("Blue.png", 32, 32, 0x0000FFFF), 16, 16);
     renderer_.Render();
     EXPECT_EQ(At(20, 20), kBlue);
     renderer_.BringToFront(x);
@@ -212,10 +209,10 @@ TEST_F(RendererPixels, DrawOrderDecidesWhatShowsOnTop) {
 }
 
 TEST_F(RendererPixels, LaterTexturesKeepTheirImagesWhenAnEarlierOneGoes) {
-    const std::string red = Solid("Red.png", 8, 8, 0xFF0000FF);
+    const std::string red = WriteSolidPng("Red.png", 8, 8, 0xFF0000FF);
     const SpriteHandle a = Place(red, 0, 0);
     const SpriteHandle b = Place(red, 0, 0);
-    Place(Solid("Blue.png", 8, 8, 0x0000FFFF), 20, 0);
+    Place(WriteSolidPng("Blue.png", 8, 8, 0x0000FFFF), 20, 0);
     renderer_.DeleteSprite(a);
     renderer_.DeleteSprite(b);
     renderer_.Render();
@@ -224,7 +221,7 @@ TEST_F(RendererPixels, LaterTexturesKeepTheirImagesWhenAnEarlierOneGoes) {
 }
 
 TEST_F(RendererPixels, TexturesComeBackAfterADeviceReset) {
-    Place(Solid("Red.png", 8, 8, 0xFF0000FF), 0, 0);
+    Place(WriteSolidPng("Red.png", 8, 8, 0xFF0000FF), 0, 0);
     renderer_.OnDeviceLost();
     renderer_.Restore();
     ASSERT_TRUE(renderer_.IsDeviceOk());
