@@ -19,6 +19,11 @@ enum class MenuPage {
     TimedPuzzle = 7,
 };
 
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+inline constexpr int kScreenCentreX = 512;
+inline constexpr int kScreenCentreY = 384;
+
 inline constexpr int kDecorationCount = 30;
 inline constexpr float kDecorationScale = 0.25f;
 
@@ -201,6 +206,9 @@ inline constexpr int kTitleHopPeriod = 200;
 // Hover cross-fades: game buttons in percent, the other buttons in alpha bytes.
 inline constexpr int kGameButtonFadeStep = 10;
 inline constexpr int kButtonFadeStep = 50;
+
+// The fade passes between the pages move opacities by this much per tick.
+inline constexpr int kPageFadeStep = 10;
 
 // The sounds the menu loads itself; "Clic", "MouseOver" and "Window" belong
 // to the hub.

@@ -25,6 +25,11 @@ SpriteHandle MakeMenuSprite(std::string_view path, Point position, bool hidden) 
     return sprite;
 }
 
+Size ImageSize(SpriteHandle sprite) {
+    const SpriteRecord& record = g_Renderer->GetSprite(sprite);
+    return {static_cast<int>(record.imageWidth), static_cast<int>(record.imageHeight)};
+}
+
 int GetSpriteAlpha(SpriteHandle sprite) {
     return g_Renderer != nullptr && sprite != 0 ? g_Renderer->GetSprite(sprite).alpha : 0;
 }

@@ -15,6 +15,8 @@ void PlayMenuSound(const char* name);
 // A plain sprite made at a place, hidden (alpha 0) unless asked otherwise;
 // needs the renderer.
 SpriteHandle MakeMenuSprite(std::string_view path, Point position, bool hidden = true);
+// The size of the image a sprite shows; needs the renderer.
+Size ImageSize(SpriteHandle sprite);
 // Alpha bytes of plain sprites; handle 0 (a picture that did not load) is skipped.
 int GetSpriteAlpha(SpriteHandle sprite);
 void SetSpriteAlpha(SpriteHandle sprite, int alpha);
