@@ -78,24 +78,22 @@ bool PaintHint(const AssetRow& row, Canvas& canvas) {
   PanelLook look{FromBytes(90, 140, 240), FromBytes(40, 60, 170), FromBytes(20, 24, 90), b.h / 2, 2, 0.4, 0};
   GlossyPanel(canvas, b.Inset(1), look);
   Box icon{6, 5, b.h - 10, b.h - 10};
-  if (row.name == "LeftClickTutoPopUp") {
-    RoundedRect(cr, {icon.x + 4, icon.y, icon.w - 8, icon.h}, (icon.w - 8) / 2);
-    SetColour(cr, kWhite);
-    cairo_fill_preserve(cr);
+  // The mouse and the key: white plastic shaded to grey, outlined.
+  auto plastic = [&](double top, double bottom) {
+    FillWith(cr, VerticalGradient(top, bottom, kWhite, FromBytes(190, 196, 215)), true);
     SetColour(cr, kInk);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+  };
+  if (row.name == "LeftClickTutoPopUp") {
+    RoundedRect(cr, {icon.x + 4, icon.y, icon.w - 8, icon.h}, (icon.w - 8) / 2);
+    plastic(icon.y, icon.y + icon.h);
     cairo_rectangle(cr, icon.x + 5, icon.y + 1, icon.w / 2 - 5, icon.h * 0.4);
-    SetColour(cr, FromBytes(255, 190, 40));
-    cairo_fill(cr);
+    FillWith(cr, VerticalGradient(icon.y, icon.y + icon.h * 0.4, FromBytes(255, 224, 120), FromBytes(240, 160, 20)));
   } else {
     icon.w = 34;
     RoundedRect(cr, {icon.x, icon.y + icon.h * 0.3, icon.w, icon.h * 0.55}, 3);
-    SetColour(cr, kWhite);
-    cairo_fill_preserve(cr);
-    SetColour(cr, kInk);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    plastic(icon.y + icon.h * 0.3, icon.y + icon.h * 0.85);
   }
   TextStyle s;
   s.size = b.h * 0.5;
