@@ -106,7 +106,9 @@ void Mouse(Canvas& canvas, bool pressedOnly) {
   };
   if (pressedOnly) {
     Glow(canvas, leftButton, 4, FromBytes(255, 220, 60), 0.9);
-    SetColour(cr, FromBytes(255, 200, 40));
+    cairo_pattern_t* gold = VerticalGradient(b.y, b.y + b.h * 0.42, FromBytes(255, 236, 140), FromBytes(245, 170, 20));
+    cairo_set_source(cr, gold);  // the source keeps its own reference
+    cairo_pattern_destroy(gold);
     leftButton(cr);
     return;
   }
@@ -538,10 +540,16 @@ bool PaintHud(const AssetRow& row, Canvas& canvas) {
     return true;
   }
   if (n == "HelpStacksQ2HighlightKey") {
-    Glow(canvas, [&](cairo_t* m) { RoundedRect(m, box.Inset(3), 8); cairo_fill(m); }, 4, FromBytes(255, 220, 60), 0.9);
-    RoundedRect(cr, box.Inset(3), 7);
-    SetColour(cr, FromBytes(255, 220, 80), 0.45);
-    cairo_fill(cr);
+    // A glowing rim and a light wash: the pressed key's arrow still shows.
+    Glow(canvas,
+         [&](cairo_t* m) {
+           RoundedRect(m, box.Inset(3), 8);
+           cairo_set_line_width(m, 4);
+           cairo_stroke(m);
+         },
+         3, FromBytes(255, 220, 60), 0.9);
+    RoundedRect(cr, box.Inset(4), 7);
+    FillWith(cr, VerticalGradient(4, h - 4, FromBytes(255, 245, 180), FromBytes(255, 190, 40), 0.3));
     return true;
   }
   if (n == "HelpStacksQ2Hand") {
