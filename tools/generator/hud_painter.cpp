@@ -75,6 +75,14 @@ void Stopwatch(Canvas& canvas, double cx, double cy, double r, bool relief) {
     SetColour(cr, kWhite, 0.3);
     cairo_fill(cr);
     cairo_restore(cr);
+    // An embossed rim: lit at the top left, in shade at the bottom right.
+    cairo_set_line_width(cr, std::max(1.5, r * 0.09));
+    cairo_arc(cr, cx, cy, r * 0.9, M_PI * 0.75, M_PI * 1.75);
+    SetColour(cr, kWhite, 0.7);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r * 0.9, -M_PI * 0.25, M_PI * 0.75);
+    SetColour(cr, Darker(metal, 0.6), 0.6);
+    cairo_stroke(cr);
   }
 }
 
