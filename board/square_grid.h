@@ -181,6 +181,8 @@ private:
     // Takes a tile onto the board at (x, y): position, the three parallel
     // lists and its serial.
     void AddBoardTile(std::unique_ptr<TileBase> tile, int x, int y);
+    // Takes board tile `index` out of the three parallel lists.
+    std::unique_ptr<TileBase> DetachBoardTile(int index);
     void WriteTileSides(const TileBase& tile, int x, int y);
     std::unique_ptr<TileBase> MakeTile(int north, int east, int south, int west, int bombKind, bool withGem) const;
     void FillCellColours(int x, int y, int oneBlankPercent, int twoBlankPercent, bool avoidFourEqual);

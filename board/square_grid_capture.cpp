@@ -71,18 +71,12 @@ void CSquareGrid::ColourBorderNextTo(int x, int y, const TileBase& tile, bool lo
 }
 
 void CSquareGrid::TakeTileOffBoard(int index) {
-    offBoardTiles_.push_back(std::move(tiles_[index]));
-    tiles_.erase(tiles_.begin() + index);
-    tileCells_.erase(tileCells_.begin() + index);
-    tileSerials_.erase(tileSerials_.begin() + index);
+    offBoardTiles_.push_back(DetachBoardTile(index));
 }
 
 void CSquareGrid::DropEmptyTileEntries() {
     for (int i = static_cast<int>(tiles_.size()) - 1; i >= 0; --i) {
-        if (tiles_[i]) continue;
-        tiles_.erase(tiles_.begin() + i);
-        tileCells_.erase(tileCells_.begin() + i);
-        tileSerials_.erase(tileSerials_.begin() + i);
+        if (!tiles_[i]) DetachBoardTile(i);
     }
 }
 

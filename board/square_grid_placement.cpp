@@ -24,6 +24,14 @@ void CSquareGrid::AddBoardTile(std::unique_ptr<TileBase> tile, int x, int y) {
     tileCells_.push_back({x, y});
 }
 
+std::unique_ptr<TileBase> CSquareGrid::DetachBoardTile(int index) {
+    std::unique_ptr<TileBase> tile = std::move(tiles_[index]);
+    tiles_.erase(tiles_.begin() + index);
+    tileSerials_.erase(tileSerials_.begin() + index);
+    tileCells_.erase(tileCells_.begin() + index);
+    return tile;
+}
+
 void CSquareGrid::WriteTileSides(const TileBase& tile, int x, int y) {
     std::vector<int> sides;
     tile.GetSides(sides);
@@ -67,10 +75,7 @@ std::unique_ptr<TileBase> CSquareGrid::RemoveTileAt(int x, int y) {
     if (!FindTileAtCell(x, y, &index)) {
         return nullptr;
     }
-    std::unique_ptr<TileBase> tile = std::move(tiles_[index]);
-    tiles_.erase(tiles_.begin() + index);
-    tileSerials_.erase(tileSerials_.begin() + index);
-    tileCells_.erase(tileCells_.begin() + index);
+    std::unique_ptr<TileBase> tile = DetachBoardTile(index);
     // Blank, not missing: the emptied cell fits its neighbours until the
     // edge array is rebuilt.
     for (int side = 0; side < 4; ++side) SetEdge(x, y, side, 0);
@@ -85,10 +90,7 @@ void CSquareGrid::RemoveMonsterTiles(int monsterId, std::vector<std::unique_ptr<
         }
         const Point cell = tileCells_[i];
         for (int side = 0; side < 4; ++side) SetEdge(cell.x, cell.y, side, 0);
-        out.push_back(std::move(tiles_[i]));
-        tiles_.erase(tiles_.begin() + i);
-        tileSerials_.erase(tileSerials_.begin() + i);
-        tileCells_.erase(tileCells_.begin() + i);
+        out.push_back(DetachBoardTile(i));
     }
 }
 
@@ -240,10 +242,10 @@ bool CSquareGrid::IsBusy() const {
     if (CGrid::IsBusy()) {
         return true;
     }
+    // The board tiles were asked already by the base test.
     const auto running = [](const auto& holder) { return holder && holder->IsEffectRunning(); };
     return std::any_of(bonusHolders_.begin(), bonusHolders_.end(), running) ||
-           std::any_of(borderTriangles_.begin(), borderTriangles_.end(), running) ||
-           std::any_of(tiles_.begin(), tiles_.end(), [](const auto& tile) { return tile && tile->IsAnimating(); });
+           std::any_of(borderTriangles_.begin(), borderTriangles_.end(), running);
 }
 
 bool CSquareGrid::IsEffectRunning() const {
