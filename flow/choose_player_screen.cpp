@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kEmptyEntry = "new";
 // The name an empty entry is saved under.
 constexpr const char* kDefaultName = "player";
-// A name line with this word ends the roster file, so no player may be called so.
-constexpr const char* kRosterEndWord = "end";
 // What a Space stores in a name; the name images show it as a gap.
 constexpr char kSpaceCharacter = '1';
 // Letter keys stop here; Space goes on up to the longest name the roster keeps.
@@ -168,6 +166,32 @@ void ChoosePlayerScreen::Update() {
     }
     UpdateEffects();
 
+    UpdateClosing();
+    if (closeStage_ != CloseStage::Open) {
+        return;
+    }
+
+    if (!IsPanelMoving() && !shown_) {
+        upArrow_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        downArrow_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        if (choosing_) {
+            newName_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        }
+        shown_ = true;
+    }
+    if (IsPanelMoving() || upArrow_.IsEffectRunning()) {
+        return;
+    }
+
+    UpdateOkButton();
+    UpdateArrows();
+    UpdateNewNameButton();
+    UpdateKeyboard();
+    FinishRosterStep();
+}
+
+// The stages after OK: the controls fade, then the panel, then the choice is done.
+void ChoosePlayerScreen::UpdateClosing() {
     if (closeStage_ == CloseStage::Requested && !IsPanelMoving()) {
         for (Animatable* group : {static_cast<Animatable*>(panelGroup_.get()), static_cast<Animatable*>(ok_.GetGroup()),
                                   static_cast<Animatable*>(upArrow_.GetGroup()),
@@ -200,41 +224,30 @@ void ChoosePlayerScreen::Update() {
         done_ = true;
         closeStage_ = CloseStage::Closed;
     }
-    if (closeStage_ != CloseStage::Open) {
-        return;
-    }
+}
 
-    if (!IsPanelMoving() && !shown_) {
-        upArrow_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        downArrow_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        if (choosing_) {
-            newName_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        }
-        shown_ = true;
+// OK cross-fades with its highlight while it is offered; otherwise both fade out.
+void ChoosePlayerScreen::UpdateOkButton() {
+    int a = ok_.GetSpriteAlpha();
+    if (IsOkOffered()) {
+        a = hover_[kOk] ? std::max(a - kChoiceFadeStep, 0) : std::min(a + kChoiceFadeStep, 255);
+        ok_.SetSpriteAlpha(a);
+        SetSpriteAlpha(okHighlight_, 255 - a);
+    } else {
+        a = std::max(a - kChoiceFadeStep, 0);
+        ok_.SetSpriteAlpha(a);
+        SetSpriteAlpha(okHighlight_, a);
     }
-    if (IsPanelMoving() || upArrow_.IsEffectRunning()) {
-        return;
-    }
+}
 
-    // OK cross-fades with its highlight while it is offered; otherwise both fade out.
-    {
-        int a = ok_.GetSpriteAlpha();
-        if (IsOkOffered()) {
-            a = hover_[kOk] ? std::max(a - kChoiceFadeStep, 0) : std::min(a + kChoiceFadeStep, 255);
-            ok_.SetSpriteAlpha(a);
-            SetSpriteAlpha(okHighlight_, 255 - a);
-        } else {
-            a = std::max(a - kChoiceFadeStep, 0);
-            ok_.SetSpriteAlpha(a);
-            SetSpriteAlpha(okHighlight_, a);
-        }
-    }
-
+void ChoosePlayerScreen::UpdateArrows() {
     PlaceSprite(upArrow_.GetSprite(), hover_[kUpArrow] ? kArrowUpHoverPosition : kArrowUpPosition,
                 hover_[kUpArrow] ? kArrowHoverScale : 1.0f);
     PlaceSprite(downArrow_.GetSprite(), hover_[kDownArrow] ? kArrowDownHoverPosition : kArrowDownPosition,
                 hover_[kDownArrow] ? kArrowHoverScale : 1.0f);
+}
 
+void ChoosePlayerScreen::UpdateNewNameButton() {
     if (choosing_) {
         newName_.SetSpriteAlpha(std::min(newName_.GetSpriteAlpha() + kChoiceFadeStep, 255));
         const int highlight = GetSpriteAlpha(newNameHighlight_) + (hover_[kNewName] ? kChoiceFadeStep : -kChoiceFadeStep);
@@ -244,7 +257,9 @@ void ChoosePlayerScreen::Update() {
         newName_.SetSpriteAlpha(a);
         SetSpriteAlpha(newNameHighlight_, a);
     }
+}
 
+void ChoosePlayerScreen::UpdateKeyboard() {
     if (entering_) {
         const int a = std::min(GetSpriteAlpha(keys_[0]) + kChoiceFadeStep, 255);
         for (int i = 0; i < kKeyCount; ++i) {
@@ -272,8 +287,10 @@ void ChoosePlayerScreen::Update() {
         SetSpriteAlpha(space_, a);
         SetSpriteAlpha(delete_, a);
     }
+}
 
-    // The end of a roster step: the incoming name becomes the shown one.
+// The end of a roster step: the incoming name becomes the shown one.
+void ChoosePlayerScreen::FinishRosterStep() {
     if (nameGroup_ && incomingGroup_ && !nameGroup_->IsEffectRunning() && !incomingGroup_->IsEffectRunning()) {
         DeleteShownName();
         nameGroup_ = std::move(incomingGroup_);
@@ -349,7 +366,7 @@ void ChoosePlayerScreen::PressOk() {
     if (entering_) {
         // The roster file ends at a name line "end": such a player would take
         // every player after it with him.
-        if (typedName_ == kRosterEndWord) {
+        if (typedName_ == kRosterEndLine) {
             PlayMenuSound("Bad");
             return;
         }

@@ -56,6 +56,12 @@ private:
     enum Hover { kOk = 0, kUpArrow, kDownArrow, kNewName, kDelete, kSpace, kHoverCount };
 
     void UpdateEffects();
+    void UpdateClosing();
+    void UpdateOkButton();
+    void UpdateArrows();
+    void UpdateNewNameButton();
+    void UpdateKeyboard();
+    void FinishRosterStep();
     bool IsPanelMoving() const;
     bool IsOkOffered() const;
     // The name group built from a name, placed with its centre on x 512 and
