@@ -190,6 +190,13 @@ void StacksLogo(Canvas& canvas, bool relief) {
   cairo_t* cr = canvas.Cr();
   const double w = canvas.Width(), h = canvas.Height();
   const double size = 46, wall = 14, x0 = (w - 3 * size) / 2, floorY = h - 18;
+  if (relief)
+    SoftShadow(canvas,
+               [&](cairo_t* m) {
+                 RoundedRect(m, {x0 - wall, 70, 3 * size + 2 * wall, floorY + wall - 70}, 10);
+                 cairo_fill(m);
+               },
+               4, 6, 8, FromBytes(10, 6, 30), 0.6);
   // Well walls and floor, open at the top.
   CutOutFrame(canvas,
               [&](cairo_t* c) { RoundedRect(c, {x0 - wall, 70, 3 * size + 2 * wall, floorY + wall - 70}, 10); },
@@ -200,6 +207,7 @@ void StacksLogo(Canvas& canvas, bool relief) {
   PaintTile(canvas, {4, 6, 5, 3}, x0 + 2 * size - 8, 8, size / 64);  // the falling tile
   if (relief) {
     DrawArrow(cr, x0 + 2.5 * size - 8, floorY - 2 * size - 14, 0, 1, 16, kGold);
+    DrawSparkle(cr, x0 + 2 * size + 30, 10, 12);
   }
 }
 
