@@ -105,7 +105,7 @@ void CSquareGrid::MarkCellsFromLists(const std::vector<Point>& topList, const st
         for (const Point& cell : list) {
             if (!IsInGrid(cell.x, cell.y)) {
                 char line[96];
-                std::snprintf(line, sizeof line, "CSquareGrid : case de bordure (%d,%d) hors de la grille, ignoree",
+                std::snprintf(line, sizeof line, "CSquareGrid : case de bordure (%d,%d) hors de la grille, ignorée",
                               cell.x, cell.y);
                 platform::WriteDebugLine(line);
                 continue;
