@@ -14,10 +14,6 @@ std::string ColourDigitText(int colour) {
     return std::to_string(ColourDigit(colour));
 }
 
-std::uint32_t PaletteColour(int index) {
-    return GetPaletteColour(index);
-}
-
 std::uint32_t ColourTint(int colour) {
     return GetPaletteColour(ColourDigit(colour));
 }

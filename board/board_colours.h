@@ -10,6 +10,4 @@
 int ColourDigit(int colour);
 std::string ColourDigitText(int colour);
 std::uint32_t ColourTint(int colour);
-// A palette entry by its own index, 0..7 (white for anything else).
-std::uint32_t PaletteColour(int index);
 bool IsDrawableColour(int colour);

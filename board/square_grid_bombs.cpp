@@ -12,6 +12,7 @@
 #include "engine/effect.h"
 #include "engine/effects/fade_out.h"
 #include "engine/effects/grow_and_vanish.h"
+#include "engine/palette.h"
 #include "engine/renderer.h"
 
 namespace {
@@ -35,7 +36,7 @@ void CSquareGrid::ShowExplosionRings(Point topLeft, int delay) {
         return;
     }
     for (const ExplosionRing& ring : kExplosionRings) {
-        const std::uint32_t tint = ring.paletteEntry >= 0 ? PaletteColour(ring.paletteEntry) : ring.argb;
+        const std::uint32_t tint = ring.paletteEntry >= 0 ? GetPaletteColour(ring.paletteEntry) : ring.argb;
         const SpriteHandle sprite = MakeEffectSprite("Data/Images/RoundFX.png", topLeft.x, topLeft.y, tint, 0);
         AddBoardEffect({sprite}, std::make_unique<GrowAndVanish>(1.0f, ring.endScale, delay, ring.scaleStep,
                                                                  std::string(ring.sound)));

@@ -2,13 +2,13 @@
 // board order and put out in reverse, and a pop-up of its worth, which grows
 // as the count nears the number of playable cells.
 
-#include "board/board_colours.h"
 #include "board/rule_tables.h"
 #include "board/square_grid.h"
 #include "engine/effect.h"
 #include "engine/effects/climb_and_fade.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/fade_out.h"
+#include "engine/palette.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/sequence.h"
@@ -55,7 +55,7 @@ int CSquareGrid::AwardEmptyCells(int& counter, bool numbersToFront) {
             const int points = EmptyCellWorth(empty, playable);
             const int dy = RandomInt(7);
             const int dx = RandomInt(7);
-            const std::uint32_t tint = PaletteColour(1);
+            const std::uint32_t tint = GetPaletteColour(1);
             const Point plus{at.x + 2 + dx, at.y + 29 + dy};
             std::vector<SpriteHandle> sprites{MakeEffectSprite("Data/Images/Plusc0.png", plus.x, plus.y, tint, 0)};
             const std::string digits = std::to_string(points);
