@@ -39,15 +39,12 @@ public:
     bool IsEntering() const { return entering_; }
     const std::string& GetTypedName() const { return typedName_; }
     CloseStage GetCloseStage() const { return closeStage_; }
-    SpriteGroup* GetNameGroup() const { return nameGroup_.get(); }
     const std::vector<SpriteHandle>& GetNameLetters() const { return nameLetters_; }
     SpriteGroup* GetIncomingNameGroup() const { return incomingGroup_.get(); }
     SpriteGroup* GetPanelGroup() const { return panelGroup_.get(); }
     const MenuPicture& GetOkButton() const { return ok_; }
     SpriteHandle GetOkHighlight() const { return okHighlight_; }
     const MenuPicture& GetNewNameButton() const { return newName_; }
-    const MenuPicture& GetUpArrow() const { return upArrow_; }
-    const MenuPicture& GetDownArrow() const { return downArrow_; }
     SpriteHandle GetKey(int letter) const { return keys_[letter]; }
     Point GetKeyPosition(int letter) const { return keyPositions_[letter]; }
     const HitRect& GetKeyRect(int letter) const { return keyRects_[letter]; }

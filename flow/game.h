@@ -71,7 +71,6 @@ public:
     const MonstersLevel* GetTimedMonstersLevel() const { return timedMonstersLevel_.get(); }
     // Element 0 is the current player.
     const Roster& GetRoster() const { return roster_; }
-    const std::vector<int>& GetPlayerCurve() const { return playerCurve_; }
     const std::vector<int>& GetBestCurve() const { return bestCurve_; }
     ScoreType GetScoreTypeShown() const { return scoreTypeShown_; }
 

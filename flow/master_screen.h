@@ -57,14 +57,12 @@ public:
     // What tests and the hub look at.
     MenuPage GetPage() const { return page_; }
     MenuState GetState() const { return state_; }
-    int GetStep() const { return step_; }
     int GetIntroStage() const { return introStage_; }
     bool HasIntro() const { return intro_; }
     int GetHoverCode() const { return hoverCode_; }
     const std::string& GetDisplayedName() const { return displayedName_; }
     int GetDisplayedNameWidth() const { return displayedNameWidth_; }
     const std::vector<SpriteHandle>& GetNameLetters() const { return nameLetters_; }
-    SpriteGroup* GetNameGroup() const { return nameGroup_.get(); }
     const MenuPicture& GetIntroLogo() const { return introLogo_; }
     const MenuPicture& GetLevelCursor() const { return levelCursor_; }
     const MenuPicture& GetLevelName(int colourStep) const { return levelNames_[colourStep]; }
@@ -77,7 +75,6 @@ public:
     const MenuPicture& GetQuitButton() const { return quitButton_.Picture(); }
     const MenuPicture& GetGameButton(GameButton button) const { return plainLogos_[button]; }
     const MenuPicture& GetReliefLogo(GameButton button) const { return reliefLogos_[button]; }
-    const MenuPicture& GetGameTitle(int index) const { return gameTitles_[index]; }
     const MenuPicture& GetLockedImage(int timedGame) const { return lockedImages_[timedGame]; }
     const MenuPicture& GetFlatLetter(int index) const { return flatLetters_[index]; }
     const MenuPicture& GetBackLetter(int index) const { return backLetters_[index]; }
