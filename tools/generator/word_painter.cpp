@@ -51,7 +51,7 @@ bool PaintButton(const AssetRow& row, Canvas& canvas) {
 bool PaintPopUpItem(const AssetRow& row, Canvas& canvas) {
   if (!StartsWith(row.name, "PopUp_") || row.name == "PopUp_Fond") return false;
   const bool highlight = StartsWith(row.name, "PopUp_L_");
-  TextStyle style = TitleStyle(canvas.Height());
+  TextStyle style = TitleStyle(highlight ? 42 : 32);  // one style for the column, whatever its height
   if (!highlight) {
     style.top = kWhite;
     style.bottom = FromBytes(200, 220, 255);
@@ -60,7 +60,15 @@ bool PaintPopUpItem(const AssetRow& row, Canvas& canvas) {
     Glow(canvas, [&](cairo_t* m) { RoundedRect(m, canvas.Bounds().Inset(5), canvas.Height() / 2.5); cairo_fill(m); },
          6, FromBytes(255, 220, 110), 0.6);
   }
-  DrawWords(canvas, row.words, canvas.Bounds().Inset(highlight ? 2 : 1), style);
+  // The six items stand in one column: they share one size of words.
+  const std::string prefix = highlight ? "PopUp_L_" : "PopUp_";
+  const double inset = highlight ? 2 : 1;
+  std::vector<std::pair<std::string, Box>> items;
+  for (const char* item : {"Help", "ResumeGame", "Options", "RestartLevel", "ExitToMainMenu", "ExitToDesktop"})
+    if (const AssetRow* other = FindAsset(prefix + item))
+      items.emplace_back(other->words, Box{0, 0, double(other->width), double(other->height)}.Inset(inset));
+  style.size = SharedSize(canvas, items, style);
+  DrawWords(canvas, row.words, canvas.Bounds().Inset(inset), style);
   return true;
 }
 
