@@ -11,14 +11,7 @@ void Glow(Canvas& canvas, const ShapeFn& shape, double radius, Rgb colour, doubl
   SoftShadow(canvas, shape, 0, 0, radius / 2, Lighter(colour, 0.5), alpha * 0.8);
 }
 
-void Button(Canvas& canvas, Box box, Rgb colour, const std::string& words, bool highlight) {
-  const double radius = std::min(box.h / 2, 18.0);
-  if (highlight) {
-    Glow(canvas, [&](cairo_t* m) { RoundedRect(m, box, radius); cairo_fill(m); }, 8, FromBytes(255, 236, 140), 0.9);
-    colour = Lighter(colour, 0.22);
-  }
-  PanelLook look{Lighter(colour, 0.35), Darker(colour, 0.3), Darker(colour, 0.65), radius, 2.5, 0.45, 0};
-  GlossyPanel(canvas, box, look);
+TextStyle ButtonWordsStyle(Box box, Rgb colour, bool highlight) {
   TextStyle style;
   style.size = box.h * 0.62;
   style.outline = Darker(colour, 0.75);
@@ -28,7 +21,22 @@ void Button(Canvas& canvas, Box box, Rgb colour, const std::string& words, bool 
   style.shadowBlur = 2;
   style.top = kWhite;
   style.bottom = highlight ? FromBytes(255, 246, 200) : FromBytes(228, 236, 255);
-  DrawWords(canvas, words, box.Inset(std::max(4.0, box.h * 0.12)), style);
+  return style;
+}
+
+Box ButtonWordsBox(Box box) { return box.Inset(std::max(4.0, box.h * 0.12)); }
+
+void Button(Canvas& canvas, Box box, Rgb colour, const std::string& words, bool highlight, double wordsSize) {
+  const double radius = std::min(box.h / 2, 18.0);
+  if (highlight) {
+    Glow(canvas, [&](cairo_t* m) { RoundedRect(m, box, radius); cairo_fill(m); }, 8, FromBytes(255, 236, 140), 0.9);
+    colour = Lighter(colour, 0.22);
+  }
+  PanelLook look{Lighter(colour, 0.35), Darker(colour, 0.3), Darker(colour, 0.65), radius, 2.5, 0.45, 0};
+  GlossyPanel(canvas, box, look);
+  TextStyle style = ButtonWordsStyle(box, colour, highlight);
+  if (wordsSize > 0) style.size = wordsSize;
+  DrawWords(canvas, words, ButtonWordsBox(box), style);
 }
 
 void Card(Canvas& canvas, Box box, const std::string& words) {

@@ -10,7 +10,12 @@ namespace art {
 
 // A glossy pill button with its words; the highlight glows round the same
 // button, which sits centred in the larger highlight canvas.
-void Button(Canvas& canvas, Box box, Rgb colour, const std::string& words, bool highlight);
+// `wordsSize` 0 sizes the words by the button's height.
+void Button(Canvas& canvas, Box box, Rgb colour, const std::string& words, bool highlight, double wordsSize = 0);
+
+// The style and box of a button's words, for sizing a row of buttons alike.
+TextStyle ButtonWordsStyle(Box box, Rgb colour, bool highlight);
+Box ButtonWordsBox(Box box);
 
 // A tutorial card: cream panel with a coloured header strip and the rule.
 void Card(Canvas& canvas, Box box, const std::string& words);

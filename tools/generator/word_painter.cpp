@@ -1,5 +1,6 @@
 // Images that are mostly words: buttons, menu items, cards, help texts,
 // banners, labels and the comment lines of the menu.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -42,7 +43,22 @@ bool PaintButton(const AssetRow& row, Canvas& canvas) {
   } else {
     box = box.Inset(1);
   }
-  Button(canvas, box, it->second, row.words, highlight);
+  // The menu's buttons stand side by side on its pages: one size of words
+  // for all of them, whatever their heights.
+  static constexpr const char* kMenuButtons[] = {"ButtonMenu", "ButtonScore", "ButtonPlay", "ButtonOptions",
+                                                 "ButtonQuit"};
+  double wordsSize = 0;
+  if (std::find(std::begin(kMenuButtons), std::end(kMenuButtons), base) != std::end(kMenuButtons)) {
+    std::vector<std::pair<std::string, Box>> buttons;
+    for (const char* name : kMenuButtons)
+      if (const AssetRow* other = FindAsset(name))
+        buttons.emplace_back(other->words,
+                             ButtonWordsBox(Box{0, 0, double(other->width), double(other->height)}.Inset(1)));
+    TextStyle style = ButtonWordsStyle(box, it->second, highlight);
+    style.size = 40;  // one start for every button, so each finds the same size
+    wordsSize = SharedSize(canvas, buttons, style);
+  }
+  Button(canvas, box, it->second, row.words, highlight, wordsSize);
   return true;
 }
 
