@@ -536,38 +536,33 @@ Screen* Game::OtherInputTarget() const {
     return currentScreen_.get();
 }
 
-void Game::OnLButtonDown(unsigned flags, int x, int y) {
+template <typename... Args>
+void Game::ForwardToOtherTarget(void (Screen::*handler)(Args...), std::type_identity_t<Args>... args) {
     if (Screen* target = OtherInputTarget()) {
-        target->OnLButtonDown(flags, x, y);
+        (target->*handler)(args...);
     }
+}
+
+void Game::OnLButtonDown(unsigned flags, int x, int y) {
+    ForwardToOtherTarget(&Screen::OnLButtonDown, flags, x, y);
 }
 
 void Game::OnLButtonDblClk(unsigned flags, int x, int y) {
-    if (Screen* target = OtherInputTarget()) {
-        target->OnLButtonDblClk(flags, x, y);
-    }
+    ForwardToOtherTarget(&Screen::OnLButtonDblClk, flags, x, y);
 }
 
 void Game::OnRButtonDown(unsigned flags, int x, int y) {
-    if (Screen* target = OtherInputTarget()) {
-        target->OnRButtonDown(flags, x, y);
-    }
+    ForwardToOtherTarget(&Screen::OnRButtonDown, flags, x, y);
 }
 
 void Game::OnRButtonUp(unsigned flags, int x, int y) {
-    if (Screen* target = OtherInputTarget()) {
-        target->OnRButtonUp(flags, x, y);
-    }
+    ForwardToOtherTarget(&Screen::OnRButtonUp, flags, x, y);
 }
 
 void Game::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) {
-    if (Screen* target = OtherInputTarget()) {
-        target->OnKeyDown(key, repeatCount, flags);
-    }
+    ForwardToOtherTarget(&Screen::OnKeyDown, key, repeatCount, flags);
 }
 
 void Game::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
-    if (Screen* target = OtherInputTarget()) {
-        target->OnKeyUp(key, repeatCount, flags);
-    }
+    ForwardToOtherTarget(&Screen::OnKeyUp, key, repeatCount, flags);
 }

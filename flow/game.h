@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "board/level_records.h"
@@ -104,6 +105,8 @@ private:
     // The screen that hears the events other than left-button releases and
     // mouse moves; none while the player choice or the score screen is open.
     Screen* OtherInputTarget() const;
+    template <typename... Args>
+    void ForwardToOtherTarget(void (Screen::*handler)(Args...), std::type_identity_t<Args>... args);
     void SaveOnExit();
 
     ScreenFactories factories_;
