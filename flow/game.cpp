@@ -397,41 +397,33 @@ void Game::OpenLevel(PlayerMode mode) {
         return;
     }
     const int level = player->GetLevel(mode);
+    // The builders always give a record: a level whose text cannot be read
+    // is replaced by a random one.
     switch (mode) {
         case PlayerMode::Stacks:
             stacksLevel_ = BuildStacksLevel(level);
-            if (stacksLevel_) {
-                SetCurrentScreen(factories_.stacksScreen(*stacksLevel_, player));
-            }
+            SetCurrentScreen(factories_.stacksScreen(*stacksLevel_, player));
             break;
         case PlayerMode::Puzzle:
             puzzleLevel_ = BuildPuzzleLevel(level, false);
-            if (puzzleLevel_) {
-                SetCurrentScreen(factories_.puzzleScreen(*puzzleLevel_, player, false));
-            }
+            SetCurrentScreen(factories_.puzzleScreen(*puzzleLevel_, player, false));
             break;
         case PlayerMode::Monsters:
             monstersLevel_ = BuildMonstersLevel(level, false);
-            if (monstersLevel_) {
-                SetCurrentScreen(factories_.blocksScreen(*monstersLevel_, player, false));
-            }
+            SetCurrentScreen(factories_.blocksScreen(*monstersLevel_, player, false));
             break;
         case PlayerMode::TimedPuzzle:
             timedPuzzleLevel_ = BuildPuzzleLevel(level, true);
-            if (timedPuzzleLevel_) {
-                SetCurrentScreen(factories_.puzzleScreen(*timedPuzzleLevel_, player, true));
-            }
+            SetCurrentScreen(factories_.puzzleScreen(*timedPuzzleLevel_, player, true));
             break;
         case PlayerMode::TimedMonsters:
             timedMonstersLevel_ = BuildMonstersLevel(level, true);
-            if (timedMonstersLevel_) {
-                SetCurrentScreen(factories_.blocksScreen(*timedMonstersLevel_, player, true));
-            }
+            SetCurrentScreen(factories_.blocksScreen(*timedMonstersLevel_, player, true));
             break;
     }
     if (!currentScreen_) {
-        // A level that could not be built must not leave the game without a
-        // screen: back to the main menu.
+        // A game screen that could not be made must not leave the game
+        // without a screen: back to the main menu.
         platform::WriteDebugLine("Level " + std::to_string(level) + " of mode " +
                                  std::to_string(static_cast<int>(mode)) + " could not be opened");
         DeleteLevelRecord(mode);
