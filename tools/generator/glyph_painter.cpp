@@ -82,8 +82,16 @@ void PaintTintableDigit(Canvas& canvas, const std::string& digit) {
 }
 
 // The menu places the letters at fixed, uneven points; each glyph is centred
-// at its own x in its image so that the word reads with an even 72 px pitch.
-constexpr double kTitleCentre[9] = {0, 33, 64, 39, 58, 53, 92, 65, 48};
+// at its own x in its image so that the word reads with a near-even 72 px
+// pitch (P, E and M sit a few pixels right to have room at their left).
+constexpr double kTitleCentre[9] = {0, 37, 64, 41, 58, 53, 92, 65, 51};
+
+// A title letter's box, centred on its glyph's x in its image.
+Box TitleBox(int file, double width, double height) {
+  const double cx = std::min(kTitleCentre[file], width - 10.0);
+  const double half = std::min(cx, width - cx) - 1;
+  return {cx - half, 2, 2 * half, height - 10.0};
+}
 
 TextStyle LetterStyle(double size, Rgb bottom, Rgb outline) {
   TextStyle s;
@@ -105,9 +113,13 @@ void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
   fit.size = 104;
   fit.outlineWidth = 9;
   fit.shadowAlpha = 0;
-  const double cx = std::min(kTitleCentre[file], canvas.Width() - 10.0);
-  const double half = std::min(cx, canvas.Width() - cx) - 1;
-  const Box box = {cx - half, 2, 2 * half, canvas.Height() - 10.0};
+  // The eight letters share one size, whatever room each has.
+  std::vector<std::pair<std::string, Box>> letters;
+  for (int other = 1; other <= 8; ++other)
+    if (const AssetRow* row = FindAsset("Title" + std::to_string(other) + "_2D"))
+      letters.emplace_back(std::string(1, kTitleByFile[other]), TitleBox(other, row->width, row->height));
+  fit.size = SharedSize(canvas, letters, fit);
+  const Box box = TitleBox(file, canvas.Width(), canvas.Height());
   auto path = [&](cairo_t* c) { WordsPath(canvas, c, letter, box, fit); };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (variant == "_Shadow") {
