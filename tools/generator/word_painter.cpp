@@ -43,14 +43,15 @@ bool PaintButton(const AssetRow& row, Canvas& canvas) {
   } else {
     box = box.Inset(1);
   }
-  // The menu's buttons stand side by side on its pages: one size of words
-  // for all of them, whatever their heights.
-  static constexpr const char* kMenuButtons[] = {"ButtonMenu", "ButtonScore", "ButtonPlay", "ButtonOptions",
-                                                 "ButtonQuit"};
+  // Buttons that stand side by side share one size of words, whatever their
+  // heights: the menu's five, and the answers of the score screen.
+  static const std::vector<std::vector<std::string>> kRows = {
+      {"ButtonMenu", "ButtonScore", "ButtonPlay", "ButtonOptions", "ButtonQuit"}, {"Yes", "No", "ButtonOK"}};
   double wordsSize = 0;
-  if (std::find(std::begin(kMenuButtons), std::end(kMenuButtons), base) != std::end(kMenuButtons)) {
+  for (const auto& family : kRows) {
+    if (std::find(family.begin(), family.end(), base) == family.end()) continue;
     std::vector<std::pair<std::string, Box>> buttons;
-    for (const char* name : kMenuButtons)
+    for (const std::string& name : family)
       if (const AssetRow* other = FindAsset(name))
         buttons.emplace_back(other->words,
                              ButtonWordsBox(Box{0, 0, double(other->width), double(other->height)}.Inset(1)));
