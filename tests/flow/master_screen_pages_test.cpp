@@ -296,4 +296,35 @@ TEST_F(MasterScreenPagesTest, HoverSoundsOnlyOnAnInteractivePage) {
     EXPECT_EQ(menu->GetHoverCode(), kHoverPuzzle);
 }
 
+// A hovered button cross-fades into its highlight by 50 alpha a tick and
+// back once the mouse has left it.
+TEST_F(MasterScreenPagesTest, HoveredButtonsCrossFadeIntoTheirHighlights) {
+    auto player = PlayerAt(PlayerMode::Puzzle, 0);
+    auto menu = Menu(player.get(), MenuPage::Main);
+    TickUntilInteractive(*menu);
+    Ticks(*menu, 6);
+    SpriteHandle highlight = 0;
+    for (const SpriteHandle sprite : g_Renderer->GetDrawOrder()) {
+        if (ImageOf(sprite) == "Data/Images/ButtonOptionsPopUp.png") {
+            highlight = sprite;
+        }
+    }
+    ASSERT_NE(highlight, 0);
+    const SpriteHandle button = menu->GetOptionsButton().GetSprite();
+    EXPECT_EQ(AlphaOf(button), 255);
+    EXPECT_EQ(AlphaOf(highlight), 0);
+
+    menu->OnMouseMove(0, 100, 720);
+    const std::vector<int> hovered = {205, 155, 105, 55, 5, 0};
+    for (int expected : hovered) {
+        menu->Update();
+        EXPECT_EQ(AlphaOf(button), expected);
+        EXPECT_EQ(AlphaOf(highlight), 255 - expected);
+    }
+    menu->OnMouseMove(0, 100, 600);
+    menu->Update();
+    EXPECT_EQ(AlphaOf(button), 50);
+    EXPECT_EQ(AlphaOf(highlight), 205);
+}
+
 }  // namespace
