@@ -5,6 +5,7 @@
 #include "engine/renderer.h"
 #include "engine/sprite_group.h"
 #include "flow/menu_picture.h"
+#include "flow/menu_tools.h"
 
 int FadePass::Step(int value, int amount, int cap) {
     const int moved = value + amount;
@@ -19,13 +20,7 @@ int FadePass::Step(int value, int amount, int cap) {
 }
 
 void FadePass::StepGroup(MenuPicture& picture, int amount, int cap) {
-    if (!picture.Exists()) {
-        return;
-    }
-    if (amount < 0 && picture.GetSpriteAlpha() <= 0) {
-        return;
-    }
-    picture.SetOpacity(Step(picture.GetOpacity(), amount, cap));
+    StepGroup(picture.GetGroup(), amount, cap);
 }
 
 void FadePass::StepGroup(SpriteGroup* group, int amount, int cap) {
@@ -33,7 +28,8 @@ void FadePass::StepGroup(SpriteGroup* group, int amount, int cap) {
         return;
     }
     const std::vector<SpriteHandle>& layers = group->GetLayers();
-    if (amount < 0 && (layers.empty() || g_Renderer->GetSprite(layers.front()).alpha == 0)) {
+    // A picture that did not load (handle 0) counts as not shown.
+    if (amount < 0 && (layers.empty() || GetSpriteAlpha(layers.front()) == 0)) {
         return;
     }
     group->SetAlpha(Step(group->GetAlpha(), amount, cap));
