@@ -381,8 +381,12 @@ void Game::StartLevel(PlayerMode mode) {
     // Without a player or without the mode's game screen the word is dropped
     // while the menu is still there.
     if (CurrentPlayer() == nullptr || !HasGameScreen(mode)) {
-        platform::WriteDebugLine("No game screen for mode " + std::to_string(static_cast<int>(mode)) +
-                                 ": the level does not start");
+        bool& logged = playDropLogged_[static_cast<std::size_t>(mode)];
+        if (!logged) {
+            platform::WriteDebugLine("No game screen for mode " + std::to_string(static_cast<int>(mode)) +
+                                     ": the level does not start");
+            logged = true;
+        }
         return;
     }
     SwitchMusic(kGameMusic);

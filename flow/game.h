@@ -8,6 +8,7 @@
 // screens ask for a change by leaving a command word, which the hub takes
 // once per tick and acts on in the same tick.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -129,4 +130,7 @@ private:
     std::vector<int> playerCurve_;
     std::vector<int> bestCurve_;
     ScoreType scoreTypeShown_ = ScoreType::Puzzle;
+    // The modes whose dropped Play word has been logged: a menu that has
+    // launched leaves its word again on every tick, and the log takes it once.
+    std::array<bool, kPlayerModeCount> playDropLogged_{};
 };

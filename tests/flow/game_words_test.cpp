@@ -94,6 +94,29 @@ TEST_F(GameTest, PlayWordOfAModeWithoutItsGameScreenIsDroppedAndTheMenuStays) {
     EXPECT_EQ(g_SoundManager->GetMusicName(), "Data/Sounds/MainMusic.wav");
 }
 
+TEST_F(GameTest, APlayWordLeftOnEveryTickIsLoggedOncePerMode) {
+    StartWithPlayer(PlayerMode::Puzzle, 0, false);
+    StageScreen& menu = stage.Get("MasterScreen");
+    ASSERT_TRUE(platform::OpenDebugLog("Debug.txt"));
+    // A menu that has launched its game leaves the word again on every tick.
+    for (int tick = 0; tick < 50; ++tick) {
+        menu.SetCommand(tick % 2 == 0 ? "PlayPuzzle" : "PlayStacks");
+        game->Update();
+    }
+    platform::CloseDebugLog();
+    const std::string log = FileText("Debug.txt");
+    auto count = [&log](const std::string& line) {
+        int n = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("No game screen for mode 1: the level does not start\n"), 1);
+    EXPECT_EQ(count("No game screen for mode 0: the level does not start\n"), 1);
+    EXPECT_EQ(game->GetCurrentScreen(), &menu);
+}
+
 TEST_F(GameTest, MenuWordsOpenOverlaysAndSayWhetherTheMenuRunsOnInTheTick) {
     struct Case {
         const char* word;
