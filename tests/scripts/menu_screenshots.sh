@@ -33,7 +33,7 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 # The screen is the game's own size, so the full-screen window maps its
 # pixels one to one and the root window is the game's picture.
-xvfb_session_start 121 160 1024x768
+xvfb_session_start 1024x768
 
 ln -s "$data" "$workdir/Data"
 (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &

@@ -16,7 +16,7 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
-xvfb_session_start 91 120 1280x1024
+xvfb_session_start 1280x1024
 
 echo "an old line from an earlier run" >"$workdir/Debug.txt"
 (cd "$workdir" && exec env DISPLAY="$display" "$game" 2>"$workdir/stderr.txt") &

@@ -1,34 +1,38 @@
 # Sourced (not run) by the scripts that drive the real game under Xvfb: a
-# free display, a temporary working directory, and a cleanup on exit that
+# display of its own, a temporary working directory, and a cleanup on exit that
 # ends the game and Xvfb and removes the directory. The sourcing script
 # defines fail (message) and starts the game itself, storing its id in
 # game_pid.
 
-# Starts Xvfb on the first free display number from first to last, with the
-# screen size given ("1280x1024"); sets display, workdir, xvfb_pid, game_pid.
+# Starts Xvfb with the screen size given ("1280x1024") on a display that
+# Xvfb picks itself (-displayfd): it takes the display's lock as it binds,
+# so two runs at once can never share a display and screenshot each other's
+# game. Sets display, workdir, xvfb_pid, game_pid.
 xvfb_session_start() {
-    local first=$1 last=$2 screen=$3 number
+    local screen=$1 number="" fd
     display=""
-    for number in $(seq "$first" "$last"); do
-        if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-            display=":$number"
-            break
-        fi
-    done
-    [ -n "$display" ] || fail "no free X display number"
-
     workdir="$(realpath "$(mktemp -d)")"
     xvfb_pid=""
     game_pid=""
     trap xvfb_session_cleanup EXIT
 
-    Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >"$workdir/xvfb.txt" 2>&1 &
+    # Xvfb writes the display number and a newline to the file once it
+    # accepts connections.
+    exec {fd}>"$workdir/display_number.txt"
+    Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -nolisten tcp >"$workdir/xvfb.txt" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do
-        if xdpyinfo -display "$display" >/dev/null 2>&1; then break; fi
+    exec {fd}>&-
+    for _ in $(seq 100); do
+        if grep -q '^[0-9][0-9]*$' "$workdir/display_number.txt" 2>/dev/null; then
+            number="$(head -n 1 "$workdir/display_number.txt")"
+            break
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
-    xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start"
+    [ -n "$number" ] || fail "Xvfb did not start (its output: $(cat "$workdir/xvfb.txt"))"
+    display=":$number"
+    xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not answer on $display"
 }
 
 xvfb_session_cleanup() {
