@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/geometry.h"
-#include "flow/hit_rect.h"
+#include "engine/widgets/hit_rect.h"
 
 // The panel (frame, title and name box) drops from above the screen to y 47.
 inline constexpr Point kChoiceFramePosition = {134, -675};

@@ -12,8 +12,8 @@
 #include "engine/renderer.h"
 #include "engine/safe_math.h"
 #include "engine/sound_manager.h"
-#include "flow/fade_pass.h"
-#include "flow/menu_tools.h"
+#include "engine/widgets/fade_pass.h"
+#include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
 #include "flow/roster_format.h"
 

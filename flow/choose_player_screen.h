@@ -7,7 +7,7 @@
 
 #include "engine/sprite_group.h"
 #include "flow/choose_player_layout.h"
-#include "flow/menu_picture.h"
+#include "engine/widgets/menu_picture.h"
 #include "flow/player_choice_overlay.h"
 #include "flow/roster_text.h"
 

@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
-#include "flow/menu_tools.h"
+#include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
 #include "flow/welcome_letter_table.h"
 #include "platform/debug_log.h"
@@ -110,7 +110,7 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
     SetPlayer(player);
 
     if (g_Renderer != nullptr) {
-        score_.Create(kScoreButton);
+        score_.Create(kScoreButton, kButtonFadeStep);
 
         levelBar_.Create("Data/Images/LevelBar.png", kLevelBarPosition);
         levelBar_.SetOpacity(0);
@@ -132,10 +132,10 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
         levelCursor_.Create("Data/Images/LevelCursor.png", kLevelCursorRest);
         levelCursor_.SetOpacity(0);
 
-        options_.Create(kOptionsButton);
-        quitButton_.Create(kQuitButton);
-        play_.Create(kPlayButton);
-        menu_.Create(kMenuButton);
+        options_.Create(kOptionsButton, kButtonFadeStep);
+        quitButton_.Create(kQuitButton, kButtonFadeStep);
+        play_.Create(kPlayButton, kButtonFadeStep);
+        menu_.Create(kMenuButton, kButtonFadeStep);
 
         for (int b = 0; b < kGameButtonCount; ++b) {
             plainLogos_[b].Create(kGameButtons[b].plain, kGameButtons[b].position);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/screen.h"
-#include "flow/hit_rect.h"
-#include "flow/hover_button.h"
+#include "engine/widgets/hit_rect.h"
+#include "engine/widgets/hover_button.h"
 #include "flow/master_screen_layout.h"
-#include "flow/menu_picture.h"
+#include "engine/widgets/menu_picture.h"
 
 class Player;
 class FadePass;

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "engine/geometry.h"
-#include "flow/hit_rect.h"
+#include "engine/widgets/hit_rect.h"
+#include "engine/widgets/hover_button.h"
 #include "flow/player.h"
 
 // The pages of the main menu: the main page and one page per game.
@@ -88,24 +89,17 @@ inline constexpr int kLevelCursorStepWidth = 16;
 inline constexpr int kCommentY = 615;
 inline constexpr Point kLoadingPosition = {350, 363};
 
-// A button and its highlight, the highlight a few pixels up and left.
-struct MenuButton {
-    std::string_view image;
-    std::string_view highlight;
-    Point position;
-    Point highlightPosition;
-    HitRect rect;
-};
-inline constexpr MenuButton kScoreButton = {"Data/Images/ButtonScore.png", "Data/Images/ButtonScorePopUp.png",
+// The menus' buttons; each highlight sits a few pixels up and left of its button.
+inline constexpr ButtonLayout kScoreButton = {"Data/Images/ButtonScore.png", "Data/Images/ButtonScorePopUp.png",
                                             {394, 700}, {392, 693}, {394, 700, 631, 737}};
-inline constexpr MenuButton kOptionsButton = {"Data/Images/ButtonOptions.png",
+inline constexpr ButtonLayout kOptionsButton = {"Data/Images/ButtonOptions.png",
                                               "Data/Images/ButtonOptionsPopUp.png",
                                               {20, 700}, {17, 697}, {20, 700, 288, 741}};
-inline constexpr MenuButton kQuitButton = {"Data/Images/ButtonQuit.png", "Data/Images/ButtonQuitPopUp.png",
+inline constexpr ButtonLayout kQuitButton = {"Data/Images/ButtonQuit.png", "Data/Images/ButtonQuitPopUp.png",
                                            {795, 700}, {792, 697}, {795, 700, 944, 748}};
-inline constexpr MenuButton kPlayButton = {"Data/Images/ButtonPlay.png", "Data/Images/ButtonPlayPopUp.png",
+inline constexpr ButtonLayout kPlayButton = {"Data/Images/ButtonPlay.png", "Data/Images/ButtonPlayPopUp.png",
                                            {784, 700}, {779, 695}, {784, 700, 954, 748}};
-inline constexpr MenuButton kMenuButton = {"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
+inline constexpr ButtonLayout kMenuButton = {"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
                                            {62, 700}, {57, 695}, {62, 700, 246, 748}};
 
 // The five game buttons of the main page, in the order of GameButton. Each

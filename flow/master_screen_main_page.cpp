@@ -16,8 +16,8 @@
 #include "engine/effects/pulse.h"
 #include "engine/renderer.h"
 #include "engine/sequence.h"
-#include "flow/fade_pass.h"
-#include "flow/menu_tools.h"
+#include "engine/widgets/fade_pass.h"
+#include "engine/widgets/menu_tools.h"
 
 bool MasterScreen::RunLogoIntro() {
     if (!intro_ || introStage_ >= 3) {

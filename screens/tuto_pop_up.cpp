@@ -5,6 +5,7 @@
 #include "engine/effects/pulse.h"
 #include "engine/renderer.h"
 #include "engine/sequence.h"
+#include "engine/widgets/menu_tools.h"
 #include "platform/debug_log.h"
 #include "screens/empty_input_handler.h"
 
@@ -19,17 +20,6 @@ constexpr int kHintFadeInTicks = 10;
 constexpr int kHintPulsePeriod = 50;
 constexpr float kHintPulseAmplitude = 0.05f;
 
-SpriteHandle MakeHiddenSprite(const std::string& path, int x, int y) {
-    const SpriteHandle sprite = g_Renderer->CreatePicture(path);
-    if (sprite != 0) {
-        SpriteRecord& record = g_Renderer->GetSprite(sprite);
-        record.x = x;
-        record.y = y;
-        record.alpha = 0;
-    }
-    return sprite;
-}
-
 }  // namespace
 
 TutoPopUp::TutoPopUp(const std::string& imagePath, int x, int y, bool spaceBarHint, bool offsetHint) {
@@ -37,7 +27,7 @@ TutoPopUp::TutoPopUp(const std::string& imagePath, int x, int y, bool spaceBarHi
         closeState_ = CloseState::Closed;
         return;
     }
-    cardSprite_ = MakeHiddenSprite(imagePath, x, y);
+    cardSprite_ = MakeMenuSprite(imagePath, {x, y});
     if (cardSprite_ == 0) {
         // Nothing to show and nothing to close: the screen must not wait.
         platform::WriteDebugLine("Tutorial card missing: " + imagePath);
@@ -50,7 +40,7 @@ TutoPopUp::TutoPopUp(const std::string& imagePath, int x, int y, bool spaceBarHi
 
     const std::string hintPath =
         spaceBarHint ? "Data/Images/SpaceBarTutoPopUp.png" : "Data/Images/LeftClickTutoPopUp.png";
-    hintSprite_ = offsetHint ? MakeHiddenSprite(hintPath, x + 65, y + 244) : MakeHiddenSprite(hintPath, x, y + 115);
+    hintSprite_ = offsetHint ? MakeMenuSprite(hintPath, {x + 65, y + 244}) : MakeMenuSprite(hintPath, {x, y + 115});
     hintGroup_ = std::make_unique<SpriteGroup>();
     hintGroup_->AddLayer(hintSprite_);
     // Invisible until tick 50, in by tick 60, then breathing for as long as

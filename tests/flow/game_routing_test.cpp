@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flow/game_test_fixture.h"
+#include "tests/support/game_test_fixture.h"
 
 namespace {
 

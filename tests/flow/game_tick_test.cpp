@@ -7,7 +7,7 @@
 
 #include "engine/sound_manager.h"
 #include "flow/master_screen.h"
-#include "tests/flow/game_test_fixture.h"
+#include "tests/support/game_test_fixture.h"
 
 namespace {
 

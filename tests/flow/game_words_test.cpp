@@ -6,7 +6,7 @@
 
 #include "engine/sound_manager.h"
 #include "platform/debug_log.h"
-#include "tests/flow/game_test_fixture.h"
+#include "tests/support/game_test_fixture.h"
 
 namespace {
 

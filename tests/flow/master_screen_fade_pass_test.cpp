@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/fade_pass.h"
-#include "flow/menu_picture.h"
-#include "tests/flow/master_screen_test_bed.h"
+#include "engine/widgets/fade_pass.h"
+#include "engine/widgets/menu_picture.h"
+#include "tests/support/master_screen_test_bed.h"
 
 namespace {
 

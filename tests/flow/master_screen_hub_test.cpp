@@ -11,7 +11,7 @@
 #include "flow/game.h"
 #include "flow/master_screen.h"
 #include "flow/roster_file.h"
-#include "tests/flow/master_screen_test_bed.h"
+#include "tests/support/master_screen_test_bed.h"
 
 namespace {
 

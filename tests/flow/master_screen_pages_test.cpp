@@ -8,7 +8,7 @@
 
 #include "flow/master_screen.h"
 #include "flow/player.h"
-#include "tests/flow/master_screen_test_bed.h"
+#include "tests/support/master_screen_test_bed.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "flow/hover_button.h"
+#include "engine/widgets/hover_button.h"
 
 #include <algorithm>
 
 #include "engine/renderer.h"
-#include "flow/menu_tools.h"
+#include "engine/widgets/menu_tools.h"
 
 HoverButton::~HoverButton() {
     if (g_Renderer != nullptr) {
@@ -11,7 +11,8 @@ HoverButton::~HoverButton() {
     }
 }
 
-void HoverButton::Create(const MenuButton& layout) {
+void HoverButton::Create(const ButtonLayout& layout, int fadeStep) {
+    fadeStep_ = fadeStep;
     if (g_Renderer == nullptr) {
         return;
     }
@@ -22,7 +23,7 @@ void HoverButton::Create(const MenuButton& layout) {
 
 void HoverButton::CrossFade(bool hovered) {
     int a = picture_.GetSpriteAlpha();
-    a = hovered ? std::max(a - kButtonFadeStep, 0) : std::min(a + kButtonFadeStep, 255);
+    a = hovered ? std::max(a - fadeStep_, 0) : std::min(a + fadeStep_, 255);
     picture_.SetSpriteAlpha(a);
     SetSpriteAlpha(highlight_, 255 - a);
 }

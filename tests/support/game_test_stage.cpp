@@ -1,4 +1,4 @@
-#include "tests/flow/game_test_stage.h"
+#include "tests/support/game_test_stage.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "flow/menu_tools.h"
+#include "engine/widgets/menu_tools.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "flow/menu_picture.h"
+#include "engine/widgets/menu_picture.h"
 
 #include "engine/renderer.h"
-#include "flow/menu_tools.h"
+#include "engine/widgets/menu_tools.h"
 
 MenuPicture::~MenuPicture() {
     Destroy();

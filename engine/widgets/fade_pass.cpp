@@ -1,11 +1,11 @@
-#include "flow/fade_pass.h"
+#include "engine/widgets/fade_pass.h"
 
 #include <cstdint>
 
 #include "engine/renderer.h"
 #include "engine/sprite_group.h"
-#include "flow/menu_picture.h"
-#include "flow/menu_tools.h"
+#include "engine/widgets/menu_picture.h"
+#include "engine/widgets/menu_tools.h"
 
 int FadePass::Step(int value, int amount, int cap) {
     const int moved = value + amount;

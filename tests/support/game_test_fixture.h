@@ -13,7 +13,7 @@
 #include "flow/game.h"
 #include "flow/player.h"
 #include "flow/roster_file.h"
-#include "tests/flow/game_test_stage.h"
+#include "tests/support/game_test_stage.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/temp_workdir.h"
 
