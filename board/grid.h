@@ -72,6 +72,8 @@ public:
     // Rules passes.
     virtual void ResolveTile(int x, int y, std::vector<Point>& points, std::vector<int>& colours,
                              std::vector<int>& pointValues, bool* matched) = 0;
+    // Despite its name, newStarCell receives the pixel position (top left) of
+    // the cell where a star was lit, not its cell coordinates.
     virtual int CaptureFittingTiles(bool markCells, bool popSound, Point* newStarCell) = 0;
     virtual int PropagateLinkValues(int x, int y) = 0;
     virtual int TraceLinkStep(int x, int y, int v, int mark) = 0;
@@ -81,6 +83,8 @@ public:
     // with PlaceTile once it has arrived.
     virtual bool PushTileIn(int side, TileBase* tile) = 0;
     virtual void RebuildEdgeArray(bool resolve) = 0;
+    // Answers true when NO edge is mismatched (the board is solved); the
+    // points of the mismatched edges, if any, are filled in all the same.
     virtual bool FindMismatchedEdges(std::vector<Point>& points) const = 0;
     virtual void RefreshMarkedTiles() = 0;
     virtual bool GetBorderPath(int x1, int y1, int x2, int y2, std::vector<Point>& points,

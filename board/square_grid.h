@@ -65,6 +65,8 @@ public:
 
     void ResolveTile(int x, int y, std::vector<Point>& points, std::vector<int>& colours,
                      std::vector<int>& pointValues, bool* matched) override;
+    // Despite its name, newStarCell receives the pixel position (top left) of
+    // the cell where a star was lit, not its cell coordinates.
     int CaptureFittingTiles(bool markCells, bool popSound, Point* newStarCell) override;
     int PropagateLinkValues(int x, int y) override;
     int TraceLinkStep(int x, int y, int v, int mark) override;
@@ -72,6 +74,8 @@ public:
     bool ApplyGravity(int direction, int spare, int delay) override;
     bool PushTileIn(int side, TileBase* tile) override;
     void RebuildEdgeArray(bool resolve) override;
+    // Answers true when NO edge is mismatched (the board is solved); the
+    // points of the mismatched edges, if any, are filled in all the same.
     bool FindMismatchedEdges(std::vector<Point>& points) const override;
     void RefreshMarkedTiles() override;
     bool GetBorderPath(int x1, int y1, int x2, int y2, std::vector<Point>& points,
