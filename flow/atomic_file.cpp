@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -16,8 +17,11 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(FileLayer& files, std::string path)
-    : files_(files), path_(std::move(path)), tempPath_(path_ + ".tmp") {
+AtomicFile::AtomicFile(FileLayer& files, std::string path, std::string permissionsFrom)
+    : files_(files), path_(std::move(path)), permissionsFrom_(std::move(permissionsFrom)) {
+    if (permissionsFrom_.empty()) {
+        permissionsFrom_ = path_;
+    }
 }
 
 AtomicFile::~AtomicFile() {
@@ -39,17 +43,37 @@ void AtomicFile::Abandon() {
     }
 }
 
+bool AtomicFile::CreateTemporaryFile() {
+    // Another save's file, a folder or a link at a name is never touched:
+    // the next name is tried.
+    const std::string base = path_ + ".tmp." + std::to_string(::getpid());
+    for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
+        tempPath_ = attempt == 0 ? base : base + "." + std::to_string(attempt);
+        fd_ = files_.CreateNew(tempPath_);
+        if (fd_ >= 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    const int error = errno;
+    return Fail("cannot create", tempPath_, error);
+}
+
 bool AtomicFile::Begin() {
     if (failed_) {
         return false;
     }
-    // A temporary file left by an earlier failed save (or a link there) is
-    // removed; a folder is not, and then the creation below fails.
-    files_.Remove(tempPath_);
-    fd_ = files_.CreateNew(tempPath_);
-    if (fd_ < 0) {
+    unsigned mode = 0;
+    const bool keepMode = files_.GetPermissions(permissionsFrom_, mode);
+    if (!CreateTemporaryFile()) {
+        return false;
+    }
+    // Set on the descriptor, so that the process's umask cannot narrow it.
+    if (keepMode && files_.SetPermissions(fd_, mode) != 0) {
         const int error = errno;
-        return Fail("cannot create", tempPath_, error);
+        return Fail("cannot set the permissions of", tempPath_, error);
     }
     return true;
 }

@@ -27,6 +27,19 @@ int FileLayer::CreateNew(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
+bool FileLayer::GetPermissions(const std::string& path, unsigned& mode) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    mode = static_cast<unsigned>(status.st_mode) & 07777u;
+    return true;
+}
+
+int FileLayer::SetPermissions(int fd, unsigned mode) {
+    return ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
 ssize_t FileLayer::Write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }

@@ -23,6 +23,10 @@ public:
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
     // Creates a new file, failing when anything (file, folder, link) is there.
     virtual int CreateNew(const std::string& path);
+    // The permission bits of the regular file at the path (a link is
+    // followed); false when there is none.
+    virtual bool GetPermissions(const std::string& path, unsigned& mode);
+    virtual int SetPermissions(int fd, unsigned mode);
     virtual ssize_t Write(int fd, const void* data, std::size_t size);
     virtual int Sync(int fd);
     virtual int Close(int fd);

@@ -1,5 +1,6 @@
 #include "flow/roster_file.h"
 
+#include <iostream>
 #include <utility>
 
 #include "flow/atomic_file.h"
@@ -10,6 +11,14 @@ RosterFile::RosterFile(std::string path, FileLayer& files) : path_(std::move(pat
 
 void RosterFile::Log(const std::string& line) const {
     platform::WriteDebugLine("Roster \"" + path_ + "\": " + line);
+}
+
+void RosterFile::ReportFailedSave(const std::string& reason) const {
+    // Said where a player sees it as well: a save that fails leaves the
+    // profiles of this run unsaved.
+    const std::string line = "Roster \"" + path_ + "\": not saved, the old file is kept: " + reason;
+    std::cerr << "Orvane: " << line << std::endl;
+    platform::WriteDebugLine(line);
 }
 
 Roster RosterFile::Read() {
@@ -55,7 +64,7 @@ int RosterFile::Save(const Roster& roster) {
     std::string error;
     if (backupPending_) {
         if (!CopyWholeFile(files_, path_, BackupPath(), error)) {
-            Log("not saved: the damaged file could not be copied to \"" + BackupPath() + "\": " + error);
+            ReportFailedSave("the damaged file could not be copied to \"" + BackupPath() + "\" first: " + error);
             return -1;
         }
         backupPending_ = false;
@@ -67,7 +76,7 @@ int RosterFile::Save(const Roster& roster) {
         Log(problem);
     }
     if (!ReplaceFile(files_, path_, text, error)) {
-        Log("not saved, the old file is kept: " + error);
+        ReportFailedSave(error);
         return -1;
     }
     return 0;

@@ -22,7 +22,8 @@ public:
     Roster Read();
 
     // 0 when the file now holds the roster; non-zero (the old file kept
-    // whole) when it could not be written. Failures go to the debug log.
+    // whole) when it could not be written. Each failure is one line, naming
+    // the file and the reason, on stderr and in the debug log.
     int Save(const Roster& roster);
 
     const std::string& Path() const { return path_; }
@@ -36,6 +37,7 @@ public:
 
 private:
     void Log(const std::string& line) const;
+    void ReportFailedSave(const std::string& reason) const;
 
     std::string path_;
     FileLayer& files_;

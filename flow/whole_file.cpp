@@ -91,7 +91,8 @@ bool CopyWholeFile(FileLayer& files, const std::string& from, const std::string&
     if (!files.IsRegularFile(source.Fd())) {
         return true;
     }
-    AtomicFile copy(files, to);
+    // A backup is as private as the file it keeps.
+    AtomicFile copy(files, to, from);
     if (!copy.Begin()) {
         error = copy.Error();
         return false;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "flow/atomic_file.h"
 #include "flow/roster_file.h"
 #include "platform/debug_log.h"
 #include "tests/support/temp_workdir.h"
@@ -28,6 +30,24 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The names of the files a save may have left beside the roster.
+std::string TemporaryFiles() {
+    std::string names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp") != std::string::npos) {
+            names += name + " ";
+        }
+    }
+    return names;
+}
+
+unsigned PermissionsOf(const char* path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path, &status), 0) << path;
+    return static_cast<unsigned>(status.st_mode) & 07777u;
+}
+
 Roster TwoPlayers() {
     Roster roster;
     roster.push_back(std::make_unique<Player>("ann"));
@@ -38,13 +58,13 @@ Roster TwoPlayers() {
 }
 
 // The system's files, with one operation made to fail for files whose name
-// ends with a given suffix.
+// starts with a given prefix.
 class FaultyFiles : public FileLayer {
 public:
     enum class Fault { None, Write, ShortThenWrite, Sync, Close, Rename };
 
     Fault fault = Fault::None;
-    std::string suffix = ".ply.tmp";
+    std::string prefix = "Orvane.ply.tmp.";
 
     int CreateNew(const std::string& path) override {
         const int fd = FileLayer::CreateNew(path);
@@ -87,7 +107,7 @@ public:
         return result;
     }
     int Rename(const std::string& from, const std::string& to) override {
-        if (fault == Fault::Rename && from.ends_with(suffix)) {
+        if (fault == Fault::Rename && from.starts_with(prefix)) {
             errno = EXDEV;
             return -1;
         }
@@ -97,7 +117,7 @@ public:
 private:
     bool Hits(int fd, Fault kind) const {
         const auto it = paths_.find(fd);
-        return fault == kind && it != paths_.end() && it->second.ends_with(suffix);
+        return fault == kind && it != paths_.end() && it->second.starts_with(prefix);
     }
 
     std::map<int, std::string> paths_;
@@ -133,7 +153,7 @@ TEST_F(RosterFileTest, MissingFileGivesAnEmptyRosterAndSaveCreatesIt) {
     EXPECT_FALSE(file.IsBackupPending());
     const Roster roster = TwoPlayers();
     EXPECT_EQ(file.Save(roster), 0);
-    EXPECT_FALSE(fs::exists("Orvane.ply.tmp"));
+    EXPECT_EQ(TemporaryFiles(), "");
     EXPECT_FALSE(fs::exists("Orvane.ply.bak"));
 
     RosterFile again;
@@ -196,7 +216,7 @@ TEST_F(RosterFileTest, FolderOrFifoInPlaceOfTheFileReadsAsEmpty) {
     EXPECT_TRUE(folder.Read().empty());
     EXPECT_NE(folder.Save(TwoPlayers()), 0);
     EXPECT_TRUE(fs::is_directory(kRosterFileName));
-    EXPECT_FALSE(fs::exists("Orvane.ply.tmp"));
+    EXPECT_EQ(TemporaryFiles(), "");
     fs::remove(kRosterFileName);
 
     ASSERT_EQ(mkfifo(kRosterFileName, 0600), 0);
@@ -217,30 +237,88 @@ TEST_F(RosterFileTest, FailedSavesLeaveTheOldFileByteIdentical) {
         changed[0]->RecordStacksScore(999);
         EXPECT_NE(file.Save(changed), 0) << static_cast<int>(fault);
         EXPECT_EQ(ReadText(kRosterFileName), old) << static_cast<int>(fault);
-        EXPECT_FALSE(fs::exists("Orvane.ply.tmp")) << static_cast<int>(fault);
+        EXPECT_EQ(TemporaryFiles(), "") << static_cast<int>(fault);
     }
     EXPECT_NE(Log().find("not saved, the old file is kept"), std::string::npos);
 }
 
-TEST_F(RosterFileTest, TemporaryPathTakenByAFolderFailsTheSave) {
-    const std::string old = SaveOldFile();
-    fs::create_directory("Orvane.ply.tmp");
-    RosterFile file;
-    EXPECT_NE(file.Save(TwoPlayers()), 0);
-    EXPECT_EQ(ReadText(kRosterFileName), old);
-    EXPECT_TRUE(fs::is_directory("Orvane.ply.tmp"));
-    EXPECT_NE(Log().find("Orvane.ply.tmp"), std::string::npos);
-}
-
-// A temporary file left by a save that crashed is replaced, and a link there
-// is never written through.
-TEST_F(RosterFileTest, StaleTemporaryFileOrLinkIsReplaced) {
+// A save's temporary file is its own: what another game (or a crashed save,
+// or anyone) left at a name it would take is stepped over, never removed,
+// renamed or written through.
+TEST_F(RosterFileTest, NamesTakenByOthersAreLeftAlone) {
+    const std::string own = "Orvane.ply.tmp." + std::to_string(getpid());
+    WriteText(own, "another game's save in progress");
+    fs::create_directory(own + ".1");
     WriteText("elsewhere", "keep me");
-    fs::create_symlink("elsewhere", "Orvane.ply.tmp");
+    fs::create_symlink("elsewhere", own + ".2");
     RosterFile file;
     EXPECT_EQ(file.Save(TwoPlayers()), 0);
+    EXPECT_EQ(ReadText(own), "another game's save in progress");
+    EXPECT_TRUE(fs::is_directory(own + ".1"));
+    EXPECT_TRUE(fs::is_symlink(own + ".2"));
     EXPECT_EQ(ReadText("elsewhere"), "keep me");
     EXPECT_EQ(RosterFile().Read().size(), 2u);
+}
+
+// Two games in one folder saving at once: neither removes the other's file,
+// so both saves succeed and the later rename wins whole.
+TEST_F(RosterFileTest, TwoSavesAtOnceEachKeepTheirOwnFile) {
+    AtomicFile first(FileLayer::System(), kRosterFileName);
+    ASSERT_TRUE(first.Begin());
+    ASSERT_TRUE(first.Append("first save, "));
+    std::string error;
+    EXPECT_TRUE(ReplaceFile(FileLayer::System(), kRosterFileName, "second save", error)) << error;
+    EXPECT_EQ(ReadText(kRosterFileName), "second save");
+    ASSERT_TRUE(first.Append("written whole"));
+    EXPECT_TRUE(first.Commit()) << first.Error();
+    EXPECT_EQ(ReadText(kRosterFileName), "first save, written whole");
+    EXPECT_EQ(TemporaryFiles(), "");
+}
+
+TEST_F(RosterFileTest, SaveKeepsThePermissionBitsOfTheFileItReplaces) {
+    const mode_t oldMask = umask(022);
+    for (unsigned mode : {0600u, 0640u, 0604u, 0666u, 0400u}) {
+        SCOPED_TRACE(mode);
+        SaveOldFile();
+        fs::permissions(kRosterFileName, static_cast<fs::perms>(mode));
+        EXPECT_EQ(RosterFile().Save(TwoPlayers()), 0);
+        EXPECT_EQ(PermissionsOf(kRosterFileName), mode);
+        fs::remove(kRosterFileName);
+    }
+    // A new file has the usual permissions.
+    EXPECT_EQ(RosterFile().Save(TwoPlayers()), 0);
+    EXPECT_EQ(PermissionsOf(kRosterFileName), 0644u);
+
+    // The backup of a damaged private file is as private as the file.
+    WriteText(kRosterFileName, SaveOldFile() + "trailing");
+    fs::permissions(kRosterFileName, static_cast<fs::perms>(0600));
+    RosterFile damaged;
+    damaged.Read();
+    EXPECT_EQ(damaged.Save(TwoPlayers()), 0);
+    EXPECT_EQ(PermissionsOf("Orvane.ply.bak"), 0600u);
+    EXPECT_EQ(PermissionsOf(kRosterFileName), 0600u);
+    umask(oldMask);
+}
+
+TEST_F(RosterFileTest, EachFailedSaveIsSaidOnStderrAndInTheLog) {
+    const std::string old = SaveOldFile();
+    FaultyFiles files;
+    files.fault = FaultyFiles::Fault::Write;
+    RosterFile file(kRosterFileName, files);
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(file.Save(TwoPlayers()), 0);
+    EXPECT_NE(file.Save(TwoPlayers()), 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string line = "Roster \"Orvane.ply\": not saved, the old file is kept: cannot write \"Orvane.ply.tmp.";
+    const std::string reason = std::strerror(ENOSPC);
+    for (const std::string& where : {said, Log()}) {
+        SCOPED_TRACE(where);
+        const std::size_t first = where.find(line);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_NE(where.find(line, first + 1), std::string::npos) << "said again at the second failure";
+        EXPECT_NE(where.find(reason, first), std::string::npos);
+    }
+    EXPECT_EQ(ReadText(kRosterFileName), old);
 }
 
 TEST_F(RosterFileTest, ReadOnlyFolderFailsTheSave) {
@@ -263,7 +341,7 @@ TEST_F(RosterFileTest, FailedBackupFailsTheSave) {
     WriteText(kRosterFileName, damaged);
     FaultyFiles files;
     files.fault = FaultyFiles::Fault::Write;
-    files.suffix = ".bak.tmp";
+    files.prefix = "Orvane.ply.bak.tmp.";
     RosterFile file(kRosterFileName, files);
     EXPECT_EQ(file.Read().size(), 2u);
     ASSERT_TRUE(file.IsBackupPending());
