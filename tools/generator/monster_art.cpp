@@ -5,24 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "board/monster_shapes.h"
+
 namespace art {
 namespace {
-
-// The twelve shapes as cell offsets, y growing downwards.
-const std::array<Cells, 12> kShapes = {{
-    {{0, 0}, {0, 1}},
-    {{0, 0}, {0, 1}, {0, -1}},
-    {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}},
-    {{0, 0}, {0, 1}, {1, 0}},
-    {{0, 0}, {0, 1}, {0, -1}, {1, 0}},
-    {{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}},
-    {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-    {{0, 0}, {0, -1}, {1, -1}, {0, 1}},
-    {{0, 0}, {0, -1}, {1, 0}, {1, 1}},
-    {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}},
-    {{0, 0}, {0, -1}, {1, -1}, {0, 1}, {-1, 1}},
-    {{0, 0}, {0, -1}, {-1, -1}, {1, -1}, {0, 1}},
-}};
 
 bool Has(const Cells& cells, int x, int y) {
   return std::find(cells.begin(), cells.end(), std::pair<int, int>{x, y}) != cells.end();
@@ -47,7 +33,9 @@ Rgb MonsterColour(int type) {
 }
 
 Cells MonsterCells(int type, int turns) {
-  Cells cells = kShapes[(type - 1) % 12];
+  const monster_shapes::Shape& shape = monster_shapes::kShapes[(type - 1) % monster_shapes::kTypeCount];
+  Cells cells;
+  for (int i = 0; i < shape.size; ++i) cells.emplace_back(shape.cells[i].dx, shape.cells[i].dy);
   for (int k = 0; k < turns; ++k)
     for (auto& c : cells) c = {-c.second, c.first};  // clockwise with y down
   int minX = 99, minY = 99;
