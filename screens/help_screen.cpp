@@ -23,7 +23,6 @@
 #include "platform/debug_log.h"
 #include "screens/empty_input_handler.h"
 
-
 HelpScreen::HelpScreen(const std::string& name, const char* background, std::span<const HelpPicture> pictures,
                        int groupCount)
     : Screen(name, false) {
