@@ -167,11 +167,12 @@ int SoundManager::GetMusicVolume() const {
 
 void SoundManager::SetMusicVolume(int hundredthsOfDecibel) {
     Impl& s = *impl_;
-    if (!s.audible) {
-        return;  // without a music channel the stored level stays
-    }
+    // Kept without a device too, so that the options panel shows the level
+    // the player chose and a device opened later starts from it.
     s.musicVolume = hundredthsOfDecibel;
-    s.backend->SetMusicGain(GainOf(hundredthsOfDecibel));
+    if (s.audible) {
+        s.backend->SetMusicGain(GainOf(hundredthsOfDecibel));
+    }
 }
 
 int SoundManager::GetEffectsVolume() const {

@@ -179,7 +179,7 @@ TEST(SoundManagerSilent, EveryCallIsHarmlessWithoutADevice) {
         EXPECT_FALSE(sounds.LoadMusic("Ting.wav"));
         sounds.PlayMusic();
         sounds.SetMusicVolume(-900);
-        EXPECT_EQ(sounds.GetMusicVolume(), 0);  // no music channel keeps the stored level
+        EXPECT_EQ(sounds.GetMusicVolume(), -900);  // both levels are kept without a device
         sounds.SetEffectsVolume(-900);
         EXPECT_EQ(sounds.GetEffectsVolume(), -900);
         sounds.Shutdown();
