@@ -4,6 +4,8 @@
 
 #include "flow/choose_player_screen.h"
 #include "flow/master_screen.h"
+#include "flow/pop_up.h"
+#include "flow/reference_curve.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ ScreenFactories DefaultScreenFactories() {
     factories.masterScreen = [](Player* player, int page, bool intro) -> std::unique_ptr<Screen> {
         return std::make_unique<MasterScreen>(player, static_cast<MenuPage>(page), intro);
     };
+    factories.popUp = [](int centreX, bool optionsOnly) -> std::unique_ptr<Screen> {
+        return std::make_unique<PopUp>(centreX, optionsOnly);
+    };
+    factories.referenceCurve = ReferenceCurve;
     factories.playerChoice = [](Roster& roster) -> std::unique_ptr<PlayerChoiceOverlay> {
         return std::make_unique<ChoosePlayerScreen>(roster);
     };
