@@ -33,6 +33,7 @@ ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 600 
 echo "== The real window under Xvfb"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 tests/scripts/real_window_check.sh "$ORVANE_BUILD/orvane" || failed+=("real-window check")
+tests/scripts/exit_saves_check.sh "$ORVANE_BUILD/orvane" || failed+=("exit-save check")
 tests/scripts/menu_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("menu screenshots")
 
 # ---- Fuzz step ---------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "platform/game_surface.h"
 #include "platform/png_image.h"
 #include "platform/sdl_render_backend.h"
@@ -11,6 +13,16 @@
 namespace platform {
 
 namespace {
+
+// SDL turns SIGINT and SIGTERM into a quit event; a hang-up (the terminal
+// closed) and SIGQUIT end the game the same orderly way, roster save
+// included, instead of killing it.
+constexpr int kClosingSignals[] = {SIGHUP, SIGQUIT};
+volatile std::sig_atomic_t g_ClosingSignal = 0;
+
+extern "C" void OnClosingSignal(int) {
+    g_ClosingSignal = 1;
+}
 
 void FillModifiers(InputEvent& input, SDL_Keymod mod) {
     input.shift = (mod & KMOD_SHIFT) != 0;
@@ -24,7 +36,12 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool sdlStarted = false;
+    bool signalsCaught = false;
+    struct sigaction previous[std::size(kClosingSignals)] = {};
     std::string error;
+
+    void CatchClosingSignals();
+    void ReleaseClosingSignals();
 
     // SDL events that the game does not hear give false.
     bool Convert(const SDL_Event& sdl, WindowEvent& event) const;
@@ -32,7 +49,29 @@ struct Window::Impl {
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 
+void Window::Impl::CatchClosingSignals() {
+    g_ClosingSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnClosingSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kClosingSignals); ++i) {
+        sigaction(kClosingSignals[i], &action, &previous[i]);
+    }
+    signalsCaught = true;
+}
+
+void Window::Impl::ReleaseClosingSignals() {
+    if (!signalsCaught) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(kClosingSignals); ++i) {
+        sigaction(kClosingSignals[i], &previous[i], nullptr);
+    }
+    signalsCaught = false;
+}
+
 Window::~Window() {
+    impl_->ReleaseClosingSignals();
     if (impl_->renderer != nullptr) {
         SDL_DestroyRenderer(impl_->renderer);
     }
@@ -50,6 +89,7 @@ bool Window::Open(const std::string& title) {
         return false;
     }
     impl_->sdlStarted = true;
+    impl_->CatchClosingSignals();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The pointer position is clamped into the game surface; the game keeps
     // its own pointer picture where it wants one, so the system one stays.
@@ -110,11 +150,22 @@ std::unique_ptr<RenderBackend> Window::CreateRenderBackend() {
 bool Window::WaitEvent(WindowEvent& event, std::uint32_t timeoutMs) {
     const Uint32 start = SDL_GetTicks();
     for (;;) {
+        // Looked at before and after every wait, which lasts at most until
+        // the next tick is due.
+        if (g_ClosingSignal != 0) {
+            g_ClosingSignal = 0;
+            event = WindowEvent{};
+            event.kind = WindowEvent::Kind::Close;
+            return true;
+        }
         const Uint32 spent = SDL_GetTicks() - start;
         const int remaining = spent >= timeoutMs ? 0 : static_cast<int>(timeoutMs - spent);
         SDL_Event sdl;
         const int got = remaining == 0 ? SDL_PollEvent(&sdl) : SDL_WaitEventTimeout(&sdl, remaining);
         if (got == 0) {
+            if (g_ClosingSignal != 0) {
+                continue;
+            }
             return false;
         }
         if (impl_->Convert(sdl, event)) {

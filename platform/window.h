@@ -12,7 +12,7 @@ namespace platform {
 struct WindowEvent {
     enum class Kind {
         Input,        // see input
-        Close,        // window manager, Alt+F4, SIGTERM
+        Close,        // window manager, Alt+F4, SIGTERM, SIGINT, SIGHUP, SIGQUIT
         Expose,       // the picture must be drawn again
         Minimised,
         Restored,

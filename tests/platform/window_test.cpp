@@ -49,10 +49,26 @@ TEST_F(DummyWindow, DrawsFramesThroughItsBackEnd) {
     EXPECT_FALSE(DrainForClose());
 }
 
-TEST_F(DummyWindow, SigtermArrivesAsAClose) {
-    DrainForClose();
-    std::raise(SIGTERM);
-    EXPECT_TRUE(DrainForClose());
+TEST_F(DummyWindow, EachEndingSignalArrivesAsAClose) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        DrainForClose();
+        std::raise(signal);
+        EXPECT_TRUE(DrainForClose());
+        EXPECT_FALSE(DrainForClose()) << "one close for one signal";
+    }
+}
+
+TEST(WindowSignals, TheGameLetsGoOfTheSignalsWithItsWindow) {
+    struct sigaction before {};
+    sigaction(SIGHUP, nullptr, &before);
+    {
+        platform::Window window;
+        ASSERT_TRUE(window.Open("Orvane")) << window.GetError();
+    }
+    struct sigaction after {};
+    sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 }  // namespace
