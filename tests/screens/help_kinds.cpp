@@ -1,7 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "screens/monsters_help_screen.h"
 #include "screens/puzzle_help_screen.h"
+#include "screens/stacks_help_screen.h"
+#include "screens/timed_monsters_help_screen.h"
 #include "screens/timed_puzzle_help_screen.h"
 #include "tests/screens/help_screen_harness.h"
 
@@ -41,5 +44,26 @@ std::vector<HelpKind> AllHelpKinds() {
              return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetClockDemoState())};
          },
          static_cast<int>(timed_puzzle_help::PageState::Done), ImagesOf(timed_puzzle_help::kPictures)},
+        {"MonstersHelpScreen", [] { return std::make_unique<MonstersHelpScreen>(); },
+         [](const HelpScreen& s) {
+             const auto& h = As<MonstersHelpScreen>(s);
+             return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetTurnAndDragState()),
+                                     static_cast<int>(h.GetMonsterDemoState()), static_cast<int>(h.GetTrayDemoState()),
+                                     static_cast<int>(h.GetTileDemoState())};
+         },
+         static_cast<int>(monsters_help::PageState::Done), ImagesOf(monsters_help::kPictures)},
+        {"TimedMonstersHelpScreen", [] { return std::make_unique<TimedMonstersHelpScreen>(); },
+         [](const HelpScreen& s) {
+             const auto& h = As<TimedMonstersHelpScreen>(s);
+             return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetClockDemoState())};
+         },
+         static_cast<int>(timed_monsters_help::PageState::Done), ImagesOf(timed_monsters_help::kPictures)},
+        {"StacksHelpScreen", [] { return std::make_unique<StacksHelpScreen>(); },
+         [](const HelpScreen& s) {
+             const auto& h = As<StacksHelpScreen>(s);
+             return std::vector<int>{static_cast<int>(h.GetIntroState()), static_cast<int>(h.GetSpaceDemoState()),
+                                     static_cast<int>(h.GetArrowDemoState()), static_cast<int>(h.GetWellDemoState())};
+         },
+         static_cast<int>(stacks_help::IntroState::Done), ImagesOf(stacks_help::kPictures)},
     };
 }
