@@ -6,6 +6,7 @@
 #include "flow/master_screen.h"
 #include "flow/pop_up.h"
 #include "flow/reference_curve.h"
+#include "screens/puzzle_screen.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ ScreenFactories DefaultScreenFactories() {
     factories.referenceCurve = ReferenceCurve;
     factories.playerChoice = [](Roster& roster) -> std::unique_ptr<PlayerChoiceOverlay> {
         return std::make_unique<ChoosePlayerScreen>(roster);
+    };
+    factories.puzzleScreen = [](const PuzzleLevel& level, Player* player, bool timed) -> std::unique_ptr<Screen> {
+        return std::make_unique<PuzzleScreen>(&level, player, timed);
     };
     return factories;
 }

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/level_records.h"
+#include "board/tile_base.h"
+#include "engine/geometry.h"
+#include "engine/screen.h"
+#include "engine/sprite_group.h"
+#include "engine/sprite_record.h"
+#include "engine/widgets/hover_button.h"
+#include "engine/widgets/menu_picture.h"
+#include "screens/animation_order.h"
+
+class Gem;
+class Player;
+class ProgressBar;
+class ScorePanel;
+class TimeBonusCounter;
+class TutoPopUp;
+
+// The game screen of Puzzle and of its timed variant. The board, full of
+// tiles, sits in a ring of border triangles; the player turns tiles by
+// clicks, and every tile whose four sides fit is captured, lights its cell's
+// star and lets a new tile in from the side whose turn it is. The level is won
+// when every playable cell carries a star; it is lost when no move is left
+// (untimed) or when the clock's hand reaches the chrono (timed).
+//
+// The constructor makes only the decor; the board and its panels are built by
+// the update that starts the level (the first one, or the first after the
+// help screen of the first level has been closed).
+class PuzzleScreen : public Screen {
+public:
+    enum class IntroState {
+        NotStarted = 0,
+        StartRequested = 1,
+        PanelsAppearing = 2,
+        Playing = 3,
+    };
+    // 1 to 8 the victory sequence, 9 to 11 the defeat sequence; each state is
+    // named after what it waits for.
+    enum class ResultState {
+        Playing = 0,
+        AwaitBoardForVictory = 1,
+        AwaitWinPicture = 2,
+        AwaitFinalLayout = 3,
+        CountingDownBonus = 4,
+        AwaitScoreArrival = 5,
+        AwaitScoreStill = 6,
+        AwaitWinFadeOut = 7,
+        Won = 8,
+        AwaitBoardForDefeat = 9,
+        AwaitGameOver = 10,
+        AwaitClockFadeOut = 11,
+    };
+
+    // Ticks without a capture or explosion before the untimed game shows a
+    // hint, or gives up when there is none.
+    static constexpr int kIdleLimit = 750;
+    // The level and the player are the hub's and outlive the screen.
+    PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed);
+    ~PuzzleScreen() override;
+
+    void Update() override;
+    void ShowHelp() override;
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonDblClk(unsigned flags, int x, int y) override;
+    void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    int GetScore() const override;
+    void SetCovered(bool covered) override;
+
+    // What tests and the headless player look at.
+    IntroState GetIntroState() const { return introState_; }
+    ResultState GetResultState() const { return resultState_; }
+    const TileBase* GetWaitingTile() const { return waitingTile_.get(); }
+    Point GetEntryPoint(int side) const { return entryPoints_[side]; }
+    int GetEntrySide() const { return entrySide_; }
+    bool IsMoveUnderWay() const { return moveFlag_; }
+    int GetIdleCounter() const { return idleCounter_; }
+    int GetQueuedOrderCount() const { return static_cast<int>(orders_.size()); }
+    const AnimationOrder* GetFirstOrder() const { return orders_.empty() ? nullptr : &orders_.front(); }
+    bool IsMenuHovered() const { return menuHovered_; }
+    const ProgressBar* GetProgressBar() const { return progressBar_.get(); }
+    const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
+    const TimeBonusCounter* GetTimeBonus() const { return timeBonus_.get(); }
+    const Screen* GetHelpScreen() const { return helpScreen_.get(); }
+    const TutoPopUp* GetTutoPopUp() const { return tutoPopUp_.get(); }
+    const std::vector<std::unique_ptr<MenuPicture>>& GetPawns() const { return pawns_; }
+    bool IsColourCollected(int colour) const { return colourCollected_[colour - 1] != 0; }
+    bool IsAllGemsBonusGiven() const { return allGemsBonusGiven_; }
+    int GetGemCount() const { return static_cast<int>(gems_.size()); }
+    int GetFadingGemCount() const { return static_cast<int>(fadingGems_.size()); }
+    const MenuPicture& GetFrame() const { return frame_; }
+    const HoverButton& GetMenuButton() const { return menuButton_; }
+    const MenuPicture& GetLogo() const { return logo_; }
+    const MenuPicture& GetGemsBonus() const { return gemsBonus_; }
+    const MenuPicture& GetBonusValue() const { return bonusValue_; }
+    const MenuPicture& GetWinPicture() const { return winPicture_; }
+    const MenuPicture& GetGameOver() const { return gameOver_; }
+    const MenuPicture& GetNoValidMove() const { return noValidMove_; }
+    const std::vector<std::unique_ptr<MenuPicture>>& GetDecorations() const { return decorations_; }
+    Point GetCapturePoint() const { return capturePoint_; }
+    // The timed clock.
+    const std::vector<Point>& GetClockPath() const { return clockPath_; }
+    int GetClockPosition() const { return clockPosition_; }
+    int GetClockAccumulator() const { return clockAccumulator_; }
+    int GetClockStepTicks() const;
+    const SpriteGroup* GetHandGroup() const { return handGroup_.get(); }
+    const SpriteGroup* GetChronoGroup() const { return chronoGroup_.get(); }
+    const std::array<SpriteHandle, 4>& GetClockSprites() const { return clockSprites_; }
+    const std::string& GetBellName() const { return bellName_; }
+
+private:
+    void BuildLevel();
+    void BuildEntryPoints();
+    void PlaceProgressItems();
+    void BuildClockImages();
+    void ChooseClockCells();
+    void BuildClockPath();
+    void StartLevel();
+
+    // Steps of one tick.
+    void UpdateHelpScreen();
+    void UpdateDecorations();
+    void UpdateGems();
+    void UpdateAllGemsBonus();
+    void UpdateProgressAndWin();
+    void UpdateMenuHighlight();
+    void UpdateVictory();
+    void UpdateDefeat();
+    void UpdateClock();
+    void TakeOrder();
+    void UpdateWaitingTile();
+    void OpenTutorials();
+    void Settle();
+    void PlaceWaitingTile();
+    void Resolve();
+    void CollectNewGems(std::size_t firstNew);
+    void OpenStarTutorial();
+    void ApplyIdleRule();
+
+    void SetClockBack();
+    // The hand's top-left for path point p left `ticks` ticks ago.
+    Point HandPoint(int p, int ticks) const;
+    void BringClockToFront();
+    void SwitchToMainMusic();
+    void FadeOutFrameAndTile();
+    bool BonusGroupsRunning() const;
+    bool AnyGemMoving() const;
+    bool IsTileIdle() const { return waitingTile_ && !waitingTile_->IsAnimating(); }
+    void OpenTutoPopUp(const std::string& image, Point at);
+
+    std::unique_ptr<TileBase> waitingTile_;
+    std::array<Point, 4> entryPoints_{};
+    int entrySide_ = 0;
+    int columns_ = 5;
+    int rows_ = 5;
+    std::deque<AnimationOrder> orders_;
+    bool moveFlag_ = true;
+    std::unique_ptr<ScorePanel> scorePanel_;
+    MenuPicture frame_;
+    std::vector<std::unique_ptr<Gem>> gems_;
+    std::vector<std::unique_ptr<Gem>> fadingGems_;
+    // One per colour, entry i - 1 for colour i.
+    std::vector<std::unique_ptr<MenuPicture>> pawns_;
+    std::vector<unsigned char> colourCollected_;
+    bool allGemsBonusGiven_ = false;
+    const PuzzleLevel* level_;
+    std::vector<Point> topList_;
+    std::vector<Point> rightList_;
+    std::vector<Point> bottomList_;
+    std::vector<Point> leftList_;
+    std::unique_ptr<ProgressBar> progressBar_;
+    IntroState introState_ = IntroState::NotStarted;
+    ResultState resultState_ = ResultState::Playing;
+    MenuPicture logo_;
+    std::vector<std::unique_ptr<MenuPicture>> decorations_;
+    std::unique_ptr<Screen> helpScreen_;
+    bool menuHovered_ = false;
+    HoverButton menuButton_;
+    MenuPicture gemsBonus_;
+    MenuPicture bonusValue_;
+    MenuPicture winPicture_;
+    bool covered_ = false;
+    std::unique_ptr<TimeBonusCounter> timeBonus_;
+    std::unique_ptr<TutoPopUp> tutoPopUp_;
+    Player* player_;
+    Point capturePoint_{0, 0};
+    // The timed clock: the hand travels along the border path towards the
+    // chrono and is set back one point by every capturing move.
+    std::unique_ptr<SpriteGroup> handGroup_;
+    std::unique_ptr<SpriteGroup> chronoGroup_;
+    // TC_TdMBckg, TC_PetitChrono3D, TC_TdMEmpreinte, TC_TdM: also the order in
+    // which they are brought to the front.
+    std::array<SpriteHandle, 4> clockSprites_{};
+    bool hasClockCells_ = false;
+    Point clockTopCell_{};
+    Point clockBottomCell_{};
+    std::vector<Point> clockPath_;
+    int clockPosition_ = 0;
+    int clockAccumulator_ = 0;
+    MenuPicture gameOver_;
+    int bellCounter_ = 0;
+    std::string bellName_ = "Bell1";
+    MenuPicture noValidMove_;
+    int idleCounter_ = 0;
+};

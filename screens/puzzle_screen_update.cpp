@@ -1,0 +1,649 @@
+// One tick of the Puzzle screen: the help screen of the first level, the
+// tutorial cards, the panels' entry, the queued quarter turns, the settle
+// loop that places the waiting tile, lets the board tiles slide and resolves
+// bombs, captures and gems, the clock of the timed game, the hint and the
+// loss rule of the untimed game, and the victory and defeat sequences.
+
+#include <string>
+
+#include "board/gem.h"
+#include "engine/effects/climb_and_fade.h"
+#include "engine/effects/eased_move.h"
+#include "engine/effects/fade_in.h"
+#include "engine/effects/fade_out.h"
+#include "engine/effects/move_to.h"
+#include "engine/effects/throb.h"
+#include "engine/effects/zoom_down.h"
+#include "engine/frame_counter.h"
+#include "engine/profiler.h"
+#include "engine/profiler_sections.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/sequence.h"
+#include "engine/sound_manager.h"
+#include "engine/widgets/menu_tools.h"
+#include "flow/player.h"
+#include "screens/progress_bar.h"
+#include "screens/puzzle_help_screen.h"
+#include "screens/puzzle_screen.h"
+#include "screens/puzzle_screen_layout.h"
+#include "screens/score_panel.h"
+#include "screens/time_bonus_counter.h"
+#include "screens/timed_puzzle_help_screen.h"
+#include "screens/tuto_pop_up.h"
+
+using namespace puzzle_layout;
+
+namespace {
+
+// The zoom and the climb of the two bonus pictures.
+std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
+    auto sequence = std::make_unique<Sequence>();
+    sequence->Add(std::make_unique<ZoomDown>(20, 10.0f, zoomDelay));
+    sequence->Add(std::make_unique<ClimbAndFade>(2, 80, 30));
+    return sequence;
+}
+
+bool IsRunning(const SpriteGroup* group) {
+    return group != nullptr && group->IsEffectRunning();
+}
+
+}  // namespace
+
+void PuzzleScreen::Update() {
+    ++idleCounter_;
+    // The game waits while a help screen is open.
+    if (introState_ == IntroState::NotStarted && level_->levelNumber == 0 && !helpScreen_) {
+        if (IsTimed()) {
+            helpScreen_ = std::make_unique<TimedPuzzleHelpScreen>();
+        } else {
+            helpScreen_ = std::make_unique<PuzzleHelpScreen>();
+        }
+    }
+    if (helpScreen_) {
+        UpdateHelpScreen();
+        return;
+    }
+    // And while a tutorial card is open.
+    if (tutoPopUp_) {
+        tutoPopUp_->Update();
+        if (!tutoPopUp_->IsFinished()) {
+            return;
+        }
+        tutoPopUp_.reset();
+    }
+    ProfilerBegin(ToIndex(ProfilerSection::PuzzleUpdateVisuals));
+    gameOver_.TickEffect();
+    noValidMove_.TickEffect();
+    if (timeBonus_) {
+        if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing &&
+            g_FrameCounter % kTimeBonusTick == 0) {
+            timeBonus_->Decrement();
+        }
+        timeBonus_->Update();
+    }
+    if (introState_ == IntroState::StartRequested ||
+        (introState_ == IntroState::NotStarted && level_->levelNumber != 0)) {
+        StartLevel();
+    }
+    if (introState_ == IntroState::PanelsAppearing && !menuButton_.Picture().IsEffectRunning() && !progressBar_->IsBusy() &&
+        !scorePanel_->IsBusy() && !IsRunning(handGroup_.get()) && !IsRunning(chronoGroup_.get())) {
+        introState_ = IntroState::Playing;
+    }
+    menuButton_.Picture().TickEffect();
+    UpdateVictory();
+    UpdateDefeat();
+    if (IsTimed()) {
+        TickEffectAndDropFinished(handGroup_.get());
+        TickEffectAndDropFinished(chronoGroup_.get());
+    }
+    winPicture_.TickEffect();
+    UpdateDecorations();
+    logo_.TickEffect();
+    // Once a bonus picture has gone, the stars come back over the board.
+    const bool starsMayReturn = !covered_ && resultState_ == ResultState::Playing;
+    for (MenuPicture* bonus : {&gemsBonus_, &bonusValue_}) {
+        bonus->TickEffect();
+        if (!bonus->IsEffectRunning() && starsMayReturn && GetBoard() != nullptr) {
+            GetBoard()->SetStarsOnTop(true);
+        }
+    }
+    UpdateGems();
+    UpdateAllGemsBonus();
+    for (const auto& pawn : pawns_) {
+        pawn->TickEffect();
+    }
+    if (scorePanel_) {
+        if (CGrid* board = GetBoard()) {
+            scorePanel_->Add(board->TakePuzzlePoints());
+        }
+        scorePanel_->Update();
+    }
+    frame_.TickEffect();
+    if (resultState_ < ResultState::AwaitBoardForDefeat) {
+        UpdateProgressAndWin();
+    }
+    UpdateMenuHighlight();
+    if (CGrid* board = GetBoard()) {
+        board->Update();
+    }
+    if (resultState_ >= ResultState::AwaitBoardForDefeat && waitingTile_) {
+        waitingTile_->Update();
+        if (!waitingTile_->IsAnimating()) {
+            waitingTile_->FinishEffects();
+        }
+    }
+    if (resultState_ != ResultState::Playing) {
+        ProfilerEnd(ToIndex(ProfilerSection::PuzzleUpdateVisuals));
+        return;
+    }
+    UpdateClock();
+    TakeOrder();
+    UpdateWaitingTile();
+    ProfilerEnd(ToIndex(ProfilerSection::PuzzleUpdateVisuals));
+    OpenTutorials();
+    ProfilerBegin(ToIndex(ProfilerSection::PuzzleUpdateResolution));
+    Settle();
+    OpenStarTutorial();
+    ApplyIdleRule();
+    ProfilerEnd(ToIndex(ProfilerSection::PuzzleUpdateResolution));
+}
+
+void PuzzleScreen::UpdateHelpScreen() {
+    helpScreen_->Update();
+    if (helpScreen_->TakeCommand() == "Play") {
+        helpScreen_.reset();
+        if (introState_ == IntroState::NotStarted) {
+            introState_ = IntroState::StartRequested;
+        }
+    }
+}
+
+void PuzzleScreen::StartLevel() {
+    BuildLevel();
+    timeBonus_->SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+    menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+    if (IsTimed() && chronoGroup_) {
+        chronoGroup_->SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 20, "PreBom", "Bom"));
+        handGroup_->SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 60, "PreBom", "Bom"));
+    }
+    introState_ = IntroState::PanelsAppearing;
+}
+
+void PuzzleScreen::UpdateDecorations() {
+    for (const auto& decoration : decorations_) {
+        SpriteGroup* group = decoration->GetGroup();
+        if (group == nullptr) continue;
+        if (group->GetAlpha() < 30) {
+            group->SetAlpha(group->GetAlpha() + 10);
+        }
+        Point at = group->GetPosition();
+        at.y += 3;
+        // Past the bottom edge a square comes back in from above.
+        if (at.y > 768) {
+            at.y = -210;
+            at.x = RandomInt(1074) - 25;
+        }
+        group->SetPosition(at.x, at.y);
+        group->SetAngle(group->GetAngle() + 5.0f);
+    }
+}
+
+void PuzzleScreen::UpdateGems() {
+    for (std::size_t i = gems_.size(); i-- > 0;) {
+        if (!gems_[i]) {
+            gems_.erase(gems_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        gems_[i]->Update();
+        // A gem that has arrived stays on its pawn.
+        if (!gems_[i]->IsEffectRunning()) {
+            gems_[i]->DetachEffect();
+        }
+    }
+    for (std::size_t i = fadingGems_.size(); i-- > 0;) {
+        if (fadingGems_[i] && fadingGems_[i]->IsEffectRunning()) {
+            fadingGems_[i]->Update();
+        } else {
+            fadingGems_.erase(fadingGems_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+bool PuzzleScreen::AnyGemMoving() const {
+    for (const auto& gem : gems_) {
+        if (gem && gem->IsEffectRunning()) return true;
+    }
+    return false;
+}
+
+bool PuzzleScreen::BonusGroupsRunning() const {
+    return gemsBonus_.IsEffectRunning() || bonusValue_.IsEffectRunning();
+}
+
+void PuzzleScreen::UpdateAllGemsBonus() {
+    if (allGemsBonusGiven_ || colourCollected_.empty() || AnyGemMoving()) {
+        return;
+    }
+    for (const unsigned char collected : colourCollected_) {
+        if (!collected) return;
+    }
+    for (const auto& pawn : pawns_) {
+        const SpriteGroup* group = pawn->GetGroup();
+        if (group != nullptr && (group->IsEffectRunning() || !group->HasNoEffect())) return;
+    }
+    for (const auto& pawn : pawns_) {
+        pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
+    }
+    allGemsBonusGiven_ = true;
+    PlayMenuSound("AllGemmes");
+    if (CGrid* board = GetBoard()) {
+        board->SetStarsOnTop(false);
+    }
+    if (g_Renderer != nullptr) {
+        g_Renderer->BringToFront(gemsBonus_.GetSprite());
+        gemsBonus_.SetEffect(BonusPictureEffect(10));
+        g_Renderer->BringToFront(bonusValue_.GetSprite());
+        bonusValue_.SetEffect(BonusPictureEffect(30));
+    }
+    if (scorePanel_) {
+        scorePanel_->Add(level_->colourCount * 100);
+    }
+}
+
+void PuzzleScreen::UpdateProgressAndWin() {
+    if (!progressBar_) {
+        return;
+    }
+    CGrid* board = GetBoard();
+    // One step per tick: the bar follows the stars at its own pace.
+    if (board != nullptr && board->CountRunningStars() > progressBar_->GetStep()) {
+        progressBar_->Advance();
+    }
+    progressBar_->Update();
+    if (progressBar_->GetStep() == progressBar_->GetStepCount() && resultState_ == ResultState::Playing &&
+        !BonusGroupsRunning() && board != nullptr && !board->IsEffectRunning() && !board->IsBusy() &&
+        !scorePanel_->IsCounting() && !AnyGemMoving()) {
+        resultState_ = ResultState::AwaitBoardForVictory;
+    }
+}
+
+void PuzzleScreen::UpdateMenuHighlight() {
+    if (g_Renderer == nullptr || introState_ < IntroState::Playing) {
+        return;
+    }
+    menuButton_.CrossFade(menuHovered_);
+}
+
+void PuzzleScreen::SwitchToMainMusic() {
+    if (g_SoundManager != nullptr) {
+        g_SoundManager->UnloadMusic();
+        g_SoundManager->LoadMusic(std::string(kMainMusic));
+        g_SoundManager->PlayMusic();
+    }
+}
+
+void PuzzleScreen::UpdateVictory() {
+    CGrid* board = GetBoard();
+    if (resultState_ == ResultState::AwaitBoardForVictory && board != nullptr && !board->IsEffectRunning() &&
+        !board->IsBusy() && !BonusGroupsRunning() && !scorePanel_->IsCounting()) {
+        board->SetStarsOnTop(false);
+        if (g_Renderer != nullptr) {
+            g_Renderer->BringToFront(winPicture_.GetSprite());
+        }
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        board->FadeOutBoard(false);
+        waitingTile_.reset();
+        SwitchToMainMusic();
+        if (IsTimed()) {
+            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
+            if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
+        }
+        resultState_ = ResultState::AwaitWinPicture;
+    }
+    if (resultState_ == ResultState::AwaitWinPicture && !winPicture_.IsEffectRunning()) {
+        scorePanel_->MoveToFinalLayout();
+        resultState_ = ResultState::AwaitFinalLayout;
+    }
+    if (resultState_ == ResultState::AwaitFinalLayout && !scorePanel_->IsBusy()) {
+        scorePanel_->SetThrobWhileCounting(false);
+        // The whole bonus goes to the target at once; the display runs up to
+        // it while the counter runs down.
+        scorePanel_->Add(timeBonus_->GetValue());
+        PlayMenuSound("Bonus");
+        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
+        resultState_ = ResultState::CountingDownBonus;
+    }
+    if (resultState_ == ResultState::CountingDownBonus) {
+        if (timeBonus_->GetValue() > 0) {
+            const int steps = timeBonus_->GetValue() > 50 ? 5 : 1;
+            for (int i = 0; i < steps; ++i) {
+                timeBonus_->Decrement();
+            }
+            if (g_FrameCounter % 20 == 0) {
+                PlayMenuSound("Ting");
+            }
+        } else {
+            scorePanel_->SetThrobWhileCounting(true);
+            resultState_ = ResultState::AwaitScoreArrival;
+        }
+    }
+    if (resultState_ == ResultState::AwaitScoreArrival && !scorePanel_->IsBusy()) {
+        PlayMenuSound("Victory");
+        scorePanel_->ShowFinalScore();
+        resultState_ = ResultState::AwaitScoreStill;
+    }
+    if (resultState_ == ResultState::AwaitScoreStill && !scorePanel_->IsBusy()) {
+        winPicture_.SetEffect(std::make_unique<FadeOut>(75, 10));
+        resultState_ = ResultState::AwaitWinFadeOut;
+    }
+    if (resultState_ == ResultState::AwaitWinFadeOut && !winPicture_.IsEffectRunning()) {
+        SetCommand("GameWon");
+        resultState_ = ResultState::Won;
+    }
+}
+
+void PuzzleScreen::FadeOutFrameAndTile() {
+    frame_.DropEffect();
+    frame_.SetEffect(std::make_unique<FadeOut>(0, 50));
+    if (waitingTile_) {
+        waitingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+    }
+}
+
+void PuzzleScreen::UpdateDefeat() {
+    CGrid* board = GetBoard();
+    if (resultState_ == ResultState::AwaitBoardForDefeat && board != nullptr && !board->IsBusy() &&
+        !board->IsEffectRunning()) {
+        board->FadeOutBoard(true);
+        if (IsTimed()) {
+            if (g_Renderer != nullptr) {
+                g_Renderer->BringToFront(gameOver_.GetSprite());
+            }
+            gameOver_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Failure"));
+            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<Throb>(0, 100, 10));
+            if (handGroup_) handGroup_->SetEffect(std::make_unique<Throb>(0, 100, 10));
+        } else {
+            if (g_Renderer != nullptr) {
+                noValidMove_.Create(kNoValidMove, {0, 0});
+                const Size size = ImageSize(noValidMove_.GetSprite());
+                noValidMove_.SetPosition({kNoValidMoveCentre.x - size.width / 2, kNoValidMoveCentre.y - size.height / 2});
+                noValidMove_.SetEffect(std::make_unique<ZoomDown>(20, 5.0f, 0, "", "Bom"));
+                g_Renderer->BringToFront(gameOver_.GetSprite());
+            }
+            const Point at = gameOver_.GetPosition();
+            gameOver_.SetPosition({at.x, at.y - 150});
+            auto sequence = std::make_unique<Sequence>();
+            sequence->Add(std::make_unique<ZoomDown>(20, 10.0f, 50, "Failure"));
+            sequence->Add(std::make_unique<FadeOut>(50, 10));
+            gameOver_.SetEffect(std::move(sequence));
+        }
+        FadeOutFrameAndTile();
+        SwitchToMainMusic();
+        resultState_ = ResultState::AwaitGameOver;
+    }
+    if (resultState_ == ResultState::AwaitGameOver) {
+        if (!IsTimed()) {
+            if (!gameOver_.IsEffectRunning()) {
+                // Left again on every tick until the hub acts on it.
+                SetCommand("GameLost");
+            }
+        } else if (!gameOver_.IsEffectRunning() && !IsRunning(chronoGroup_.get()) && !IsRunning(handGroup_.get())) {
+            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
+            if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
+            resultState_ = ResultState::AwaitClockFadeOut;
+        }
+    }
+    if (resultState_ == ResultState::AwaitClockFadeOut && !IsRunning(chronoGroup_.get()) &&
+        !IsRunning(handGroup_.get()) && !gameOver_.IsEffectRunning()) {
+        SetCommand("GameLost");
+    }
+}
+
+Point PuzzleScreen::HandPoint(int p, int ticks) const {
+    const Point from = clockPath_[static_cast<std::size_t>(p)];
+    const Point to = clockPath_[static_cast<std::size_t>(p - 1)];
+    const float share = static_cast<float>(ticks) / static_cast<float>(GetClockStepTicks());
+    const int x = static_cast<int>(static_cast<float>(from.x) + static_cast<float>(to.x - from.x) * share);
+    const int y = static_cast<int>(static_cast<float>(from.y) + static_cast<float>(to.y - from.y) * share);
+    return {x - kHandOffset.x, y - kHandOffset.y};
+}
+
+void PuzzleScreen::BringClockToFront() {
+    if (g_Renderer == nullptr) return;
+    for (const SpriteHandle sprite : clockSprites_) {
+        g_Renderer->BringToFront(sprite);
+    }
+}
+
+void PuzzleScreen::UpdateClock() {
+    // The clock stands still while the waiting tile moves and while the hand
+    // is being set back.
+    if (!IsTimed() || introState_ < IntroState::Playing || clockPosition_ <= 0 || !handGroup_ ||
+        !IsTileIdle() || handGroup_->IsEffectRunning()) {
+        return;
+    }
+    const int n = static_cast<int>(clockPath_.size());
+    // The bell rings in the second half of the path, faster near the chrono.
+    if (n > 0 && clockPosition_ <= n / 2) {
+        ++bellCounter_;
+        const int interval = 96 * (clockPosition_ - 1) / n + 2;
+        if (bellCounter_ > interval && g_SoundManager != nullptr) {
+            g_SoundManager->Play(bellName_);
+            bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
+            bellCounter_ = 0;
+        }
+    }
+    if (++clockAccumulator_ >= GetClockStepTicks()) {
+        clockAccumulator_ = 0;
+        --clockPosition_;
+    }
+    if (clockPosition_ > 0) {
+        BringClockToFront();
+        const Point at = HandPoint(clockPosition_, clockAccumulator_);
+        handGroup_->SetPosition(at.x, at.y);
+    } else {
+        resultState_ = ResultState::AwaitBoardForDefeat;
+    }
+}
+
+void PuzzleScreen::SetClockBack() {
+    const int n = static_cast<int>(clockPath_.size());
+    if (n == 0 || !handGroup_) {
+        return;
+    }
+    Point at;
+    ++clockPosition_;
+    if (clockPosition_ >= n) {
+        clockPosition_ = n - 1;
+        clockAccumulator_ = 0;
+        at = {clockPath_[n - 1].x - kHandOffset.x, clockPath_[n - 1].y - kHandOffset.y};
+    } else {
+        at = HandPoint(clockPosition_, clockAccumulator_);
+    }
+    BringClockToFront();
+    handGroup_->DetachEffect();
+    handGroup_->SetEffect(std::make_unique<MoveTo>(at.x, at.y, 0, kSetbackSpeed));
+}
+
+void PuzzleScreen::TakeOrder() {
+    CGrid* board = GetBoard();
+    if (orders_.empty() || board == nullptr || orders_.front().kind != "Rotation90Degres") {
+        return;
+    }
+    board->RotateTileAt(orders_.front().cellX, orders_.front().cellY);
+    orders_.pop_front();
+    moveFlag_ = true;
+}
+
+void PuzzleScreen::UpdateWaitingTile() {
+    CGrid* board = GetBoard();
+    if (board != nullptr && IsTileIdle() && !board->IsBusy()) {
+        board->RebuildEdgeArray(false);
+    }
+    if (waitingTile_) {
+        waitingTile_->Update();
+        if (!waitingTile_->IsAnimating()) {
+            waitingTile_->FinishEffects();
+        }
+        if (board != nullptr && IsTileIdle() && !board->IsBusy()) {
+            board->RebuildEdgeArray(false);
+        }
+    }
+}
+
+void PuzzleScreen::OpenTutoPopUp(const std::string& image, Point at) {
+    tutoPopUp_ = std::make_unique<TutoPopUp>(image, at.x, at.y, false, false);
+}
+
+void PuzzleScreen::OpenTutorials() {
+    if (introState_ < IntroState::Playing || !waitingTile_ || IsTimed() || player_ == nullptr) {
+        return;
+    }
+    const Point tile = waitingTile_->GetPosition();
+    Point beside{tile.x + kTutoBesideTileX, tile.y};
+    if (entrySide_ == 1) beside = {tile.x + kTutoLeftOfTileX, tile.y};
+    if (entrySide_ == 2) beside = {tile.x + kTutoBesideTileX, tile.y + kTutoAboveTileY};
+    struct Card {
+        TutoFlag flag;
+        bool applies;
+        const char* image;
+        Point at;
+    };
+    const Card cards[] = {
+        {TutoFlag::TutoPuzzleFirst, true, "Data/Images/TutoPopUpPuzzleFirst.png", kTutoCentreCardAt},
+        {TutoFlag::TutoPuzzleBomb, waitingTile_->GetBombKind() != 0, "Data/Images/TutoPopUpStacksBomb.png", beside},
+        {TutoFlag::TutoPuzzleGem, waitingTile_->HasGem(), "Data/Images/TutoPopUpStacksGem.png", beside},
+        {TutoFlag::TutoPuzzleBlack, waitingTile_->IsBlack(), "Data/Images/TutoPopUpMonstersBlack.png", beside},
+        {TutoFlag::TutoPuzzleWhite, player_->GetPuzzleLevel() == 4, "Data/Images/TutoPopUpMonstersWhite.png",
+         kTutoCentreCardAt},
+    };
+    for (const Card& card : cards) {
+        if (!tutoPopUp_ && IsTileIdle() && player_->GetTutoFlag(card.flag) && card.applies) {
+            OpenTutoPopUp(card.image, card.at);
+            player_->SetTutoFlag(card.flag, false);
+        }
+    }
+}
+
+void PuzzleScreen::OpenStarTutorial() {
+    CGrid* board = GetBoard();
+    if (moveFlag_ || board == nullptr || board->IsBusy() || tutoPopUp_ || IsTimed() || player_ == nullptr ||
+        !player_->GetTutoFlag(TutoFlag::TutoPuzzleStar) || (capturePoint_.x == 0 && capturePoint_.y == 0)) {
+        return;
+    }
+    OpenTutoPopUp("Data/Images/TutoPopUpPuzzleStar.png",
+                  {capturePoint_.x + kTutoBesideTileX, capturePoint_.y});
+    player_->SetTutoFlag(TutoFlag::TutoPuzzleStar, false);
+}
+
+void PuzzleScreen::Settle() {
+    CGrid* board = GetBoard();
+    if (!moveFlag_ || board == nullptr || !IsTileIdle() || board->IsBusy()) {
+        return;
+    }
+    PlaceWaitingTile();
+    // After a placement the next tile is on its way in; the rest waits.
+    if (!IsTileIdle()) {
+        return;
+    }
+    // Tiles slide away from the entry side into the freed cells, and the
+    // waiting tile is led in, in the same pass.
+    const bool moved = board->ApplyGravity(entrySide_, 0, kGravityDelay);
+    const bool pushed = board->PushTileIn(entrySide_, waitingTile_.get());
+    if (!moved && !pushed) {
+        Resolve();
+    }
+}
+
+void PuzzleScreen::PlaceWaitingTile() {
+    CGrid* board = GetBoard();
+    const Point at = waitingTile_->GetPosition();
+    Point cell;
+    if (!board->PixelToCell(at.x, at.y, cell) || !board->IsCellPlayable(cell.x, cell.y) ||
+        !board->PlaceTile(waitingTile_, cell.x, cell.y, false, nullptr)) {
+        return;
+    }
+    // The sides take turns clockwise: top, right, bottom, left.
+    entrySide_ = (entrySide_ + 1) % 4;
+    // The progress bar's items come in the order of their steps.
+    if (const int colour = progressBar_->TakeGem(); colour > 0) {
+        waitingTile_ = board->NewTile(true, colour, true, true);
+    } else if (progressBar_->TakeBomb()) {
+        waitingTile_ = board->NewBombTile(3, false, 0);
+        waitingTile_->StartPulse();
+    } else if (progressBar_->TakeBlack()) {
+        waitingTile_ = board->NewBlackTile();
+    } else {
+        waitingTile_ = board->NewTile(false, 0, false, false);
+    }
+    const Point entry = entryPoints_[static_cast<std::size_t>(entrySide_)];
+    const Point starts[4] = {{entry.x, kOffScreenTop},
+                             {kOffScreenRight, entry.y},
+                             {entry.x, kOffScreenBottom},
+                             {kOffScreenLeft, entry.y}};
+    const Point start = starts[entrySide_];
+    waitingTile_->SetPosition(start.x, start.y);
+    waitingTile_->QueueEffect(std::make_unique<EasedMove>(entry.x, entry.y, 0, kSlideInSpeed), true);
+}
+
+void PuzzleScreen::Resolve() {
+    CGrid* board = GetBoard();
+    bool exploded = false;
+    // A bomb destroyed by a blast goes off on the next pass.
+    while (board->ExplodeBombs(true, true)) {
+        exploded = true;
+    }
+    const int captured = board->CaptureFittingTiles(true, true, &capturePoint_);
+    const std::size_t firstNew = gems_.size();
+    board->CollectGems(gems_);
+    CollectNewGems(firstNew);
+    if (captured == 0 && !exploded) {
+        moveFlag_ = false;
+        return;
+    }
+    // The move goes on: the freed cells fill up and the next tile comes in,
+    // until a pass changes nothing.
+    board->RotateBorderRing();
+    idleCounter_ = 0;
+    if (IsTimed()) {
+        SetClockBack();
+    }
+}
+
+void PuzzleScreen::CollectNewGems(std::size_t firstNew) {
+    for (std::size_t i = firstNew; i < gems_.size(); ++i) {
+        Gem& gem = *gems_[i];
+        const int colour = gem.GetColour();
+        if (colour < 1 || colour > static_cast<int>(colourCollected_.size())) {
+            continue;
+        }
+        const std::size_t index = static_cast<std::size_t>(colour - 1);
+        if (!colourCollected_[index]) {
+            MenuPicture* pawn = index < pawns_.size() ? pawns_[index].get() : nullptr;
+            const Point at = pawn != nullptr ? pawn->GetPosition() : Point{};
+            gem.BringToFront();
+            gem.SetEffect(std::make_unique<EasedMove>(at.x + kGemOnPawn.x, at.y + kGemOnPawn.y, 20, 5, "Gemme",
+                                                      "Gemme"));
+            colourCollected_[index] = 1;
+            if (pawn != nullptr) {
+                pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
+            }
+        } else {
+            // A second gem of a colour already on its pawn fades out.
+            gem.SetEffect(std::make_unique<FadeOut>(20, 20));
+            fadingGems_.push_back(std::move(gems_[i]));
+        }
+    }
+}
+
+void PuzzleScreen::ApplyIdleRule() {
+    CGrid* board = GetBoard();
+    if (IsTimed() || idleCounter_ < kIdleLimit || board == nullptr) {
+        return;
+    }
+    idleCounter_ = 0;
+    if (!board->ShowHint()) {
+        resultState_ = ResultState::AwaitBoardForDefeat;
+    }
+}
