@@ -119,6 +119,11 @@ public:
     const std::array<SpriteHandle, 4>& GetClockSprites() const { return clockSprites_; }
     const std::string& GetBellName() const { return bellName_; }
 
+protected:
+    // The board of the level, made by the level build; tests put boards with
+    // faults of their own in its place.
+    virtual std::unique_ptr<CGrid> MakeBoard(int columns, int rows, int originX, int originY, int colourCount);
+
 private:
     void BuildLevel();
     void BuildEntryPoints();

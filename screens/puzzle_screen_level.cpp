@@ -22,13 +22,17 @@
 
 using namespace puzzle_layout;
 
+std::unique_ptr<CGrid> PuzzleScreen::MakeBoard(int columns, int rows, int originX, int originY, int colourCount) {
+    // The ring starts blank.
+    return std::make_unique<CSquareGrid>(columns, rows, originX, originY, colourCount, 0, 0, 0, 0, topList_, rightList_,
+                                         bottomList_, leftList_, 0, 0, 0, true);
+}
+
 void PuzzleScreen::BuildLevel() {
     const int colourCount = level_->colourCount;
-    // The ring starts blank; every cell is 64 pixels, so the board is centred
-    // on the frame's centre.
-    auto board = std::make_unique<CSquareGrid>(columns_, rows_, kBoardCentre.x - columns_ * 32,
-                                               kBoardCentre.y - rows_ * 32, colourCount, 0, 0, 0, 0, topList_,
-                                               rightList_, bottomList_, leftList_, 0, 0, 0, true);
+    // Every cell is 64 pixels, so the board is centred on the frame's centre.
+    std::unique_ptr<CGrid> board =
+        MakeBoard(columns_, rows_, kBoardCentre.x - columns_ * 32, kBoardCentre.y - rows_ * 32, colourCount);
     board->SetOneBlankPercent(level_->oneBlankPercent);
     board->SetTwoBlankPercent(level_->twoBlankPercent);
     board->SetThreeBlankPercent(0);

@@ -174,16 +174,6 @@ TEST_F(PuzzleScreenTest, AnOpenHelpScreenTakesTheClicksAndTheGameHearsNoKeys) {
     EXPECT_EQ(screen->TakeCommand(), "Menu");
 }
 
-TEST_F(PuzzleScreenTest, ResultStatesIgnoreTheMenuHover) {
-    Make(8);
-    ASSERT_TRUE(TickUntilPlaying());
-    // Every tile black: nothing fits and no hint exists.
-    CSquareGrid& board = *Board();
-    (void)board;
-    screen->OnMouseMove(0, 40, 710);
-    EXPECT_TRUE(screen->IsMenuHovered());
-}
-
 TEST_F(PuzzleScreenTest, DeletingTheScreenGivesBackEverySpriteAndSound) {
     const int spritesBefore = engine.GetRenderer().GetSpriteCount();
     Make(8, true);

@@ -51,7 +51,9 @@ struct BoardView {
 
 std::array<int, 4> Turned(const std::array<int, 4>& sides, int turns) {
     std::array<int, 4> out{};
-    for (int k = 0; k < 4; ++k) out[k] = sides[(k + turns) % 4];
+    // A left quarter turn turns the tile clockwise on screen: the west side
+    // comes to the north.
+    for (int k = 0; k < 4; ++k) out[k] = sides[(k + 4 - turns % 4) % 4];
     return out;
 }
 
@@ -59,7 +61,7 @@ std::array<int, 4> Turned(const std::array<int, 4>& sides, int turns) {
 
 std::vector<int> PuzzlePlayer::TurnedSides(const std::vector<int>& sides, int turns) {
     std::vector<int> out(4);
-    for (int k = 0; k < 4; ++k) out[k] = sides[static_cast<std::size_t>((k + turns) % 4)];
+    for (int k = 0; k < 4; ++k) out[k] = sides[static_cast<std::size_t>((k + 4 - turns % 4) % 4)];
     return out;
 }
 
