@@ -1,0 +1,116 @@
+#include "tests/support/puzzle_hub_run.h"
+
+#include <memory>
+#include <vector>
+
+#include "board/square_grid.h"
+#include "engine/screen.h"
+#include "flow/game.h"
+#include "flow/master_screen.h"
+#include "flow/roster_file.h"
+#include "screens/puzzle_screen.h"
+#include "screens/score_panel.h"
+#include "tests/support/puzzle_player.h"
+
+namespace {
+
+// Where the main page's game buttons and the pages' Play button take clicks.
+constexpr Point kPuzzleGameAt{830, 300};
+constexpr Point kTimedPuzzleGameAt{190, 520};
+constexpr Point kPlayAt{860, 720};
+// Levels of Puzzle won before the timed page opens.
+constexpr int kTimedUnlock = 16;
+
+void Click(Game& game, Point at) {
+    game.OnMouseMove(0, at.x, at.y);
+    game.OnLButtonUp(0, at.x, at.y);
+}
+
+MasterScreen* Menu(Game& game) {
+    return dynamic_cast<MasterScreen*>(game.GetCurrentScreen());
+}
+
+// Ticks until the menu takes clicks; false when it never does.
+bool WaitForMenu(Game& game) {
+    for (int i = 0; i < 3000; ++i) {
+        if (MasterScreen* menu = Menu(game); menu != nullptr && menu->GetState() == MasterScreen::MenuState::Interactive &&
+                                             game.GetPlayerChoice() == nullptr && game.GetScoreScreen() == nullptr) {
+            return true;
+        }
+        game.Update();
+    }
+    return false;
+}
+
+bool IsPuzzleScreen(const Screen* screen) {
+    return screen != nullptr && (screen->GetName() == "PuzzleScreen" || screen->GetName() == "TimedPuzzleScreen");
+}
+
+}  // namespace
+
+void WritePuzzleRoster(PlayerMode mode, int level) {
+    auto player = std::make_unique<Player>("bot");
+    for (int flag = 0; flag < kTutoFlagCount; ++flag) {
+        player->SetTutoFlag(static_cast<TutoFlag>(flag), false);
+    }
+    if (mode == PlayerMode::TimedPuzzle) {
+        for (int i = 0; i < kTimedUnlock; ++i) player->RecordScore(PlayerMode::Puzzle, 100);
+    }
+    for (int i = 0; i < level; ++i) player->RecordScore(mode, 100);
+    Roster roster;
+    roster.push_back(std::move(player));
+    RosterFile().Save(roster);
+}
+
+PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimit, bool idle) {
+    PuzzleHubRun run;
+    if (!WaitForMenu(game)) return run;
+    Click(game, mode == PlayerMode::TimedPuzzle ? kTimedPuzzleGameAt : kPuzzleGameAt);
+    game.Update();
+    if (!WaitForMenu(game)) return run;
+    Click(game, kPlayAt);
+    // The menu fades out, then the hub opens the level.
+    for (int i = 0; i < 1000 && !IsPuzzleScreen(game.GetCurrentScreen()); ++i) game.Update();
+    if (!IsPuzzleScreen(game.GetCurrentScreen())) return run;
+
+    const int before = static_cast<int>(
+        [&] {
+            std::vector<int> scores;
+            game.GetRoster().front()->GetScores(mode, scores);
+            return scores.size();
+        }());
+    PuzzlePlayer bot;
+    bool helpClosed = false;
+    for (; run.ticks < tickLimit; ++run.ticks) {
+        Screen* screen = game.GetCurrentScreen();
+        if (!IsPuzzleScreen(screen)) break;
+        run.screenScore = screen->GetScore();
+        const std::string& pending = screen->GetPendingCommand();
+        if (pending == "GameWon" || pending == "GameLost") {
+            run.word = pending;
+            if (const auto* puzzle = dynamic_cast<const PuzzleScreen*>(screen)) {
+                run.scoreReachedTarget = puzzle->GetScorePanel() != nullptr && !puzzle->GetScorePanel()->IsCounting();
+                if (screen->IsTimed()) run.clockPosition = puzzle->GetClockPosition();
+            }
+        }
+        const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard());
+        // An idle player still closes the first level's help screen.
+        if (!idle || (board == nullptr && !helpClosed)) {
+            for (const Point at : bot.NextClicks(board)) {
+                Click(game, at);
+                helpClosed = helpClosed || board == nullptr;
+            }
+        }
+        game.Update();
+    }
+    if (run.word.empty()) return run;
+    run.scoreScreenOpened = game.GetScoreScreen() != nullptr;
+    run.screenAfter = game.GetCurrentScreen() != nullptr ? game.GetCurrentScreen()->GetName() : "";
+    std::vector<int> scores;
+    game.GetRoster().front()->GetScores(mode, scores);
+    if (static_cast<int>(scores.size()) > before) {
+        run.recorded = true;
+        run.recordedScore = scores.back();
+    }
+    return run;
+}
