@@ -67,7 +67,6 @@ inline constexpr Point kTimeBonusAt{861, 13};
 // Time bonus: points per playable cell and colour, raised to a multiple of this.
 inline constexpr int kTimeBonusPerCellAndColour = 7;
 inline constexpr int kTimeBonusRounding = 25;
-inline constexpr int kTimeBonusTick = 50;
 
 // The waiting tile: where it comes from for entry sides 0 to 3 (the other
 // coordinate is the side's entry point's), and the speed of its slide.

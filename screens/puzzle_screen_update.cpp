@@ -76,9 +76,8 @@ void PuzzleScreen::Update() {
     gameOver_.TickEffect();
     noValidMove_.TickEffect();
     if (timeBonus_) {
-        if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing &&
-            g_FrameCounter % kTimeBonusTick == 0) {
-            timeBonus_->Decrement();
+        if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing) {
+            timeBonus_->OnPlayTick();
         }
         timeBonus_->Update();
     }
@@ -316,13 +315,7 @@ void PuzzleScreen::UpdateVictory() {
     }
     if (resultState_ == ResultState::CountingDownBonus) {
         if (timeBonus_->GetValue() > 0) {
-            const int steps = timeBonus_->GetValue() > 50 ? 5 : 1;
-            for (int i = 0; i < steps; ++i) {
-                timeBonus_->Decrement();
-            }
-            if (g_FrameCounter % 20 == 0) {
-                PlayMenuSound("Ting");
-            }
+            timeBonus_->RunDown();
         } else {
             scorePanel_->SetThrobWhileCounting(true);
             resultState_ = ResultState::AwaitScoreArrival;
