@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/load_failure_log.h"
 
 SoundManager* g_SoundManager = nullptr;
 
@@ -79,6 +81,7 @@ void SoundManager::Load(const std::string& path, const std::string& name, int ch
         channel = 0;
     }
     if (path.size() > kMaxPathLength) {
+        platform::LogSoundFailure(path, "a path longer than " + std::to_string(kMaxPathLength) + " characters");
         return;
     }
     const int sound = s.backend->LoadSound(path);
@@ -122,6 +125,9 @@ bool SoundManager::LoadMusic(const std::string& path) {
     if (s.musicLoaded) {
         s.backend->FreeMusic();
         s.musicLoaded = false;
+    }
+    if (path.size() > kMaxPathLength) {
+        platform::LogSoundFailure(path, "a path longer than " + std::to_string(kMaxPathLength) + " characters");
     }
     if (path.size() > kMaxPathLength || !s.backend->LoadMusic(path)) {
         // No music is loaded now, so no name may claim one.

@@ -1,7 +1,12 @@
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
+#include <string>
 
+#include "platform/load_failure_log.h"
+#include "platform/png_image.h"
 #include "platform/render_backend.h"
 
 namespace platform {
@@ -11,16 +16,23 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
     // type, width and height, all big-endian.
     static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        LogImageFailure(path, std::string("cannot be opened: ") + std::strerror(errno));
+        return false;
+    }
     std::array<unsigned char, 24> header{};
     if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        LogImageFailure(path, "shorter than a PNG header, or not a file");
         return false;
     }
     for (std::size_t i = 0; i < kSignature.size(); ++i) {
         if (header[i] != kSignature[i]) {
+            LogImageFailure(path, "not a PNG file");
             return false;
         }
     }
     if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') {
+        LogImageFailure(path, "a PNG file without its header chunk");
         return false;
     }
     auto readBigEndian = [&header](std::size_t at) {
@@ -29,8 +41,14 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
     };
     const std::uint32_t w = readBigEndian(16);
     const std::uint32_t h = readBigEndian(20);
-    // The format allows up to 2^31 - 1; anything else is a damaged file.
     if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) {
+        // The format allows up to 2^31 - 1; anything else is a damaged file.
+        LogImageFailure(path, "a damaged PNG header");
+        return false;
+    }
+    if (w > static_cast<std::uint32_t>(kMaxImageSide) || h > static_cast<std::uint32_t>(kMaxImageSide)) {
+        LogImageFailure(path, std::to_string(w) + " by " + std::to_string(h) + " pixels, more than the " +
+                                  std::to_string(kMaxImageSide) + " the game takes on a side");
         return false;
     }
     width = static_cast<int>(w);

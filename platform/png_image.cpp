@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/load_failure_log.h"
+
 namespace platform {
 
 bool LoadPngImage(const std::string& path, RgbaImage& image) {
@@ -13,17 +15,23 @@ bool LoadPngImage(const std::string& path, RgbaImage& image) {
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        LogImageFailure(path, png.message);
+        png_image_free(&png);
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    // Guard against a header that claims an absurd size.
-    constexpr png_uint_32 kMaxSide = 16384;
+    // Checked before a pixel is allocated: the header alone sets the cost.
+    constexpr png_uint_32 kMaxSide = kMaxImageSide;
     if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        LogImageFailure(path, std::to_string(png.width) + " by " + std::to_string(png.height) +
+                                  " pixels, more than the " + std::to_string(kMaxImageSide) +
+                                  " the game takes on a side");
         png_image_free(&png);
         return false;
     }
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
     if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0) {
+        LogImageFailure(path, png.message);
         png_image_free(&png);
         return false;
     }

@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/load_failure_log.h"
+
 namespace platform {
 
 namespace {
 
+// As the real mixer would, a file it cannot open is logged.
 bool CanOpen(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    return file.good();
+    if (!file.good()) {
+        LogSoundFailure(path, "cannot be opened");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
+
+#include "platform/load_failure_log.h"
 
 namespace platform {
 
@@ -17,6 +20,13 @@ struct SdlMixerAudioBackend::Impl {
     std::set<int> pendingFree;         // unloaded while playing
     int nextSound = 1;
     Mix_Music* music = nullptr;
+    // Bytes of output mixed so far, counted on the audio thread.
+    std::atomic<std::uint64_t> mixedBytes{0};
+    double bytesPerMillisecond = 0.0;
+
+    static void CountMixed(void* self, Uint8*, int length) {
+        static_cast<Impl*>(self)->mixedBytes += static_cast<std::uint64_t>(length);
+    }
 
     bool IsPlaying(Mix_Chunk* chunk) const {
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -38,10 +48,18 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
     }
     impl_->open = true;
     Mix_AllocateChannels(kChannels);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        impl_->bytesPerMillisecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0;
+    }
+    Mix_SetPostMix(&Impl::CountMixed, impl_.get());
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     if (impl_->open) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         for (auto& [id, chunk] : impl_->sounds) {
@@ -68,6 +86,7 @@ int SdlMixerAudioBackend::LoadSound(const std::string& path) {
     FreeFinished();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
+        LogSoundFailure(path, Mix_GetError());
         return 0;
     }
     const int id = impl_->nextSound++;
@@ -127,7 +146,11 @@ bool SdlMixerAudioBackend::LoadMusic(const std::string& path) {
     }
     FreeMusic();
     impl_->music = Mix_LoadMUS(path.c_str());
-    return impl_->music != nullptr;
+    if (impl_->music == nullptr) {
+        LogSoundFailure(path, Mix_GetError());
+        return false;
+    }
+    return true;
 }
 
 void SdlMixerAudioBackend::PlayMusic() {
@@ -182,6 +205,11 @@ bool SdlMixerAudioBackend::IsSoundHeld(int sound) const {
 
 bool SdlMixerAudioBackend::IsMusicPlaying() const {
     return impl_->open && Mix_PlayingMusic() != 0;
+}
+
+double SdlMixerAudioBackend::GetMixedMilliseconds() const {
+    return impl_->bytesPerMillisecond > 0.0 ? static_cast<double>(impl_->mixedBytes.load()) / impl_->bytesPerMillisecond
+                                            : 0.0;
 }
 
 int SdlMixerAudioBackend::VolumeOf(float gain) {

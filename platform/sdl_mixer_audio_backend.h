@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     int GetMusicVolume() const;
     bool IsSoundHeld(int sound) const;
     bool IsMusicPlaying() const;
+    // How much audio the mixer has produced since it opened, in milliseconds
+    // (the audio thread plays in real time, so tests wait on this, never on
+    // the clock).
+    double GetMixedMilliseconds() const;
     // Frees the sounds whose last play has ended.
     void FreeFinished();
 

@@ -34,8 +34,12 @@ unsigned ClockSeed() {
     // instant, unlike a tick count read just after start-up.
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_sec) * 1000000007u ^
-                                static_cast<std::uint64_t>(now.tv_nsec);
+    return SeedOfClockReading(now.tv_sec, now.tv_nsec);
+}
+
+unsigned SeedOfClockReading(std::int64_t seconds, long nanoseconds) {
+    const std::uint64_t mixed = static_cast<std::uint64_t>(seconds) * 1000000007u ^
+                                static_cast<std::uint64_t>(nanoseconds);
     return static_cast<unsigned>(mixed ^ (mixed >> 32));
 }
 

@@ -29,7 +29,11 @@ private:
 // Milliseconds of a monotonic clock.
 std::uint64_t MonotonicMilliseconds();
 
-// A seed for the random generator that differs from run to run.
+// A seed for the random generator that differs from run to run: the wall
+// clock's reading, to the nanosecond, through SeedOfClockReading.
 unsigned ClockSeed();
+// The seed of one wall-clock reading; readings a nanosecond apart give
+// different seeds.
+unsigned SeedOfClockReading(std::int64_t seconds, long nanoseconds);
 
 }  // namespace platform

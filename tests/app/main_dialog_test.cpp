@@ -166,13 +166,25 @@ TEST(StartUp, MissingDataFoldersAreNamedInOneLine) {
     EXPECT_EQ(text.str(), line + "\n");
 }
 
-TEST(StartUp, OnlyTheMissingFolderIsNamed) {
+TEST(StartUp, OnlyTheMissingOrEmptyFolderIsNamed) {
     TempWorkdir workdir(TempWorkdir::DataLink::None);
     std::filesystem::create_directories("Data/Images");
-    const std::string line = ReportMissingDataFolders();
+    std::ofstream("Data/Images/Tile.png") << "a picture";
+    std::string line = ReportMissingDataFolders();
     EXPECT_EQ(line.find("Data/Images"), std::string::npos);
-    EXPECT_NE(line.find("Data/Sounds"), std::string::npos);
+    EXPECT_NE(line.find("Data/Sounds (missing)"), std::string::npos);
+
+    // An empty folder is named as a missing one is.
     std::filesystem::create_directories("Data/Sounds");
+    line = ReportMissingDataFolders();
+    EXPECT_EQ(line.find("Data/Images"), std::string::npos);
+    EXPECT_NE(line.find("Data/Sounds (empty)"), std::string::npos);
+    std::filesystem::remove("Data/Images/Tile.png");
+    line = ReportMissingDataFolders();
+    EXPECT_NE(line.find("Data/Images (empty) and "), std::string::npos);
+
+    std::ofstream("Data/Images/Tile.png") << "a picture";
+    std::ofstream("Data/Sounds/Clic.wav") << "a sound";
     EXPECT_EQ(ReportMissingDataFolders(), "");
 }
 

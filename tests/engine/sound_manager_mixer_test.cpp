@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <thread>
 
 #include "engine/sound_manager.h"
+#include "platform/debug_log.h"
 #include "platform/sdl_mixer_audio_backend.h"
 #include "tests/support/temp_workdir.h"
 #include "tests/support/test_sounds.h"
@@ -12,20 +17,40 @@
 namespace {
 
 // The sound manager over SDL_mixer on SDL's dummy audio driver, which plays
-// in real time into nothing.
+// in real time into nothing. The mixer's own count of audio produced is the
+// clock: a sound is still playing while less than its length has been mixed
+// since it started, and has ended once more has, however fast the machine.
 class SoundManagerOnMixer : public ::testing::Test {
 protected:
+    static constexpr double kLongMs = 3000;
+    static constexpr double kMediumMs = 300;
+    static constexpr double kShortMs = 60;
+
     void SetUp() override {
         auto backend = std::make_unique<platform::SdlMixerAudioBackend>();
         mixer_ = backend.get();
         // SDL's dummy driver always opens, so a mixer that does not is a fault.
         ASSERT_TRUE(mixer_->IsAvailable()) << "SDL_AUDIODRIVER=dummy expected";
         sounds_.Init(std::move(backend));
-        WriteToneWav("Long.wav", 3000);
-        WriteToneWav("Other.wav", 3000);
-        WriteToneWav("Short.wav", 60);
+        WriteToneWav("Long.wav", static_cast<int>(kLongMs));
+        WriteToneWav("Other.wav", static_cast<int>(kLongMs));
+        WriteToneWav("Medium.wav", static_cast<int>(kMediumMs));
+        WriteToneWav("Short.wav", static_cast<int>(kShortMs));
     }
     void TearDown() override { sounds_.Shutdown(); }
+
+    // Audio mixed since `start` (a GetMixedMilliseconds reading).
+    double MixedSince(double start) const { return mixer_->GetMixedMilliseconds() - start; }
+
+    // Waits until the mixer has produced `milliseconds` of audio since
+    // `start`; false when it has not within a minute of wall time (a stalled
+    // audio thread, not a slow machine).
+    bool WaitUntilMixed(double start, double milliseconds) const {
+        for (int i = 0; i < 6000 && MixedSince(start) < milliseconds; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return MixedSince(start) >= milliseconds;
+    }
 
     TempWorkdir workdir_;
     SoundManager sounds_;
@@ -36,6 +61,7 @@ TEST_F(SoundManagerOnMixer, ASoundReplacesTheOnePlayingOnItsChannel) {
     sounds_.Load("Long.wav", "Pop1", 0);
     sounds_.Load("Other.wav", "Pop2", 0);
     sounds_.Load("Other.wav", "Clic", 3);
+    const double start = mixer_->GetMixedMilliseconds();
     sounds_.Play("Pop1");
     const int pop1 = mixer_->GetChannelSound(0);
     ASSERT_NE(pop1, 0);
@@ -47,6 +73,7 @@ TEST_F(SoundManagerOnMixer, ASoundReplacesTheOnePlayingOnItsChannel) {
     EXPECT_NE(mixer_->GetChannelSound(3), 0);  // a sound on another channel plays on
     sounds_.Play("Pop2");                      // playing again restarts it on the same channel
     EXPECT_EQ(mixer_->GetChannelSound(0), pop2);
+    ASSERT_LT(MixedSince(start), kLongMs) << "the mixer ran past the sounds before they were looked at";
 }
 
 TEST_F(SoundManagerOnMixer, FirstLoaderWinsAndChannelsOutOfRangeBecomeZero) {
@@ -68,26 +95,32 @@ TEST_F(SoundManagerOnMixer, FirstLoaderWinsAndChannelsOutOfRangeBecomeZero) {
 }
 
 TEST_F(SoundManagerOnMixer, SharedNameLivesUntilItsLastOwnerUnloadsIt) {
-    sounds_.Load("Short.wav", "Ting", 2);
-    sounds_.Load("Short.wav", "Ting", 2);
+    sounds_.Load("Long.wav", "Ting", 2);
+    sounds_.Load("Long.wav", "Ting", 2);
     sounds_.Unload("Ting");
+    const double start = mixer_->GetMixedMilliseconds();
     sounds_.Play("Ting");
     EXPECT_NE(mixer_->GetChannelSound(2), 0);
+    ASSERT_LT(MixedSince(start), kLongMs) << "the mixer ran past the sound before it was looked at";
     sounds_.Unload("Ting");
     EXPECT_FALSE(sounds_.IsLoaded("Ting"));
 }
 
 TEST_F(SoundManagerOnMixer, AnUnloadedSoundFinishesBeforeItIsFreed) {
-    sounds_.Load("Short.wav", "Bom", 1);
+    sounds_.Load("Medium.wav", "Bom", 1);
+    const double start = mixer_->GetMixedMilliseconds();
     sounds_.Play("Bom");
     const int bom = mixer_->GetChannelSound(1);
     ASSERT_NE(bom, 0);
     sounds_.Unload("Bom");
-    EXPECT_EQ(mixer_->GetChannelSound(1), bom);  // not cut
-    EXPECT_TRUE(mixer_->IsSoundHeld(bom));
-    for (int i = 0; i < 100 && mixer_->GetChannelSound(1) != 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const int playing = mixer_->GetChannelSound(1);
+    const bool held = mixer_->IsSoundHeld(bom);
+    ASSERT_LT(MixedSince(start), kMediumMs) << "the mixer ran past the sound before it was looked at";
+    EXPECT_EQ(playing, bom);  // not cut
+    EXPECT_TRUE(held);
+
+    // Its length and a mixer buffer or two later it has ended by itself.
+    ASSERT_TRUE(WaitUntilMixed(start, kMediumMs + 100)) << "the audio thread stalled";
     EXPECT_EQ(mixer_->GetChannelSound(1), 0);
     mixer_->FreeFinished();
     EXPECT_FALSE(mixer_->IsSoundHeld(bom));
@@ -116,8 +149,11 @@ TEST_F(SoundManagerOnMixer, VolumesMapHundredthsOfADecibelToMixerLevels) {
 TEST_F(SoundManagerOnMixer, MusicLoopsUntilStoppedAndAFailedLoadLeavesNoName) {
     ASSERT_TRUE(sounds_.LoadMusic("Short.wav"));
     EXPECT_EQ(sounds_.GetMusicName(), "Short.wav");
+    const double start = mixer_->GetMixedMilliseconds();
     sounds_.PlayMusic();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // longer than the piece
+    // Five times the piece has been mixed: music that did not loop would
+    // have stopped after the first.
+    ASSERT_TRUE(WaitUntilMixed(start, 5 * kShortMs)) << "the audio thread stalled";
     EXPECT_TRUE(mixer_->IsMusicPlaying());
     sounds_.StopMusic();
     EXPECT_FALSE(mixer_->IsMusicPlaying());
@@ -133,6 +169,39 @@ TEST_F(SoundManagerOnMixer, MissingFilesAreNotLoaded) {
     EXPECT_FALSE(sounds_.IsLoaded("Absent"));
     sounds_.Play("Absent");
     EXPECT_EQ(mixer_->GetChannelSound(0), 0);
+}
+
+TEST_F(SoundManagerOnMixer, EachFileThatFailsIsLoggedOnceWithItsReason) {
+    ASSERT_TRUE(platform::OpenDebugLog("Debug.txt"));
+    std::ofstream("Garbage.wav") << "hello, not a sound at all";
+    {
+        std::ifstream whole("Short.wav", std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(whole), {});
+        std::ofstream("Cut.wav", std::ios::binary) << bytes.substr(0, 20);
+    }
+    const std::string tooLong = std::string(60, 'x') + ".wav";
+    const std::string paths[] = {"Data/Sounds/Absent.wav", "Garbage.wav", "Cut.wav", tooLong};
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& path : paths) {
+            sounds_.Load(path, "Broken", 0);
+            EXPECT_FALSE(sounds_.IsLoaded("Broken")) << path;
+        }
+        EXPECT_FALSE(sounds_.LoadMusic("Garbage.wav"));
+    }
+    platform::FlushDebugLog();
+    std::ifstream in("Debug.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    platform::CloseDebugLog();
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const std::string line = "Sound not loaded: " + path + " (";
+        const std::size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "logged once";
+        EXPECT_GT(log.find('\n', at), at + line.size() + 1) << "with a reason";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <utility>
 
 #include "platform/tick_scheduler.h"
 
@@ -71,13 +73,25 @@ TEST(TickScheduler, WaitShrinksTowardsTheTick) {
 }
 
 TEST(ClockSeed, DiffersFromRunToRun) {
-    // Two seeds read a moment apart stand in for two runs.
-    const unsigned first = platform::ClockSeed();
-    unsigned second = first;
-    for (int i = 0; i < 1000 && second == first; ++i) {
-        second = platform::ClockSeed();
+    // Runs started a nanosecond, a microsecond, a millisecond or whole
+    // seconds apart, late in 2026 and past 2038, each get a seed of their own.
+    for (const std::int64_t base : {std::int64_t{1797638400}, std::int64_t{2300000000}}) {
+        SCOPED_TRACE(base);
+        std::set<std::pair<std::int64_t, long>> readings;
+        for (long step : {1L, 1000L, 1000000L}) {
+            for (long i = 0; i < 300; ++i) {
+                readings.insert({base, 123456789 + i * step});
+            }
+        }
+        for (std::int64_t second = 1; second <= 300; ++second) {
+            readings.insert({base + second, 123456789});
+        }
+        std::set<unsigned> seeds;
+        for (const auto& [seconds, nanoseconds] : readings) {
+            seeds.insert(platform::SeedOfClockReading(seconds, nanoseconds));
+        }
+        EXPECT_EQ(seeds.size(), readings.size());
     }
-    EXPECT_NE(first, second);
 }
 
 }  // namespace
