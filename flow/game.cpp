@@ -1,5 +1,7 @@
 #include "flow/game.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "board/level_builder.h"
@@ -27,12 +29,14 @@ const GameScreenRow* FindGameScreenRow(std::string_view name) {
     return nullptr;
 }
 
-// Each entry plus the one before it, from the second entry on.
+// Each entry plus the one before it, from the second entry on. The sums stop
+// at the largest int rather than wrap, whatever the roster file held.
 std::vector<int> CumulativeScores(const Player& player, PlayerMode mode) {
     std::vector<int> curve;
     player.GetScores(mode, curve);
     for (std::size_t i = 1; i < curve.size(); ++i) {
-        curve[i] += curve[i - 1];
+        const long long sum = static_cast<long long>(curve[i]) + curve[i - 1];
+        curve[i] = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
     }
     return curve;
 }

@@ -6,6 +6,7 @@
 #include "flow/master_screen.h"
 #include "flow/pop_up.h"
 #include "flow/reference_curve.h"
+#include "flow/score_screen.h"
 #include "screens/puzzle_screen.h"
 
 namespace {
@@ -30,6 +31,10 @@ ScreenFactories DefaultScreenFactories() {
         return std::make_unique<PopUp>(centreX, optionsOnly);
     };
     factories.referenceCurve = ReferenceCurve;
+    factories.scoreScreen = [](ScoreType type, const std::vector<int>& playerCurve, const std::vector<int>& bestCurve,
+                               const std::string& bestName) -> std::unique_ptr<ScoreOverlay> {
+        return std::make_unique<ScoreScreen>(type, playerCurve, bestCurve, bestName);
+    };
     factories.playerChoice = [](Roster& roster) -> std::unique_ptr<PlayerChoiceOverlay> {
         return std::make_unique<ChoosePlayerScreen>(roster);
     };
