@@ -5,8 +5,10 @@
 #include <set>
 
 #include "board/level_builder.h"
+#include "engine/random.h"
 #include "tests/board/puzzle_settle_loop.h"
 #include "tests/board/rules_fixture.h"
+#include "tests/support/random_source.h"
 
 class SettleLoopTest : public RulesTest {
 protected:
@@ -37,7 +39,7 @@ protected:
             }
         }
         Point cell;
-        board.GetTileCell(std::rand() % board.GetTileCount(), cell);
+        board.GetTileCell(RandomInt(board.GetTileCount()), cell);
         return {cell, 1};
     }
 
@@ -56,7 +58,10 @@ protected:
 };
 
 TEST_F(SettleLoopTest, ALevelPlaysThroughEverySettleStepUntilTheBoardIsIdle) {
-    std::srand(8);
+    // The level's colours and every new tile come from the test's own
+    // sequence, so the same game is played on every system (27 of the first
+    // 30 seeds reach every settle step; this one does).
+    ScopedRandomSource random(FixedSequence(8));
     const std::unique_ptr<PuzzleLevel> level = BuildPuzzleLevel(8, false);
     auto board = MakePuzzleLevelBoard(*level);
     PuzzleSettleLoop loop(*board);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// For its lifetime RandomInt draws from the given source instead of the C
+// runtime's generator, so that a test plays the same game on every system.
+class ScopedRandomSource {
+public:
+    explicit ScopedRandomSource(std::function<int(int n)> source);
+    ~ScopedRandomSource();
+    ScopedRandomSource(const ScopedRandomSource&) = delete;
+    ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+};
+
+// A sequence fixed by its seed alone: a 32-bit linear congruential generator
+// (the Numerical Recipes constants), its top 24 bits taken modulo n.
+std::function<int(int n)> FixedSequence(std::uint32_t seed);
