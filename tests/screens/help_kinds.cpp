@@ -30,7 +30,7 @@ const T& As(const HelpScreen& screen) {
 
 std::vector<HelpKind> AllHelpKinds() {
     return {
-        {"PuzzleHelpScreen", [] { return std::make_unique<PuzzleHelpScreen>(); },
+        {"PuzzleHelpScreen", "PuzzleHelpScreen", [] { return std::make_unique<PuzzleHelpScreen>(); },
          [](const HelpScreen& s) {
              const auto& h = As<PuzzleHelpScreen>(s);
              return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetClickDemoState()),
@@ -38,13 +38,13 @@ std::vector<HelpKind> AllHelpKinds() {
                                      static_cast<int>(h.GetWhiteDemoState())};
          },
          static_cast<int>(puzzle_help::PageState::Done), ImagesOf(puzzle_help::kPictures)},
-        {"TimedPuzzleHelpScreen", [] { return std::make_unique<TimedPuzzleHelpScreen>(); },
+        {"TimedPuzzleHelpScreen", "PuzzleHelpScreen", [] { return std::make_unique<TimedPuzzleHelpScreen>(); },
          [](const HelpScreen& s) {
              const auto& h = As<TimedPuzzleHelpScreen>(s);
              return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetClockDemoState())};
          },
          static_cast<int>(timed_puzzle_help::PageState::Done), ImagesOf(timed_puzzle_help::kPictures)},
-        {"MonstersHelpScreen", [] { return std::make_unique<MonstersHelpScreen>(); },
+        {"MonstersHelpScreen", "MonstersHelpScreen", [] { return std::make_unique<MonstersHelpScreen>(); },
          [](const HelpScreen& s) {
              const auto& h = As<MonstersHelpScreen>(s);
              return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetTurnAndDragState()),
@@ -52,13 +52,13 @@ std::vector<HelpKind> AllHelpKinds() {
                                      static_cast<int>(h.GetTileDemoState())};
          },
          static_cast<int>(monsters_help::PageState::Done), ImagesOf(monsters_help::kPictures)},
-        {"TimedMonstersHelpScreen", [] { return std::make_unique<TimedMonstersHelpScreen>(); },
+        {"TimedMonstersHelpScreen", "MonstersHelpScreen", [] { return std::make_unique<TimedMonstersHelpScreen>(); },
          [](const HelpScreen& s) {
              const auto& h = As<TimedMonstersHelpScreen>(s);
              return std::vector<int>{static_cast<int>(h.GetPageState()), static_cast<int>(h.GetClockDemoState())};
          },
          static_cast<int>(timed_monsters_help::PageState::Done), ImagesOf(timed_monsters_help::kPictures)},
-        {"StacksHelpScreen", [] { return std::make_unique<StacksHelpScreen>(); },
+        {"StacksHelpScreen", "StacksHelpScreen", [] { return std::make_unique<StacksHelpScreen>(); },
          [](const HelpScreen& s) {
              const auto& h = As<StacksHelpScreen>(s);
              return std::vector<int>{static_cast<int>(h.GetIntroState()), static_cast<int>(h.GetSpaceDemoState()),

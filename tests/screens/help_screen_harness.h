@@ -17,6 +17,7 @@
 
 struct HelpKind {
     const char* name;
+    const char* screenName;  // what GetName says: the timed pages take their untimed page's name
     std::function<std::unique_ptr<HelpScreen>()> make;
     // Its scripts' states, the page script first.
     std::function<std::vector<int>(const HelpScreen&)> states;

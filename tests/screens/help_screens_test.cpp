@@ -55,6 +55,8 @@ TEST_F(HelpScreensTest, OneLeftClickAtAnyTimeClosesWithPlayOnceAndNothingElseDoe
         for (const int ticksBefore : {0, 1, 150, 1200}) {
             SCOPED_TRACE(std::string(kind.name) + " clicked after " + std::to_string(ticksBefore) + " ticks");
             auto screen = kind.make();
+            EXPECT_EQ(screen->GetName(), kind.screenName);
+            EXPECT_FALSE(screen->IsTimed());
             for (int t = 0; t < ticksBefore; ++t) {
                 screen->Update();
             }
