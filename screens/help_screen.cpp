@@ -107,7 +107,7 @@ SpriteHandle HelpScreen::GetPicture(int picture) const {
     return pictures_[static_cast<std::size_t>(picture)];
 }
 
-void HelpScreen::TickGroups() {
+void HelpScreen::TickEffects() {
     for (const auto& group : groups_) {
         TickEffectAndDropFinished(group.get());
     }

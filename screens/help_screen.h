@@ -40,7 +40,7 @@ protected:
 
     // One tick of every group's effect, in group order; an effect that has
     // ended is detached (its final state applied) and deleted.
-    void TickGroups();
+    void TickEffects();
     bool IsIdle(const HelpWait& wait) const;
     void Do(const HelpActions& actions);
     // The StartMachine action: the screen puts one of its scripts in a state.

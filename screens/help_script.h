@@ -26,7 +26,8 @@ inline constexpr int kNoHelpGroup = -1;
 struct HelpGroupRange {
     int first;
     int last;
-    constexpr HelpGroupRange(int group) : first(group), last(group) {}  // NOLINT: one group reads as a range
+    // Implicit, so that a table names a single group as plainly as a range.
+    constexpr HelpGroupRange(int group) : first(group), last(group) {}
     constexpr HelpGroupRange(int firstGroup, int lastGroup) : first(firstGroup), last(lastGroup) {}
 };
 

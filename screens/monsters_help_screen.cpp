@@ -6,7 +6,7 @@ MonstersHelpScreen::MonstersHelpScreen()
     : HelpScreen("MonstersHelpScreen", "Data/Images/FondEllipse.png", kPictures, kGroupCount) {}
 
 void MonstersHelpScreen::Update() {
-    TickGroups();
+    TickEffects();
     RunSteps<PageState>(kPageSteps, pageState_);
     RunSteps<TurnAndDragState>(kTurnAndDragSteps, turnAndDrag_);
     RunSteps<MonsterDemoState>(kMonsterSteps, monsterDemo_);

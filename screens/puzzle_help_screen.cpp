@@ -9,7 +9,7 @@ PuzzleHelpScreen::PuzzleHelpScreen() : HelpScreen("PuzzleHelpScreen", nullptr, k
 }
 
 void PuzzleHelpScreen::Update() {
-    TickGroups();
+    TickEffects();
     RunSteps<PageState>(kPageSteps, pageState_);
     RunSteps<ClickDemoState>(kClickDemoSteps, clickDemo_);
     RunSteps<TurnDemoState>(kTurnDemoSteps, turnDemo_);

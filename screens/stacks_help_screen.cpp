@@ -8,7 +8,7 @@ StacksHelpScreen::StacksHelpScreen()
 }
 
 void StacksHelpScreen::Update() {
-    TickGroups();
+    TickEffects();
     RunSteps<IntroState>(kIntroSteps, introState_);
     RunSteps<SpaceDemoState>(kSpaceSteps, spaceDemo_);
     RunSteps<ArrowDemoState>(kArrowSteps, arrowDemo_);

@@ -13,7 +13,7 @@ TimedMonstersHelpScreen::TimedMonstersHelpScreen()
     : HelpScreen("MonstersHelpScreen", "Data/Images/FondEllipse.png", kPictures, kGroupCount) {}
 
 void TimedMonstersHelpScreen::Update() {
-    TickGroups();
+    TickEffects();
     RunSteps<PageState>(kPageStepsBeforeBar, pageState_);
     if (pageState_ == PageState::BarFadingIn) {
         FadeInBar();

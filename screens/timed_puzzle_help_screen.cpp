@@ -7,7 +7,7 @@ TimedPuzzleHelpScreen::TimedPuzzleHelpScreen()
     : HelpScreen("PuzzleHelpScreen", "Data/Images/FondEllipse.png", kPictures, kGroupCount) {}
 
 void TimedPuzzleHelpScreen::Update() {
-    TickGroups();
+    TickEffects();
     RunSteps<PageState>(kPageSteps, pageState_);
     if (clockDemo_ == ClockDemoState::Walking) {
         WalkHand();
