@@ -7,6 +7,7 @@
 #include "flow/pop_up.h"
 #include "flow/reference_curve.h"
 #include "flow/score_screen.h"
+#include "screens/blocks_screen.h"
 #include "screens/puzzle_screen.h"
 
 namespace {
@@ -40,6 +41,9 @@ ScreenFactories DefaultScreenFactories() {
     };
     factories.puzzleScreen = [](const PuzzleLevel& level, Player* player, bool timed) -> std::unique_ptr<Screen> {
         return std::make_unique<PuzzleScreen>(&level, player, timed);
+    };
+    factories.blocksScreen = [](const MonstersLevel& level, Player* player, bool timed) -> std::unique_ptr<Screen> {
+        return std::make_unique<BlocksScreen>(level, player, timed);
     };
     return factories;
 }

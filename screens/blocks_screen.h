@@ -1,0 +1,274 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/level_records.h"
+#include "engine/geometry.h"
+#include "engine/screen.h"
+#include "engine/sprite_group.h"
+#include "engine/widgets/hit_rect.h"
+#include "engine/widgets/menu_picture.h"
+
+class Gem;
+class LeftCounter;
+class ObjectiveCounter;
+class Player;
+enum class TutoFlag;
+class ScorePanel;
+class TileBase;
+class TileGroup;
+class TileTray;
+class TilesLeftPanel;
+class TimeBonusCounter;
+class TutoPopUp;
+
+// The game screen of Monsters and timed Monsters. The player drags single
+// tiles, dealt one at a time from a tray, and monsters (pieces of 2 to 5
+// tiles) onto free cells and turns them by clicks. When the board has no
+// mismatched edge and the tray is used up, or the board is full, capture
+// time judges the board: fitting tiles are captured and a monster whose
+// tiles all fit is destroyed. Every monster destroyed wins the level; in the
+// timed game the waiting tile rises in the clock column and loses the level
+// when it reaches the top.
+class BlocksScreen : public Screen {
+public:
+    BlocksScreen(const MonstersLevel& level, Player* player, bool timed);
+    ~BlocksScreen() override;
+
+    // The cells of a monster type as (dx, dy) from its first cell; empty for
+    // a type outside 1..12.
+    static void GetMonsterShape(int type, std::vector<Point>& out);
+
+    void Update() override;
+    void ShowHelp() override;
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonDblClk(unsigned flags, int x, int y) override;
+    void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    int GetScore() const override;
+
+    // The opening sequence; play runs at Playing.
+    enum class IntroState {
+        WaitingForHelp = 0,
+        GoalPanel = 1,
+        ObjectiveIn = 2,
+        LabelFadeIn = 3,
+        CounterToCorner = 4,
+        TimeBonusIn = 5,
+        MenuIn = 6,
+        Playing = 7,
+    };
+    // 1..8 the victory sequence, 9..13 the defeat of the timed game.
+    enum class ResultState {
+        Playing = 0,
+        WinZoom = 1,
+        TrophyRow = 2,
+        PourBonus = 3,
+        CountDownBonus = 4,
+        FinalScore = 5,
+        FadeTrophies = 6,
+        SendWon = 7,
+        Won = 8,
+        LossZoom = 9,
+        LossSlide = 10,
+        LossFadeBar = 11,
+        LossWaitTile = 12,
+        SendLost = 13,
+    };
+
+    // What tests and the headless player look at.
+    IntroState GetIntroState() const { return introState_; }
+    ResultState GetResultState() const { return resultState_; }
+    TileBase* GetWaitingTile() const { return waitingTile_.get(); }
+    TileGroup* GetWaitingMonster() const { return waitingMonster_.get(); }
+    TileBase* GetHeldTile() const { return heldTile_; }
+    TileGroup* GetHeldMonster() const { return heldMonster_; }
+    TileBase* GetDiscardedTile() const { return discardedTile_.get(); }
+    bool IsDropPending() const { return dropPending_; }
+    bool IsHolding() const { return holding_; }
+    bool IsSticky() const { return sticky_; }
+    HitRect GetWaitingSpot() const { return waitingSpot_; }
+    HitRect GetMonsterBox() const { return monsterBox_; }
+    const TileTray* GetTray() const { return tray_.get(); }
+    int GetTrayCount() const { return trayCount_; }
+    int GetNextMonsterId() const { return nextMonsterId_; }
+    int GetWavePhase() const { return wavePhase_; }
+    bool IsNewWaveDue() const { return newWaveDue_; }
+    bool AreAllMonstersGone() const { return allMonstersGone_; }
+    bool HasNoMismatch() const { return noMismatch_; }
+    const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
+    const TimeBonusCounter* GetTimeBonus() const { return timeBonus_.get(); }
+    const ObjectiveCounter* GetObjectiveCounter() const { return objectiveCounter_.get(); }
+    const TilesLeftPanel* GetTilesLeftPanel() const { return tilesLeftPanel_.get(); }
+    const TutoPopUp* GetTutoPopUp() const { return tutoPopUp_.get(); }
+    const Screen* GetHelpScreen() const { return helpScreen_.get(); }
+    int GetPawnCount() const { return static_cast<int>(pawns_.size()); }
+    const MenuPicture& GetPawn(int colour) const { return *pawns_[colour - 1]; }
+    const MenuPicture& GetNotValidSign() const { return notValid_; }
+    const MenuPicture& GetGameOver() const { return gameOver_; }
+    SpriteHandle GetBarSprite() const { return barSprite_; }
+    // The upright picture of monster id (1..), or null.
+    const MenuPicture* GetMonsterPicture(int id, int orientation) const;
+    int GetMonstersLeft() const { return monstersLeft_; }
+    int GetCaptureTimes() const { return captureTimes_; }
+
+    static constexpr int kDecorationCount = 30;
+    static constexpr int kStripeCount = 13;
+
+private:
+    // The four pictures of one monster: upright, "_90", "_180", "_270".
+    using MonsterPictures = std::array<std::unique_ptr<MenuPicture>, 4>;
+
+    // Construction.
+    void MakeDecorations();
+    void MakeFrame();
+    void MakePawns();
+    void MakeEndImages();
+    void MakeTimedImages();
+    void LoadSounds();
+    void StockTray(int gemColour);
+    std::unique_ptr<MenuPicture> MakePicture(const std::string& path, int x, int y);
+
+    // Input.
+    void PickUp(int x, int y);
+    void PickUpBoardTile(int x, int y);
+    void ShowNotValidSign(int x, int y);
+    void ReleaseTile(int x, int y);
+    void ReleaseMonster(int x, int y);
+    void ClearHold();
+    void TurnHeldMonster();
+    bool CellIsFree(int px, int py, Point* cell = nullptr) const;
+    // The first tile centre of the group that is not on a free playable
+    // cell; 0 all free, 1 off the board or not playable, 2 a taken cell.
+    int FirstMonsterCellFault(const TileGroup& group) const;
+    void DropMonster();
+    void SnapMonsterToCell(TileGroup& group);
+    void CentrePictures(int monsterId, Point centre);
+    void BringPicturesToFront(int monsterId);
+
+    // The tick.
+    bool UpdateHelpAndTutorial();
+    void UpdateAnimations();
+    void UpdateGems();
+    void UpdateAllGemsBonus();
+    void UpdateTimeBonus();
+    void UpdateOpening();
+    void UpdateCounters();
+    void UpdateVictory();
+    void UpdateDefeat();
+    void UpdateMenuButton();
+    void UpdateMonsterPictures();
+    void PlayStep();
+    void FitTutorial();
+    void PutDownStickyTimedTile();
+    void CaptureTime();
+    void CollectGems();
+    int CountMonstersGone() const;
+    void SendMonstersToHuntingBoard(const std::vector<int>& tilesPerMonster);
+    void UpdateRisingTile();
+    void UpdateWaitingTile();
+    void UpdateHeldPieces();
+    void UpdateMismatchMarkers();
+    void ProgressWave();
+    void CreateMonster(int type);
+    void DealTile();
+    void DiscardTile(std::unique_ptr<TileBase> tile);
+    bool SendBlackTileToFreeCell(TileBase& tile);
+    void CheckWin();
+    void PlaceTrophyRow();
+    void OpenTutorial(const std::string& image, int x, int y, bool offsetHint = false);
+    // True once per player and flag, in the untimed game with no card open;
+    // the flag is cleared then.
+    bool TakeTutorial(TutoFlag flag);
+    void MarkBoardChanged();
+    Size VisiblePictureSize(int monsterId) const;
+    std::unique_ptr<TileBase>& HeldTileOwner();
+    std::unique_ptr<TileGroup>& HeldMonsterOwner();
+    void RestartMainMusic();
+    static void Play(const std::string& sound);
+
+    std::unique_ptr<TileBase> waitingTile_;
+    std::unique_ptr<TileGroup> waitingMonster_;
+    HitRect waitingSpot_;
+    HitRect monsterBox_;
+    bool dropPending_ = false;
+    std::unique_ptr<TileBase> discardedTile_;
+    // The held tile is the waiting tile or liftedTile_, a tile taken off the
+    // board; the held monster is the waiting monster or liftedMonster_.
+    TileBase* heldTile_ = nullptr;
+    std::unique_ptr<TileBase> liftedTile_;
+    TileGroup* heldMonster_ = nullptr;
+    std::unique_ptr<TileGroup> liftedMonster_;
+    HitRect originRect_;
+    bool dragging_ = false;
+    bool holding_ = false;
+    bool sticky_ = false;
+    int columns_ = 0;
+    int rows_ = 0;
+    bool rebuildEdges_ = false;
+    // Set once capture time has judged a full board; any change to the
+    // board clears it, so a full board that nothing changes is judged once.
+    bool fullBoardJudged_ = false;
+    bool newWaveDue_ = true;
+    int nextMonsterId_ = 1;
+    Point heldMonsterCentre_;
+    std::unique_ptr<ScorePanel> scorePanel_;
+    std::vector<Point> topList_, rightList_, bottomList_, leftList_;
+    MenuPicture frame_;
+    const MonstersLevel* level_;
+    std::unique_ptr<TileTray> tray_;
+    int trayCount_ = 0;
+    std::vector<std::unique_ptr<Gem>> flyingGems_;
+    std::vector<std::unique_ptr<Gem>> fadingGems_;
+    std::vector<std::unique_ptr<MenuPicture>> pawns_;
+    std::vector<unsigned char> colourCollected_;
+    bool allGemsBonusGiven_ = false;
+    std::vector<SpriteHandle> badFitMarkers_;
+    MenuPicture logo_;
+    std::vector<std::unique_ptr<MenuPicture>> decorations_;
+    std::vector<MonsterPictures> pictures_;  // index = monster id - 1
+    IntroState introState_ = IntroState::WaitingForHelp;
+    ResultState resultState_ = ResultState::Playing;
+    std::unique_ptr<LeftCounter> leftCounter_;
+    MenuPicture goalPanel_;
+    std::unique_ptr<ObjectiveCounter> objectiveCounter_;
+    std::unique_ptr<Screen> helpScreen_;
+    std::unique_ptr<TilesLeftPanel> tilesLeftPanel_;
+    MenuPicture huntingBoard_;
+    MenuPicture gemsBonus_;
+    MenuPicture bonus_;
+    MenuPicture winImage_;
+    MenuPicture emptyCells_;
+    HitRect menuRect_;
+    bool menuHover_ = false;
+    MenuPicture menuButton_;
+    SpriteHandle menuHighlight_ = 0;
+    bool allMonstersGone_ = false;
+    int wavePhase_ = 3;
+    std::unique_ptr<TimeBonusCounter> timeBonus_;
+    std::unique_ptr<TutoPopUp> tutoPopUp_;
+    Player* player_;
+    MenuPicture clock_;
+    SpriteHandle barSprite_ = 0;
+    SpriteHandle ballSprite_ = 0;
+    std::vector<SpriteHandle> stripes_;
+    int stripeIndex_ = 0;
+    int tickCounter_ = 0;
+    int clockPulse_ = 1;
+    float stripeAccumulator_ = 0.0f;
+    MenuPicture notValid_;
+    bool noMismatch_ = true;
+    MenuPicture gameOver_;
+    int bellCounter_ = 0;
+    std::string bellName_ = "Bell1";
+    Point pressPoint_;
+    int monstersLeft_ = 0;
+    int captureTimes_ = 0;
+};

@@ -1,0 +1,673 @@
+// The Monsters rules, once per tick: waves, dealing, black tiles, capture
+// time, the rising tile of the timed game and the win.
+#include <algorithm>
+#include <cmath>
+
+#include "board/gem.h"
+#include "board/grid.h"
+#include "board/monster_shapes.h"
+#include "board/piece_move_with_bounce.h"
+#include "board/tile_base.h"
+#include "board/tile_group.h"
+#include "board/tile_tray.h"
+#include "engine/effects/climb_and_fade.h"
+#include "engine/effects/eased_move.h"
+#include "engine/effects/eased_move_and_scale.h"
+#include "engine/effects/fade_in.h"
+#include "engine/effects/fade_out.h"
+#include "engine/effects/move_with_bounce.h"
+#include "engine/effects/pulse.h"
+#include "engine/effects/shrink_and_vanish.h"
+#include "engine/effects/throb.h"
+#include "engine/effects/zoom_down.h"
+#include "engine/frame_counter.h"
+#include "engine/int_to_string.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/sequence.h"
+#include "engine/widgets/menu_tools.h"
+#include "flow/player.h"
+#include "platform/game_surface.h"
+#include "screens/blocks_screen.h"
+#include "screens/blocks_screen_layout.h"
+#include "screens/left_counter.h"
+#include "screens/monsters_help_screen.h"
+#include "screens/objective_counter.h"
+#include "screens/score_panel.h"
+#include "screens/tiles_left_panel.h"
+#include "screens/time_bonus_counter.h"
+#include "screens/timed_monsters_help_screen.h"
+#include "screens/tuto_pop_up.h"
+
+using namespace blocks_layout;
+
+namespace {
+
+constexpr int kBlackSide = 1000;
+constexpr const char* kOrientationSuffixes[4] = {"", "_90", "_180", "_270"};
+constexpr float kOrientationAngles[4] = {0.0f, 90.0f, 180.0f, -90.0f};
+
+std::unique_ptr<Effect> InSequence(std::unique_ptr<Effect> first, std::unique_ptr<Effect> second) {
+    auto sequence = std::make_unique<Sequence>();
+    sequence->Add(std::move(first));
+    sequence->Add(std::move(second));
+    return sequence;
+}
+
+}  // namespace
+
+void BlocksScreen::Update() {
+    if (!UpdateHelpAndTutorial()) return;
+    if (introState_ == IntroState::WaitingForHelp && level_->levelNumber > 0) introState_ = IntroState::GoalPanel;
+
+    UpdateAnimations();
+    UpdateGems();
+    UpdateAllGemsBonus();
+    for (auto& pawn : pawns_) pawn->TickEffect();
+    tray_->Update();
+    UpdateTimeBonus();
+    UpdateOpening();
+    UpdateCounters();
+    UpdateVictory();
+    UpdateDefeat();
+    if (CGrid* board = GetBoard()) scorePanel_->Add(board->TakeMonstersPoints());
+    scorePanel_->Update();
+    frame_.TickEffect();
+    if (CGrid* board = GetBoard()) board->Update();
+    UpdateMenuButton();
+    if (resultState_ <= ResultState::Won) {
+        UpdateMonsterPictures();
+    } else {
+        // The pieces still in hand play their defeat fades too.
+        for (TileBase* tile : {waitingTile_.get(), liftedTile_.get()}) {
+            if (tile == nullptr) continue;
+            tile->Update();
+            if (!tile->IsAnimating()) tile->FinishEffects();
+        }
+        for (TileGroup* group : {waitingMonster_.get(), liftedMonster_.get()})
+            if (group != nullptr) group->Update();
+    }
+    if (introState_ < IntroState::Playing || resultState_ != ResultState::Playing) return;
+    PlayStep();
+}
+
+// False while the help or a tutorial card holds the game still.
+bool BlocksScreen::UpdateHelpAndTutorial() {
+    if (introState_ == IntroState::WaitingForHelp && level_->levelNumber == 0 && !helpScreen_) {
+        if (IsTimed()) {
+            helpScreen_ = std::make_unique<TimedMonstersHelpScreen>();
+        } else {
+            helpScreen_ = std::make_unique<MonstersHelpScreen>();
+        }
+    }
+    if (helpScreen_) {
+        helpScreen_->Update();
+        if (helpScreen_->TakeCommand() == "Play") {
+            helpScreen_.reset();
+            if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
+        }
+        return false;
+    }
+    if (tutoPopUp_) {
+        tutoPopUp_->Update();
+        if (!tutoPopUp_->IsFinished()) return false;
+        tutoPopUp_.reset();
+    }
+    return true;
+}
+
+void BlocksScreen::UpdateAnimations() {
+    logo_.TickEffect();
+    gameOver_.TickEffect();
+    if (discardedTile_) {
+        discardedTile_->Update();
+        if (!discardedTile_->IsAnimating()) {
+            discardedTile_->FinishEffects();
+            discardedTile_.reset();
+        }
+    }
+    tilesLeftPanel_->Update();
+    winImage_.TickEffect();
+    huntingBoard_.TickEffect();
+    for (auto& decoration : decorations_) {
+        SpriteGroup* group = decoration->GetGroup();
+        if (group == nullptr) continue;
+        if (group->GetAlpha() < 30) group->SetAlpha(group->GetAlpha() + 10);
+        group->MoveBy(0, 3);
+        const Point at = group->GetPosition();
+        if (at.y > 768) group->SetPosition(RandomInt(1074) - 25, -210);
+        group->SetAngle(group->GetAngle() + 5.0f);
+    }
+    gemsBonus_.TickEffect();
+    bonus_.TickEffect();
+    emptyCells_.TickEffect();
+}
+
+void BlocksScreen::UpdateGems() {
+    for (int i = static_cast<int>(flyingGems_.size()) - 1; i >= 0; --i) {
+        if (!flyingGems_[i]) {
+            flyingGems_.erase(flyingGems_.begin() + i);
+            continue;
+        }
+        flyingGems_[i]->Update();
+        if (!flyingGems_[i]->IsEffectRunning()) flyingGems_[i]->DetachEffect();
+    }
+    for (int i = static_cast<int>(fadingGems_.size()) - 1; i >= 0; --i) {
+        if (fadingGems_[i]->IsEffectRunning()) {
+            fadingGems_[i]->Update();
+        } else {
+            fadingGems_.erase(fadingGems_.begin() + i);
+        }
+    }
+}
+
+void BlocksScreen::UpdateAllGemsBonus() {
+    if (allGemsBonusGiven_ || colourCollected_.empty()) return;
+    if (std::any_of(colourCollected_.begin(), colourCollected_.end(), [](unsigned char c) { return c != 1; })) return;
+    for (const auto& gem : flyingGems_)
+        if (gem && gem->IsEffectRunning()) return;
+    for (const auto& pawn : pawns_) {
+        const SpriteGroup* group = pawn->GetGroup();
+        if (group != nullptr && (group->IsEffectRunning() || !group->HasNoEffect())) return;
+    }
+    if (CGrid* board = GetBoard(); board != nullptr && board->IsEffectRunning()) return;
+
+    for (auto& pawn : pawns_) pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
+    Play("AllGemmes");
+    allGemsBonusGiven_ = true;
+    if (g_Renderer != nullptr) {
+        g_Renderer->BringToFront(gemsBonus_.GetSprite());
+        g_Renderer->BringToFront(bonus_.GetSprite());
+    }
+    gemsBonus_.SetEffect(InSequence(std::make_unique<ZoomDown>(20, 10.0f, 10), std::make_unique<ClimbAndFade>(2, 80, 30)));
+    bonus_.SetEffect(InSequence(std::make_unique<ZoomDown>(20, 10.0f, 30), std::make_unique<ClimbAndFade>(2, 80, 30)));
+    scorePanel_->Add(static_cast<int>(pawns_.size()) * 100);
+}
+
+void BlocksScreen::UpdateTimeBonus() {
+    if (introState_ >= IntroState::Playing && resultState_ == ResultState::Playing) timeBonus_->OnPlayTick();
+    timeBonus_->Update();
+}
+
+void BlocksScreen::UpdateMonsterPictures() {
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        MonsterPictures& four = pictures_[i];
+        for (auto& picture : four) picture->TickEffect();
+        if (!four[0]->IsEffectRunning() && waitingMonster_ &&
+            waitingMonster_->GetMonsterId() == static_cast<int>(i) + 1) {
+            const Point centre = waitingMonster_->GetCentre();
+            if (centre.x != 0 || centre.y != 0) CentrePictures(static_cast<int>(i) + 1, centre);
+        }
+        if (resultState_ != ResultState::Playing || four[0]->GetGroup() == nullptr) continue;
+        // The picture of the monster's new side fades in over the second
+        // half of each quarter turn; the rows run in order, ends included.
+        float a = std::fmod(four[0]->GetGroup()->GetAngle(), 360.0f);
+        if (a < 0.0f) a += 360.0f;
+        const struct {
+            float low;
+            int out;
+            int in;
+        } kRows[4] = {{0.0f, 0, 3}, {90.0f, 3, 2}, {180.0f, 2, 1}, {270.0f, 1, 0}};
+        for (const auto& row : kRows) {
+            if (a < row.low || a > row.low + 90.0f) continue;
+            const int v = std::min(static_cast<int>((a - row.low) * 100.0f / 45.0f), 100);
+            four[row.out]->SetOpacity(100 - v);
+            four[row.in]->SetOpacity(v);
+        }
+    }
+}
+
+void BlocksScreen::PlayStep() {
+    FitTutorial();
+    PutDownStickyTimedTile();
+    if (CGrid* board = GetBoard(); board != nullptr && !allMonstersGone_ && !board->IsBusy()) CaptureTime();
+    if (IsTimed()) UpdateRisingTile();
+    if (resultState_ != ResultState::Playing) return;
+    UpdateWaitingTile();
+    UpdateHeldPieces();
+    UpdateMismatchMarkers();
+    ProgressWave();
+    CheckWin();
+}
+
+void BlocksScreen::FitTutorial() {
+    CGrid* board = GetBoard();
+    if (board == nullptr || IsTimed() || tutoPopUp_ || player_ == nullptr ||
+        !player_->GetTutoFlag(TutoFlag::TutoMonstersFit))
+        return;
+    bool monster = false;
+    const Point at = board->FindFittingPiece(&monster);
+    if (at.x == 0 && at.y == 0) return;
+    TakeTutorial(TutoFlag::TutoMonstersFit);
+    OpenTutorial(monster ? "Data/Images/TutoPopUpMonstersFitMonster.png" : "Data/Images/TutoPopUpMonstersFitTile.png",
+                 at.x + kTutoRight, at.y);
+}
+
+void BlocksScreen::PutDownStickyTimedTile() {
+    if (!IsTimed() || heldTile_ == nullptr || !sticky_) return;
+    const Point centre = heldTile_->GetCentre();
+    Point cell;
+    if (!CellIsFree(centre.x, centre.y, &cell)) return;
+    if (!GetBoard()->PlaceTile(HeldTileOwner(), cell.x, cell.y, false, nullptr)) return;
+    MarkBoardChanged();
+    ClearHold();
+}
+
+void BlocksScreen::CaptureTime() {
+    CGrid* board = GetBoard();
+    if (rebuildEdges_) {
+        board->RebuildEdgeArray(false);
+        rebuildEdges_ = false;
+    }
+    std::vector<Point> mismatches;
+    if (!board->FindMismatchedEdges(mismatches) || heldTile_ != nullptr || heldMonster_ != nullptr) return;
+    const bool trayUsedUp = tray_->GetTileCount() == 0 && !waitingTile_;
+    const bool boardFull = board->GetTileCount() == board->CountPlayableCells();
+    if (!trayUsedUp && !(boardFull && !fullBoardJudged_)) return;
+
+    ++captureTimes_;
+    board->InitMonsterTracking();
+    while (board->ExplodeBombs(false, true)) {
+    }
+    CollectGems();
+    board->CaptureFittingTiles(false, false, nullptr);
+    board->RebuildEdgeArray(false);
+    const int destroyed = board->DetroyMonstersIfAny();
+    // A full board that this pass leaves full is not judged again until
+    // something on it changes.
+    fullBoardJudged_ = board->GetTileCount() == board->CountPlayableCells();
+
+    const int gone = CountMonstersGone();
+    if (destroyed >= 1) {
+        if (tray_->GetTileCount() == 0) Play("CaptureTime");
+        if (TakeTutorial(TutoFlag::TutoMonstersCapture))
+            OpenTutorial("Data/Images/TutoPopUpMonstersCapture.png", kTutoBefore.x, kTutoBefore.y);
+        tilesLeftPanel_->ShowCaptureTime("", "");
+    } else {
+        if (TakeTutorial(TutoFlag::TutoMonstersNoMonsters))
+            OpenTutorial("Data/Images/TutoPopUpMonstersNoMonsters.png", kTutoNoMonsters.x, kTutoNoMonsters.y, true);
+        tilesLeftPanel_->ShowNoMonsterToCapture("", "Failure");
+    }
+
+    const int left = level_->monsterCount - gone;
+    monstersLeft_ = left;
+    if (objectiveCounter_ && objectiveCounter_->GetCurrent() != left) {
+        objectiveCounter_ = std::make_unique<ObjectiveCounter>(left, level_->monsterCount, false);
+        objectiveCounter_->SetPosition(left < 10 ? kObjectiveCorner.x : kObjectiveCornerTwoDigitsX, kObjectiveCorner.y);
+        if (leftCounter_) leftCounter_->Throb();
+    }
+    if (gone >= level_->monsterCount) allMonstersGone_ = true;
+
+    std::vector<int> tilesPerMonster;
+    board->CountTilesPerMonster(tilesPerMonster);
+    SendMonstersToHuntingBoard(tilesPerMonster);
+
+    if (!allMonstersGone_) {
+        tray_->Refill();
+        StockTray(nextMonsterId_);
+        newWaveDue_ = true;
+    }
+}
+
+void BlocksScreen::CollectGems() {
+    const std::size_t first = flyingGems_.size();
+    GetBoard()->CollectGems(flyingGems_);
+    for (std::size_t i = first; i < flyingGems_.size(); ++i) {
+        Gem& gem = *flyingGems_[i];
+        const int c = gem.GetColour();
+        if (c < 1 || c > static_cast<int>(colourCollected_.size())) continue;
+        if (colourCollected_[c - 1] == 0) {
+            Point pawnAt{};
+            if (c <= static_cast<int>(pawns_.size())) pawnAt = pawns_[c - 1]->GetPosition();
+            gem.BringToFront();
+            gem.SetEffect(std::make_unique<EasedMove>(pawnAt.x + 14, pawnAt.y + 11, 20, 5, "Gemme", "Gemme"));
+            colourCollected_[c - 1] = 1;
+            if (c <= static_cast<int>(pawns_.size())) pawns_[c - 1]->SetEffect(std::make_unique<Throb>(30, 100, 10));
+        } else {
+            gem.SetEffect(std::make_unique<FadeOut>(20, 20));
+            fadingGems_.push_back(std::move(flyingGems_[i]));
+        }
+    }
+}
+
+// Every monster made so far that is not waiting in its box and has no tile
+// on the board; the count only grows, so the monsters left never rise.
+int BlocksScreen::CountMonstersGone() const {
+    std::vector<int> tilesPerMonster;
+    GetBoard()->CountTilesPerMonster(tilesPerMonster);
+    int gone = 0;
+    for (int id = 1; id < nextMonsterId_; ++id) {
+        if (waitingMonster_ && waitingMonster_->GetMonsterId() == id) continue;
+        if (id >= static_cast<int>(tilesPerMonster.size()) || tilesPerMonster[id] == 0) ++gone;
+    }
+    return gone;
+}
+
+Size BlocksScreen::VisiblePictureSize(int monsterId) const {
+    const MonsterPictures& four = pictures_[monsterId - 1];
+    for (int k = 0; k < 3; ++k)
+        if (four[k]->GetGroup() != nullptr && four[k]->GetOpacity() > 0) return four[k]->GetGroup()->GetSize();
+    return four[3]->GetGroup() != nullptr ? four[3]->GetGroup()->GetSize() : Size{};
+}
+
+void BlocksScreen::SendMonstersToHuntingBoard(const std::vector<int>& tilesPerMonster) {
+    const int s = static_cast<int>(tilesPerMonster.size());
+    for (int i = 0; i + 1 < nextMonsterId_ && i < static_cast<int>(pictures_.size()); ++i) {
+        const int id = i + 1;
+        if (waitingMonster_ && waitingMonster_->GetMonsterId() == id) continue;
+        if (id < s && tilesPerMonster[id] != 0) continue;
+        MonsterPictures& four = pictures_[i];
+        if (four[0]->GetGroup() == nullptr || four[0]->GetPosition().x < GetBoard()->GetLeft()) continue;
+        const Size size = VisiblePictureSize(id);
+        const int x = 80 * (1 + i % 2) - (size.width / 2) / 2 - 21;
+        const int y = 385 + 55 * i - (size.height / 2) / 2;
+        for (auto& picture : four) {
+            picture->SetEffect(InSequence(std::make_unique<EasedMoveAndScale>(x, y, 0.5f, 0.5f, 0, 5),
+                                          std::make_unique<Pulse>(50, false, 0.2f)));
+            if (g_Renderer != nullptr && picture->GetSprite() != 0) g_Renderer->BringToFront(picture->GetSprite());
+        }
+    }
+}
+
+void BlocksScreen::UpdateRisingTile() {
+    ++tickCounter_;
+    const int y = waitingTile_ ? waitingTile_->GetPosition().y : kClockBottom;
+    if (waitingTile_ && waitingTile_->IsBlack()) return;
+    if (y <= kClockTop) {
+        resultState_ = ResultState::LossZoom;
+        return;
+    }
+    if (y < kBellLine) {
+        ++bellCounter_;
+        if (bellCounter_ > ((y - kClockTop) * 49) / 210 + 1) {
+            Play(bellName_);
+            bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
+            bellCounter_ = 0;
+        }
+    }
+    const int speed = level_->clockSpeed;
+    const int period = (speed == 0 || speed == 3) ? 6 : speed == 2 ? 4 : speed;
+    if (waitingTile_ && period > 0 && tickCounter_ % period == 0) waitingTile_->MoveBy(0, -1);
+
+    if (g_Renderer == nullptr) return;
+    // r runs from 100 at the bottom of the column to 0 at its top.
+    const int r = static_cast<int>(static_cast<float>(y - kClockTop) * 0.2375297f);
+    if (!stripes_.empty() && GetSpriteAlpha(stripes_[stripeIndex_]) == 255) {
+        SetSpriteAlpha(stripes_[stripeIndex_], 0);
+        stripeAccumulator_ += 3.0f - static_cast<float>(r) * 0.029f;
+        stripeIndex_ = static_cast<int>(stripeAccumulator_);
+        if (stripeIndex_ >= kStripeCount) {
+            stripeIndex_ = 0;
+            stripeAccumulator_ = 0.0f;
+        }
+        SetSpriteAlpha(stripes_[stripeIndex_], 255);
+    }
+    if (clock_.GetSprite() == 0) return;
+    const float k = (1.0f - std::sin(static_cast<float>(r) * 0.01f)) * 0.01f + 1.001f;
+    SpriteRecord& record = g_Renderer->GetSprite(clock_.GetSprite());
+    if (clockPulse_ == 1) {
+        record.scaleX *= k;
+        record.scaleY *= k;
+    } else {
+        record.scaleX /= k;
+        record.scaleY /= k;
+    }
+    record.x = kClock.x - static_cast<int>((record.scaleX - 1.0f) * 61.5f);
+    record.y = kClock.y - static_cast<int>((record.scaleY - 1.0f) * 68.5f);
+    if (clockPulse_ == 1 && record.scaleX > 1.1f) clockPulse_ = -1;
+    if (clockPulse_ != 1 && record.scaleX < 0.9f) clockPulse_ = 1;
+}
+
+void BlocksScreen::UpdateWaitingTile() {
+    if (waitingTile_) {
+        waitingTile_->Update();
+        if (!waitingTile_->IsAnimating()) {
+            waitingTile_->FinishEffects();
+            const Point at = waitingTile_->GetPosition();
+            std::vector<int> sides;
+            waitingTile_->GetSides(sides);
+            const bool white = std::find(sides.begin(), sides.end(), 0) != sides.end();
+            if (TakeTutorial(TutoFlag::TutoMonstersTile)) {
+                OpenTutorial("Data/Images/TutoPopUpMonstersTile.png", waitingSpot_.left - kTutoLeft, waitingSpot_.top);
+            } else if (waitingTile_->HasGem() && TakeTutorial(TutoFlag::TutoMonstersGem)) {
+                OpenTutorial("Data/Images/TutoPopUpMonstersGem.png", at.x - kTutoLeft, at.y);
+            } else if (waitingTile_->GetBombKind() != 0 && TakeTutorial(TutoFlag::TutoMonstersBomb)) {
+                OpenTutorial("Data/Images/TutoPopUpMonstersBomb.png", at.x - kTutoLeft, at.y);
+            } else if (white && TakeTutorial(TutoFlag::TutoMonstersWhite)) {
+                OpenTutorial("Data/Images/TutoPopUpMonstersWhite.png", waitingSpot_.left - kTutoLeft, waitingSpot_.top);
+            }
+        }
+    }
+    if (!dropPending_ || !waitingTile_ || waitingTile_->IsAnimating()) return;
+    const Point centre = waitingTile_->GetCentre();
+    Point cell;
+    if (CellIsFree(centre.x, centre.y, &cell)) {
+        const Point at = waitingTile_->GetPosition();
+        waitingTile_->Anchor(true);
+        if (GetBoard()->PlaceTile(waitingTile_, cell.x, cell.y, false, nullptr)) {
+            if (TakeTutorial(TutoFlag::TutoMonstersBlack))
+                OpenTutorial("Data/Images/TutoPopUpMonstersBlack.png", at.x + kTutoRight, at.y);
+            MarkBoardChanged();
+            dropPending_ = false;
+            return;
+        }
+    }
+    // The cell was taken while the tile travelled: it looks for another,
+    // and leaves the game when there is none, so that it never stays as a
+    // waiting tile that no one can take.
+    if (SendBlackTileToFreeCell(*waitingTile_)) return;
+    dropPending_ = false;
+    DiscardTile(std::move(waitingTile_));
+}
+
+void BlocksScreen::UpdateHeldPieces() {
+    if (heldTile_ != nullptr && heldTile_ != waitingTile_.get()) {
+        heldTile_->Update();
+        if (!heldTile_->IsAnimating()) heldTile_->FinishEffects();
+    }
+    if (waitingMonster_) {
+        waitingMonster_->Update();
+        if (!waitingMonster_->IsAnimationRunning() && waitingMonster_->GetAnimation() != nullptr) {
+            waitingMonster_->DetachAnimation();
+            if (TakeTutorial(TutoFlag::TutoMonstersMonster))
+                OpenTutorial("Data/Images/TutoPopUpMonstersMonster.png", monsterBox_.left - kTutoLeft, monsterBox_.top);
+        }
+    }
+    if (heldMonster_ == nullptr) return;
+    if (heldMonster_ == waitingMonster_.get()) {
+        if (!heldMonster_->IsAnimationRunning() && !dragging_ && !sticky_ && !holding_) {
+            heldMonster_ = nullptr;
+            ClearHold();
+            MarkBoardChanged();
+        }
+        return;
+    }
+    TileGroup& group = *heldMonster_;
+    group.Update();
+    if (group.IsAnimationRunning()) return;
+    if (group.GetAnimation() != nullptr) group.DetachAnimation();
+    if (holding_ && !sticky_) return;
+    // A turned or sticky monster goes down on the cells nearest to it.
+    const Point p0 = group.GetPosition();
+    group.MoveBy(32, 32);
+    SnapMonsterToCell(group);
+    if (FirstMonsterCellFault(group) == 0) {
+        DropMonster();
+        return;
+    }
+    group.SetPosition(p0.x, p0.y);
+    CentrePictures(group.GetMonsterId(), group.GetCentre());
+    holding_ = true;
+    sticky_ = true;
+}
+
+void BlocksScreen::UpdateMismatchMarkers() {
+    CGrid* board = GetBoard();
+    if (board == nullptr) return;
+    std::vector<Point> mids;
+    noMismatch_ = allMonstersGone_ ? true : board->FindMismatchedEdges(mids);
+    if (g_Renderer == nullptr) return;
+    while (badFitMarkers_.size() > mids.size()) {
+        g_Renderer->DeleteSprite(badFitMarkers_.back());
+        badFitMarkers_.pop_back();
+    }
+    while (badFitMarkers_.size() < mids.size())
+        badFitMarkers_.push_back(MakeMenuSprite("Data/Images/BadFitPanel.png", {0, 0}, false));
+    const float f = (std::cos(static_cast<float>(g_FrameCounter) * 0.1256f) + 1.0f) * 0.25f + 1.0f;
+    const int d = static_cast<int>(f * 16.0f);
+    for (std::size_t j = 0; j < badFitMarkers_.size(); ++j) {
+        g_Renderer->BringToFront(badFitMarkers_[j]);
+        SpriteRecord& record = g_Renderer->GetSprite(badFitMarkers_[j]);
+        record.x = mids[j].x - d;
+        record.y = mids[j].y - d;
+        record.scaleX = record.scaleY = f;
+    }
+    if (!badFitMarkers_.empty() && TakeTutorial(TutoFlag::TutoMonstersSign)) {
+        const SpriteRecord& first = g_Renderer->GetSprite(badFitMarkers_[0]);
+        OpenTutorial("Data/Images/TutoPopUpMonstersSign.png", first.x + kTutoSignRight, first.y);
+    }
+}
+
+void BlocksScreen::ProgressWave() {
+    const bool anythingPending =
+        IsTimed() ? (waitingMonster_ || heldMonster_ != nullptr || waitingTile_)
+                  : (!noMismatch_ || waitingTile_ || heldTile_ != nullptr || waitingMonster_ || heldMonster_ != nullptr);
+    if (anythingPending) return;
+    CGrid* board = GetBoard();
+    if (wavePhase_ == 0 && ((newWaveDue_ && tray_->IsBusy()) || allMonstersGone_)) wavePhase_ = 1;
+    if (wavePhase_ == 1 && ((newWaveDue_ && !tray_->IsBusy()) || allMonstersGone_) && !gemsBonus_.IsEffectRunning() &&
+        !bonus_.IsEffectRunning() && !tilesLeftPanel_->IsAnimating()) {
+        if (g_Renderer != nullptr) g_Renderer->BringToFront(emptyCells_.GetSprite());
+        emptyCells_.SetEffect(InSequence(std::make_unique<FadeIn>(0, 20, 100, 0, "Bonus"), std::make_unique<FadeOut>(80, 20)));
+        if (board != nullptr) board->AwardEmptyCellBonusMonsters();
+        wavePhase_ = 2;
+    }
+    if (wavePhase_ == 2 && (newWaveDue_ || allMonstersGone_) && board != nullptr && !board->IsBusy() &&
+        !board->IsEffectRunning()) {
+        scorePanel_->Add(board->TakeMonstersPoints());
+        board->ClearEffects();
+        wavePhase_ = 3;
+    }
+    if (allMonstersGone_) return;
+    int type = 0;
+    if (newWaveDue_ && wavePhase_ == 3) {
+        const int index = nextMonsterId_ - 1;
+        if (index < static_cast<int>(level_->monsterTypes.size())) {
+            type = level_->monsterTypes[index];
+        } else {
+            // No monster is left to show: the waves go on with tiles only.
+            newWaveDue_ = false;
+            wavePhase_ = 0;
+        }
+    }
+    if (newWaveDue_) {
+        if (wavePhase_ == 3) CreateMonster(type);
+        return;
+    }
+    DealTile();
+}
+
+void BlocksScreen::CreateMonster(int type) {
+    CGrid* board = GetBoard();
+    if (board == nullptr) return;
+    auto group = std::make_unique<TileGroup>(nextMonsterId_);
+    std::vector<Point> cells;
+    GetMonsterShape(type, cells);
+    for (const Point& cell : cells) {
+        // The inner edges of a monster are blank.
+        std::vector<int> inner;
+        for (const Point& other : cells) {
+            if (other.x == cell.x && other.y == cell.y - 1) inner.push_back(0);
+            if (other.x == cell.x && other.y == cell.y + 1) inner.push_back(2);
+            if (other.x == cell.x - 1 && other.y == cell.y) inner.push_back(3);
+            if (other.x == cell.x + 1 && other.y == cell.y) inner.push_back(1);
+        }
+        group->AddTile(board->NewTileWithBlankSides(inner, false, 0), cell.x, cell.y);
+    }
+    const std::string arrival = "Monstre" + IntToString(RandomInt(4) + 1);
+    const Size size = group->GetSize();
+    const int s = board->GetCellSize();
+    const int targetX = monsterBox_.left + (3 * s - size.width) / 2;
+    const int targetY = monsterBox_.top + (3 * s - size.height) / 2;
+    // It slides in from the right edge of the screen.
+    group->SetPosition(platform::kSurfaceWidth, targetY);
+    group->SetAnimation(std::make_unique<PieceMoveWithBounce>(targetX, targetY, 0, 20, "", arrival));
+    const Point start = group->GetPosition();
+
+    pictures_.resize(nextMonsterId_);
+    MonsterPictures& four = pictures_[nextMonsterId_ - 1];
+    for (int k = 0; k < 4; ++k) {
+        four[k] = MakePicture("Data/Images/Monster" + IntToString(type) + kOrientationSuffixes[k] + ".png", start.x,
+                              start.y);
+        if (SpriteGroup* pictureGroup = four[k]->GetGroup()) {
+            pictureGroup->SetAngle(kOrientationAngles[k]);
+            pictureGroup->SetAlpha(k == 0 ? 100 : 0);
+        }
+        four[k]->SetEffect(std::make_unique<MoveWithBounce>(targetX, targetY, 0, 20));
+    }
+    waitingMonster_ = std::move(group);
+    ++nextMonsterId_;
+    newWaveDue_ = false;
+    wavePhase_ = 0;
+}
+
+void BlocksScreen::DealTile() {
+    const int n = tray_->GetTileCount();
+    if (n >= 1 && n <= 5) {
+        Play(IntToString(n) + "Left");
+        tilesLeftPanel_->Show(n);
+        if (TakeTutorial(TutoFlag::TutoMonstersBefore))
+            OpenTutorial("Data/Images/TutoPopUpMonstersBefore.png", kTutoBefore.x, kTutoBefore.y);
+    } else if (n > 5) {
+        Play("NewTile");
+    }
+    std::unique_ptr<TileBase> tile = tray_->TakeTile();
+    if (!tile) return;
+    if (tile->GetBombKind() != 0) tile->StartPulse();
+    std::vector<int> sides;
+    tile->GetSides(sides);
+    const int y = tile->GetPosition().y;
+    if (!sides.empty() && sides[0] == kBlackSide) {
+        if (SendBlackTileToFreeCell(*tile)) {
+            waitingTile_ = std::move(tile);
+            dropPending_ = true;
+        } else {
+            DiscardTile(std::move(tile));
+        }
+        return;
+    }
+    if (IsTimed()) {
+        tile->QueueEffect(std::make_unique<EasedMove>(kClockColumnX, y, 0, 20), true);
+    } else {
+        tile->QueueEffect(InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, 0, 20),
+                                     std::make_unique<EasedMove>(waitingSpot_.left, waitingSpot_.top, 0, 20)),
+                          true);
+    }
+    waitingTile_ = std::move(tile);
+}
+
+bool BlocksScreen::SendBlackTileToFreeCell(TileBase& tile) {
+    CGrid* board = GetBoard();
+    const Point cell = board->FindRandomFreeCell(kBlackSide);
+    if (cell.x == 0 && cell.y == 0) return false;
+    const Point pixel = board->CellToPixel(cell.x, cell.y);
+    tile.QueueEffect(std::make_unique<EasedMove>(pixel.x, pixel.y, 0, IsTimed() ? 50 : 20), true);
+    return true;
+}
+
+void BlocksScreen::DiscardTile(std::unique_ptr<TileBase> tile) {
+    if (discardedTile_) discardedTile_->FinishEffects();
+    const int y = tile->GetPosition().y;
+    tile->QueueEffect(InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, 0, 20),
+                                 std::make_unique<ShrinkAndVanish>(0, 15)),
+                      true);
+    discardedTile_ = std::move(tile);
+}
+
+void BlocksScreen::CheckWin() {
+    CGrid* board = GetBoard();
+    if (!allMonstersGone_ || tilesLeftPanel_->IsAnimating() || scorePanel_->IsCounting()) return;
+    if (board != nullptr && (board->IsEffectRunning() || board->IsBusy())) return;
+    if (gemsBonus_.IsEffectRunning() || bonus_.IsEffectRunning() || emptyCells_.IsEffectRunning()) return;
+    resultState_ = ResultState::WinZoom;
+}
