@@ -6,6 +6,7 @@
 #include "board/gem.h"
 #include "board/grid.h"
 #include "board/monster_shapes.h"
+#include "board/monsters_gone.h"
 #include "board/piece_move_with_bounce.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
@@ -330,17 +331,10 @@ void BlocksScreen::CollectGems() {
     }
 }
 
-// Every monster made so far that is not waiting in its box and has no tile
-// on the board; the count only grows, so the monsters left never rise.
 int BlocksScreen::CountMonstersGone() const {
     std::vector<int> tilesPerMonster;
     GetBoard()->CountTilesPerMonster(tilesPerMonster);
-    int gone = 0;
-    for (int id = 1; id < nextMonsterId_; ++id) {
-        if (waitingMonster_ && waitingMonster_->GetMonsterId() == id) continue;
-        if (id >= static_cast<int>(tilesPerMonster.size()) || tilesPerMonster[id] == 0) ++gone;
-    }
-    return gone;
+    return ::CountMonstersGone(tilesPerMonster, nextMonsterId_, waitingMonster_ ? waitingMonster_->GetMonsterId() : 0);
 }
 
 Size BlocksScreen::VisiblePictureSize(int monsterId) const {
