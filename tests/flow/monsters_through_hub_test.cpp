@@ -152,6 +152,7 @@ TEST_F(MonstersHubTest, TheSmallFixtureIsWonRecordedAndScored) {
     EXPECT_LE(bonus, 100);
     ASSERT_TRUE(TickUntil([&] { return Monsters() == nullptr; }, 3000));
     EXPECT_EQ(game->GetCurrentScreen()->GetName(), "MasterScreen");
+    EXPECT_NE(game->GetScoreScreen(), nullptr) << "the score screen opens over the menu";
     const Player& ann = *game->GetRoster().front();
     EXPECT_EQ(ann.GetMonstersLevel(), 1);
     EXPECT_EQ(ann.GetScoreList(PlayerMode::Monsters).front(), points + bonus);
