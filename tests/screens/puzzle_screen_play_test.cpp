@@ -340,7 +340,11 @@ TEST_F(PuzzleScreenTest, TheStarAndGemCardsOpenWhereTheirTileOrCaptureIs) {
                 EXPECT_EQ(Point(at.x, at.y), expected);
             }
         }
-        for (const Point p : bot.NextClicks(Board())) Click(p);
+        // The star card waits for a move to end: turns only between moves.
+        const std::vector<Point> clicks = bot.NextClicks(Board());
+        if (!screen->IsMoveUnderWay()) {
+            for (const Point p : clicks) Click(p);
+        }
         Tick();
         if (!screen->TakeCommand().empty()) break;
     }

@@ -67,54 +67,83 @@ std::vector<int> PuzzlePlayer::TurnedSides(const std::vector<int>& sides, int tu
 
 std::optional<PuzzlePlayer::Move> PuzzlePlayer::FindMove(const CSquareGrid& board) {
     BoardView view(board);
-    std::optional<Move> direct;
-    std::optional<Move> directOnStar;
-    std::optional<Move> setUp;
+    std::optional<Move> onStar;
     for (int x = 0; x < board.GetColumns(); ++x) {
         for (int y = 0; y < board.GetRows(); ++y) {
             const auto& tile = view.cells[view.Index(x, y)];
             if (!tile) continue;
             for (int turns = 1; turns < 4; ++turns) {
-                if (view.FitsAt(x, y, Turned(*tile, turns))) {
-                    Move move{{x, y}, turns};
-                    if (!board.IsCellMarked(x, y)) {
-                        if (!direct) direct = move;
-                    } else if (!directOnStar) {
-                        directOnStar = move;
-                    }
-                }
+                if (!view.FitsAt(x, y, Turned(*tile, turns))) continue;
+                if (!board.IsCellMarked(x, y)) return Move{{x, y}, turns};
+                if (!onStar) onStar = Move{{x, y}, turns};
             }
         }
     }
-    if (direct) return direct;
-    // Two steps: a turn that makes a neighbour's tile fit (as it is or after
-    // turns of its own), preferably one without its star.
-    for (int x = 0; x < board.GetColumns() && !setUp; ++x) {
-        for (int y = 0; y < board.GetRows() && !setUp; ++y) {
-            auto& tile = view.cells[view.Index(x, y)];
+    return onStar;
+}
+
+bool PuzzlePlayer::HasFittingTile(const CSquareGrid& board) {
+    BoardView view(board);
+    for (int x = 0; x < board.GetColumns(); ++x) {
+        for (int y = 0; y < board.GetRows(); ++y) {
+            const auto& tile = view.cells[view.Index(x, y)];
+            if (tile && view.FitsAt(x, y, *tile)) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<PuzzlePlayer::Move> PuzzlePlayer::FindPlan(const CSquareGrid& board) {
+    BoardView view(board);
+    std::vector<Move> best;
+    int bestCost = 1 << 30;
+    bool bestOnStar = true;
+    for (int x = 0; x < board.GetColumns(); ++x) {
+        for (int y = 0; y < board.GetRows(); ++y) {
+            const auto& tile = view.cells[view.Index(x, y)];
             if (!tile) continue;
-            const std::array<int, 4> original = *tile;
-            for (int turns = 1; turns < 4 && !setUp; ++turns) {
-                tile = Turned(original, turns);
-                for (int side = 0; side < 4 && !setUp; ++side) {
+            const bool onStar = board.IsCellMarked(x, y);
+            if (onStar && !bestOnStar) continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                const std::array<int, 4> sides = Turned(*tile, turns);
+                std::vector<Move> plan;
+                int cost = turns;
+                bool possible = true;
+                // Each side on its own: a fixed triangle must fit as it is; a
+                // neighbouring tile may turn to bring a fitting side round.
+                for (int side = 0; side < 4 && possible; ++side) {
                     const int nx = x + kSideDx[side];
                     const int ny = y + kSideDy[side];
-                    if (!view.InGrid(nx, ny) || board.IsCellMarked(nx, ny)) continue;
+                    if (!view.InGrid(nx, ny)) continue;
                     const auto& neighbour = view.cells[view.Index(nx, ny)];
-                    if (!neighbour) continue;
-                    for (int t = 0; t < 4; ++t) {
-                        if (view.FitsAt(nx, ny, Turned(*neighbour, t))) {
-                            setUp = Move{{x, y}, turns};
-                            break;
-                        }
+                    const int opposite = (side + 2) % 4;
+                    if (!neighbour) {
+                        possible = Fits(sides[side], board.GetEdge(nx, ny, opposite));
+                        continue;
+                    }
+                    int need = -1;
+                    for (int t = 0; t < 4 && need < 0; ++t) {
+                        if (Fits(sides[side], Turned(*neighbour, t)[opposite])) need = t;
+                    }
+                    if (need < 0) {
+                        possible = false;
+                    } else if (need > 0) {
+                        plan.push_back(Move{{nx, ny}, need});
+                        cost += need;
                     }
                 }
+                if (!possible || (turns == 0 && plan.empty())) continue;
+                // The tile itself turns last, once its neighbours are in place.
+                if (turns > 0) plan.push_back(Move{{x, y}, turns});
+                if ((bestOnStar && !onStar) || cost < bestCost) {
+                    best = plan;
+                    bestCost = cost;
+                    bestOnStar = onStar;
+                }
             }
-            tile = original;
         }
     }
-    if (setUp) return setUp;
-    return directOnStar;
+    return best;
 }
 
 std::vector<Point> PuzzlePlayer::NextClicks(const CSquareGrid* board) {
@@ -125,19 +154,24 @@ std::vector<Point> PuzzlePlayer::NextClicks(const CSquareGrid* board) {
     }
     const bool full = board->GetTileCount() == board->CountPlayableCells();
     stillTicks_ = full && !board->IsBusy() ? stillTicks_ + 1 : 0;
-    if (stillTicks_ < kStillTicks) {
+    // A tile that fits already is about to go: wait for the game.
+    if (stillTicks_ < kStillTicks || (stillTicks_ < kStillTicks * 20 && HasFittingTile(*board))) {
         return {};
     }
     stillTicks_ = 0;
-    std::optional<Move> move = FindMove(*board);
-    if (!move) {
-        // Nothing to see: turn tiles in turn, which also closes a card that
-        // may be over the board.
+    std::vector<Move> plan = FindPlan(*board);
+    if (plan.empty()) {
+        // Nothing can be made to fit: turn tiles in turn, which also closes
+        // a card that may be over the board.
         const int count = board->GetTileCount();
         Point cell;
         if (count == 0 || !board->GetTileCell(fallback_++ % count, cell)) return {};
-        move = Move{cell, 1};
+        plan.push_back(Move{cell, 1});
     }
-    const Point at = board->CellToPixel(move->cell.x, move->cell.y);
-    return std::vector<Point>(static_cast<std::size_t>(move->turns), Point{at.x + 32, at.y + 32});
+    std::vector<Point> clicks;
+    for (const Move& move : plan) {
+        const Point at = board->CellToPixel(move.cell.x, move.cell.y);
+        for (int i = 0; i < move.turns; ++i) clicks.push_back({at.x + 32, at.y + 32});
+    }
+    return clicks;
 }

@@ -20,17 +20,22 @@ public:
 
     // Ticks the board must have stood full and still before the player
     // trusts what it sees.
-    static constexpr int kStillTicks = 40;
+    static constexpr int kStillTicks = 5;
 
     // The clicks to send on this tick; empty while the player waits. Without
     // a board (a help screen or the level not built yet) it clicks the
     // middle of the screen now and then, which closes help screens and cards.
     std::vector<Point> NextClicks(const CSquareGrid* board);
 
-    // The best move on a still board: a tile that fits after some turns,
-    // preferring cells without their star; else a turn that lets a
-    // neighbour fit next; nothing when neither exists.
+    // A tile that fits after some turns of its own, preferring cells
+    // without their star; nothing when there is none.
     static std::optional<Move> FindMove(const CSquareGrid& board);
+    // The turns that make some tile fit, its neighbours turned first where
+    // they must be: a cell without its star when one can be had, else any.
+    // Empty when no tile can be made to fit.
+    static std::vector<Move> FindPlan(const CSquareGrid& board);
+    // A tile already fits: the game is about to capture it.
+    static bool HasFittingTile(const CSquareGrid& board);
     // The sides a tile shows after `turns` left quarter turns.
     static std::vector<int> TurnedSides(const std::vector<int>& sides, int turns);
 

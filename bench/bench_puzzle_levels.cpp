@@ -1,0 +1,65 @@
+// The headless player over every built-in Puzzle and timed Puzzle level,
+// each played through the game hub from the main menu: how many it wins and
+// how many ticks a win takes. One line per level goes to stderr.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/frame_counter.h"
+#include "flow/game.h"
+#include "tests/support/headless_engine.h"
+#include "tests/support/puzzle_hub_run.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+constexpr int kBuiltInLevels = 36;
+// Twenty minutes of play at most.
+constexpr int kTickLimit = 60000;
+
+void PlayEveryLevel(benchmark::State& state, PlayerMode mode) {
+    const char* name = mode == PlayerMode::TimedPuzzle ? "timed" : "untimed";
+    for (auto _ : state) {
+        int wins = 0;
+        std::vector<int> winTicks;
+        for (int level = 0; level < kBuiltInLevels; ++level) {
+            TempWorkdir workdir;
+            HeadlessEngine engine;
+            std::srand(1000u + static_cast<unsigned>(level));
+            g_FrameCounter = 0;
+            WritePuzzleRoster(mode, level);
+            auto game = std::make_unique<Game>();
+            const PuzzleHubRun run = PlayPuzzleLevelThroughHub(*game, mode, kTickLimit);
+            std::fprintf(stderr, "%s level %2d: %-8s %6d ticks, score %d\n", name, level,
+                         run.word.empty() ? "unfinished" : run.word.c_str(), run.ticks, run.screenScore);
+            if (run.word == "GameWon") {
+                ++wins;
+                winTicks.push_back(run.ticks);
+            }
+        }
+        std::sort(winTicks.begin(), winTicks.end());
+        state.counters["wins"] = wins;
+        state.counters["levels"] = kBuiltInLevels;
+        state.counters["median_ticks_to_win"] = winTicks.empty() ? 0 : winTicks[winTicks.size() / 2];
+    }
+}
+
+void BM_PlayerOverPuzzleLevels(benchmark::State& state) {
+    PlayEveryLevel(state, PlayerMode::Puzzle);
+}
+
+void BM_PlayerOverTimedPuzzleLevels(benchmark::State& state) {
+    PlayEveryLevel(state, PlayerMode::TimedPuzzle);
+}
+
+BENCHMARK(BM_PlayerOverPuzzleLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayerOverTimedPuzzleLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
