@@ -37,6 +37,7 @@ protected:
     ~PuzzleScreenTest() override { screen.reset(); }
 
     void Make(int levelIndex, bool timed = false) {
+        screen.reset();
         level = BuildPuzzleLevel(levelIndex, timed);
         screen = std::make_unique<PuzzleScreen>(level.get(), &player, timed);
     }
