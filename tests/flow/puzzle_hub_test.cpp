@@ -70,4 +70,68 @@ TEST_F(PuzzleHubTest, TimedLevelZeroLeftAloneIsLostWithTheHandOnTheChrono) {
     EXPECT_FALSE(run.scoreScreenOpened);
 }
 
+TEST_F(PuzzleHubTest, ThePopUpMenuPausesTheLevelAndItsWordsAct) {
+    WritePuzzleRoster(PlayerMode::Puzzle, 8);
+    game = std::make_unique<Game>();
+    ASSERT_TRUE(EnterPuzzleLevelThroughHub(*game, PlayerMode::Puzzle));
+    const auto screen = [&] { return dynamic_cast<PuzzleScreen*>(game->GetCurrentScreen()); };
+    for (int i = 0; i < 600 && screen()->GetIntroState() != PuzzleScreen::IntroState::Playing; ++i) game->Update();
+    ASSERT_EQ(screen()->GetIntroState(), PuzzleScreen::IntroState::Playing);
+    const int centre = screen()->GetBoardCentreX();
+    EXPECT_EQ(centre, 612);
+    // Clicks an item of the open pop-up until the pop-up answers.
+    const auto choose = [&](int y) {
+        for (int i = 0; i < 200; ++i) {
+            game->OnMouseMove(0, centre, y);
+            game->OnLButtonUp(0, centre, y);
+            const Screen* before = game->GetCurrentScreen();
+            game->Update();
+            if (game->GetPopUp() == nullptr || game->GetCurrentScreen() != before) return;
+        }
+    };
+    const auto openPopUp = [&] {
+        game->OnKeyUp(27, 1, 0);
+        game->Update();
+        ASSERT_NE(game->GetPopUp(), nullptr);
+    };
+
+    openPopUp();
+    const Screen* first = game->GetCurrentScreen();
+    const int idle = screen()->GetIdleCounter();
+    choose(293);  // Resume
+    for (int i = 0; i < 100 && game->GetPopUp() != nullptr; ++i) game->Update();
+    ASSERT_EQ(game->GetPopUp(), nullptr);
+    EXPECT_EQ(game->GetCurrentScreen(), first);
+    // The level stood still while the pop-up was open.
+    EXPECT_LE(screen()->GetIdleCounter(), idle + 3);
+
+    openPopUp();
+    choose(231);  // Help
+    EXPECT_EQ(game->GetPopUp(), nullptr);
+    ASSERT_NE(screen()->GetHelpScreen(), nullptr);
+    game->OnKeyUp(27, 1, 0);  // the help hears no keys, and neither does the level
+    game->Update();
+    EXPECT_EQ(game->GetPopUp(), nullptr);
+    game->OnLButtonUp(0, 300, 300);
+    game->Update();
+    game->Update();
+    EXPECT_EQ(screen()->GetHelpScreen(), nullptr);
+
+    openPopUp();
+    choose(414);  // Restart
+    // A new screen, whose board is built by its first update.
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->GetBoard(), nullptr);
+    game->Update();
+    EXPECT_EQ(screen()->GetIntroState(), PuzzleScreen::IntroState::PanelsAppearing);
+    EXPECT_EQ(game->GetPuzzleLevel()->levelNumber, 8);
+
+    for (int i = 0; i < 600 && screen()->GetIntroState() != PuzzleScreen::IntroState::Playing; ++i) game->Update();
+    openPopUp();
+    choose(473);  // Exit to the main menu
+    EXPECT_EQ(game->GetCurrentScreen()->GetName(), "MasterScreen");
+    EXPECT_EQ(game->GetPuzzleLevel(), nullptr);
+    EXPECT_EQ(game->GetRoster().front()->GetLevel(PlayerMode::Puzzle), 8);
+}
+
 }  // namespace

@@ -62,16 +62,20 @@ void WritePuzzleRoster(PlayerMode mode, int level) {
     RosterFile().Save(roster);
 }
 
-PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimit, bool idle) {
-    PuzzleHubRun run;
-    if (!WaitForMenu(game)) return run;
+bool EnterPuzzleLevelThroughHub(Game& game, PlayerMode mode) {
+    if (!WaitForMenu(game)) return false;
     Click(game, mode == PlayerMode::TimedPuzzle ? kTimedPuzzleGameAt : kPuzzleGameAt);
     game.Update();
-    if (!WaitForMenu(game)) return run;
+    if (!WaitForMenu(game)) return false;
     Click(game, kPlayAt);
     // The menu fades out, then the hub opens the level.
     for (int i = 0; i < 1000 && !IsPuzzleScreen(game.GetCurrentScreen()); ++i) game.Update();
-    if (!IsPuzzleScreen(game.GetCurrentScreen())) return run;
+    return IsPuzzleScreen(game.GetCurrentScreen());
+}
+
+PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimit, bool idle) {
+    PuzzleHubRun run;
+    if (!EnterPuzzleLevelThroughHub(game, mode)) return run;
 
     const int before = static_cast<int>(
         [&] {

@@ -36,6 +36,10 @@ struct PuzzleHubRun {
 // enough on for the timed page to be open.
 void WritePuzzleRoster(PlayerMode mode, int level);
 
+// From the main menu through the game's page and its Play button into the
+// level; false when the level did not open.
+bool EnterPuzzleLevelThroughHub(Game& game, PlayerMode mode);
+
 // Drives `game` (just made, on the roster above) through the menu into the
 // level and plays it; idle stops the player after the level starts.
 PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimit, bool idle = false);
