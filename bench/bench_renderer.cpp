@@ -1,6 +1,9 @@
-// The renderer's cost per frame: 500 turned, tinted 64 by 64 sprites through
-// SDL's accelerated renderer in a real window (run it under a display, e.g.
-// Xvfb), the same frame's bookkeeping on the null back end, and CreatePicture
+// The renderer's cost per frame in one real window (run it under a display,
+// e.g. Xvfb), beside its yardstick: 500 turned, tinted 64 by 64 sprites of one
+// image drawn straight through SDL with the game's window settings; the same
+// 500 sprites through the game's renderer, eight images taken in turn; and
+// the sprites of the fullest Puzzle board, layout 24, with the generated art.
+// Then the same frame's bookkeeping on the null back end, and CreatePicture
 // on a path already in the texture cache.
 
 #include <benchmark/benchmark.h>
@@ -8,14 +11,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "bench/board_bench_setup.h"
 #include "engine/renderer.h"
 #include "platform/null_render_backend.h"
 #include "platform/png_image.h"
+#include "platform/raw_sdl_sprites.h"
 #include "platform/window.h"
 
 namespace {
@@ -58,25 +64,45 @@ private:
     std::filesystem::path path_;
 };
 
+// Sprite i of the frame: where it is, how it is turned and tinted.
+void PlaceSprite(SpriteRecord& sprite, int i) {
+    sprite.x = (i * 37) % 960;
+    sprite.y = (i * 53) % 704;
+    sprite.SetAngle(static_cast<float>(i * 7 % 360));
+    sprite.SetColour(0xC0000000u | static_cast<std::uint32_t>(i * 2654435761u & 0xFFFFFF));
+}
+
+// Every frame turns each sprite on by a degree.
+float AngleOf(int sprite, int frame) {
+    return static_cast<float>((sprite * 7 + frame) % 360);
+}
+
 void FillFrame(Renderer& renderer, ImageFolder& images) {
     std::vector<std::string> tiles;
     for (int i = 0; i < 8; ++i) {
         tiles.push_back(images.Tile(i));
     }
     for (int i = 0; i < kSprites; ++i) {
-        const SpriteHandle handle = renderer.CreatePicture(tiles[static_cast<std::size_t>(i % 8)]);
-        SpriteRecord& sprite = renderer.GetSprite(handle);
-        sprite.x = (i * 37) % 960;
-        sprite.y = (i * 53) % 704;
-        sprite.SetAngle(static_cast<float>(i * 7 % 360));
-        sprite.SetColour(0xC0000000u | static_cast<std::uint32_t>(i * 2654435761u & 0xFFFFFF));
+        PlaceSprite(renderer.GetSprite(renderer.CreatePicture(tiles[static_cast<std::size_t>(i % 8)])), i);
     }
 }
 
 void TurnAll(Renderer& renderer, int frame) {
     for (SpriteHandle handle : renderer.GetDrawOrder()) {
-        renderer.GetSprite(handle).SetAngle(static_cast<float>((handle * 7 + frame) % 360));
+        renderer.GetSprite(handle).SetAngle(AngleOf(handle, frame));
     }
+}
+
+// The one window every benchmark on a display draws in; null without one.
+platform::Window* SharedWindow(benchmark::State& state) {
+    static platform::Window window;
+    static const bool open = window.Open("Orvane");
+    if (!open) {
+        state.SkipWithError(("no display: " + window.GetError()).c_str());
+        return nullptr;
+    }
+    state.SetLabel(window.GetRendererName());
+    return &window;
 }
 
 // Builds the frame on the back end, then times turning every sprite and
@@ -94,17 +120,82 @@ void MeasureFrames(benchmark::State& state, std::unique_ptr<platform::RenderBack
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
-void BM_FrameOnSdlWindow(benchmark::State& state) {
-    platform::Window window;
-    if (!window.Open("Orvane")) {
-        state.SkipWithError(("no display: " + window.GetError()).c_str());
+// The yardstick: what SDL itself takes for the frame of 500 sprites, from
+// one texture, with the game's window (full-screen desktop, 1024 by 768
+// logical size, linear filtering).
+void BM_RawSdlFrame(benchmark::State& state) {
+    platform::Window* window = SharedWindow(state);
+    if (window == nullptr) {
         return;
     }
-    state.SetLabel(window.GetRendererName());
+    ImageFolder images;
+    platform::RawSdlSprites raw(*window, images.Tile(0));
+    if (!raw.IsReady()) {
+        state.SkipWithError("the tile could not be made into a texture");
+        return;
+    }
+    // The same records the renderer would hand over, kept by hand.
+    std::vector<platform::DrawCommand> sprites(kSprites);
+    for (int i = 0; i < kSprites; ++i) {
+        SpriteRecord record;
+        PlaceSprite(record, i);
+        platform::DrawCommand& sprite = sprites[static_cast<std::size_t>(i)];
+        sprite.x = static_cast<float>(record.x);
+        sprite.y = static_cast<float>(record.y);
+        sprite.argb = record.GetColour();
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < kSprites; ++i) {
+            // The renderer's handles start at 2.
+            sprites[static_cast<std::size_t>(i)].rotation = AngleOf(i + 2, frame) * std::numbers::pi_v<float> / 180.0f;
+        }
+        raw.DrawFrame(sprites);
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FrameOnSdlWindow(benchmark::State& state) {
+    platform::Window* window = SharedWindow(state);
+    if (window == nullptr) {
+        return;
+    }
     // The renderer and its back end end inside, before the window closes.
-    MeasureFrames(state, window.CreateRenderBackend());
+    MeasureFrames(state, window->CreateRenderBackend());
 }
 BENCHMARK(BM_FrameOnSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A real screen's mix: every sprite of the fullest Puzzle board (tiles of
+// several layers, border triangles, the board's background), as the Puzzle
+// screen builds it from the generated art.
+void BM_PuzzleBoardFrameOnSdlWindow(benchmark::State& state) {
+    platform::Window* window = SharedWindow(state);
+    if (window == nullptr) {
+        return;
+    }
+    BoardBenchStage stage("orvane-renderer-bench");
+    std::error_code error;
+    const std::filesystem::path data =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "Data";
+    std::filesystem::create_directory_symlink(data, stage.GetFolder() / "Data", error);
+    stage.GetRenderer().Init(window->CreateRenderBackend());
+    std::srand(24);
+    const auto board = BuildPuzzleLevelBoard(24, false);
+    const int sprites = stage.GetRenderer().GetSpriteCount();
+    if (sprites == 0) {
+        state.SkipWithError(("no generated art in " + data.string()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        stage.GetRenderer().Render();
+    }
+    state.counters["sprites"] = sprites;
+    state.counters["images"] = stage.GetRenderer().GetTextureCount();
+    state.SetItemsProcessed(state.iterations() * sprites);
+}
+BENCHMARK(BM_PuzzleBoardFrameOnSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FrameOnNullBackEnd(benchmark::State& state) {
     MeasureFrames(state, std::make_unique<platform::NullRenderBackend>());

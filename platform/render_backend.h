@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,15 @@ struct DrawCommand {
     std::uint32_t argb = 0xFFFFFFFF;
 };
 
+// What a back end holds in textures, for tests and benchmarks that watch it
+// stay bounded.
+struct TextureStats {
+    int pages = 0;         // shared pages
+    int ownTextures = 0;   // images with a texture of their own
+    std::size_t bytes = 0;      // all texture memory
+    std::size_t usedBytes = 0;  // what live images take of it
+};
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -37,6 +47,8 @@ public:
 
     // Tries to bring a lost device back; textures are rebuilt from their paths.
     virtual bool Reset() = 0;
+
+    virtual TextureStats GetTextureStats() const { return {}; }
 };
 
 // Reads a PNG file's pixel width and height from its header; false when it

@@ -1,26 +1,62 @@
 #include "platform/sdl_render_backend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/png_image.h"
 
 namespace platform {
 
+namespace {
+
+bool IsOpaque(const RgbaImage& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        if (image.pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, bool smooth)
-    : renderer_(renderer), window_(window), smooth_(smooth) {}
+    : renderer_(renderer),
+      window_(window),
+      scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
+      pages_(renderer, scaleMode_, kPageSize) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_) {
-        if (texture.texture != nullptr) {
-            SDL_DestroyTexture(texture.texture);
+        if (texture.own != nullptr) {
+            SDL_DestroyTexture(texture.own);
         }
     }
 }
 
-bool SdlRenderBackend::Upload(Texture& texture) const {
+bool SdlRenderBackend::Upload(Texture& texture, bool mayRepack) {
     RgbaImage image;
     if (!LoadPngImage(texture.path, image)) {
         return false;
+    }
+    texture.width = image.width;
+    texture.height = image.height;
+    texture.opaque = IsOpaque(image);
+    if (pages_.Takes(image.width, image.height)) {
+        if (pages_.Place(image, false, texture.slot)) {
+            return true;
+        }
+        if (mayRepack && pages_.ShouldRepack()) {
+            ReloadAll();
+            if (pages_.Place(image, false, texture.slot)) {
+                return true;
+            }
+        }
+        if (pages_.Place(image, true, texture.slot)) {
+            return true;
+        }
+        // No page could be made: the image still shows from its own texture.
     }
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
                                           image.height);
@@ -29,17 +65,45 @@ bool SdlRenderBackend::Upload(Texture& texture) const {
     }
     SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    texture.texture = made;
-    texture.width = image.width;
-    texture.height = image.height;
+    SDL_SetTextureScaleMode(made, scaleMode_);
+    texture.own = made;
     return true;
+}
+
+void SdlRenderBackend::Unload(Texture& texture) {
+    if (texture.own != nullptr) {
+        SDL_DestroyTexture(texture.own);
+        texture.own = nullptr;
+    }
+    if (texture.slot.page >= 0) {
+        pages_.Free(texture.slot);
+        texture.slot = PageSlot{};
+    }
+}
+
+void SdlRenderBackend::ReloadAll() {
+    for (auto& [id, texture] : textures_) {
+        if (texture.own != nullptr) {
+            SDL_DestroyTexture(texture.own);
+            texture.own = nullptr;
+        }
+        texture.slot = PageSlot{};
+    }
+    pages_.Clear();
+    std::vector<Texture*> order;
+    for (auto& [id, texture] : textures_) {
+        order.push_back(&texture);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Texture* a, const Texture* b) { return a->height > b->height; });
+    for (Texture* texture : order) {
+        Upload(*texture, false);  // a file gone since draws nothing, as after any reset
+    }
 }
 
 int SdlRenderBackend::LoadTexture(const std::string& path) {
     Texture texture;
     texture.path = path;
-    if (!Upload(texture)) {
+    if (!Upload(texture, true)) {
         return 0;
     }
     const int id = nextTexture_++;
@@ -52,9 +116,7 @@ void SdlRenderBackend::ReleaseTexture(int texture) {
     if (found == textures_.end()) {
         return;
     }
-    if (found->second.texture != nullptr) {
-        SDL_DestroyTexture(found->second.texture);
-    }
+    Unload(found->second);
     textures_.erase(found);
 }
 
@@ -65,18 +127,35 @@ void SdlRenderBackend::BeginFrame() {
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
     const auto found = textures_.find(command.texture);
-    if (found == textures_.end() || found->second.texture == nullptr) {
+    if (found == textures_.end()) {
         return;
     }
-    SDL_Texture* texture = found->second.texture;
+    const Texture& image = found->second;
+    SDL_Texture* texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
+    if (texture == nullptr) {
+        return;
+    }
     const bool whole = command.srcLeft == 0 && command.srcTop == 0 && command.srcRight == 0 && command.srcBottom == 0;
-    SDL_Rect source{command.srcLeft, command.srcTop, command.srcRight - command.srcLeft,
-                    command.srcBottom - command.srcTop};
-    if (!whole && (source.w <= 0 || source.h <= 0)) {
+    SDL_Rect source = whole ? SDL_Rect{0, 0, image.width, image.height}
+                            : SDL_Rect{command.srcLeft, command.srcTop, command.srcRight - command.srcLeft,
+                                       command.srcBottom - command.srcTop};
+    if (source.w <= 0 || source.h <= 0) {
         return;  // an empty or inverted rectangle shows nothing
     }
-    const float width = static_cast<float>(whole ? found->second.width : source.w) * command.scaleX;
-    const float height = static_cast<float>(whole ? found->second.height : source.h) * command.scaleY;
+    // A rectangle reaching past the image is cut to it, as its own texture
+    // would cut it, so that it never shows a neighbour on the page.
+    SDL_Rect bounds{0, 0, image.width, image.height};
+    SDL_Rect clipped;
+    if (image.own == nullptr) {
+        if (SDL_IntersectRect(&source, &bounds, &clipped) == SDL_FALSE) {
+            return;
+        }
+        source = clipped;
+        source.x += image.slot.rect.x + SdlTexturePages::kBorder;
+        source.y += image.slot.rect.y + SdlTexturePages::kBorder;
+    }
+    const float width = static_cast<float>(whole ? image.width : command.srcRight - command.srcLeft) * command.scaleX;
+    const float height = static_cast<float>(whole ? image.height : command.srcBottom - command.srcTop) * command.scaleY;
 
     // SDL wants a positive box; a negative scale mirrors the image and grows
     // the box the other way from the same corner.
@@ -95,13 +174,15 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
         box.h = -height;
         centre.y -= height;
     }
+    const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
                            static_cast<Uint8>(command.argb));
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(command.argb >> 24));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque image at full opacity covers what is below: no blending.
+    SDL_SetTextureBlendMode(texture, image.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
     const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
-    SDL_RenderCopyExF(renderer_, texture, whole ? nullptr : &source, &box, degrees, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &source, &box, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 bool SdlRenderBackend::EndFrame() {
@@ -113,16 +194,26 @@ bool SdlRenderBackend::Reset() {
     if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
         return false;  // nothing to draw to until the window is back
     }
-    // After a device reset SDL's textures are gone: rebuild each from its file,
-    // keeping its id, so the renderer's cache stays as it was.
-    for (auto& [id, texture] : textures_) {
-        if (texture.texture != nullptr) {
-            SDL_DestroyTexture(texture.texture);
-            texture.texture = nullptr;
-        }
-        Upload(texture);
-    }
+    // After a device reset SDL's textures are gone: rebuild each from its
+    // file, keeping its id, so the renderer's cache stays as it was.
+    ReloadAll();
     return true;
+}
+
+TextureStats SdlRenderBackend::GetTextureStats() const {
+    TextureStats stats;
+    stats.pages = pages_.GetPageCount();
+    stats.bytes = pages_.GetBytes();
+    stats.usedBytes = pages_.GetUsedBytes();
+    for (const auto& [id, texture] : textures_) {
+        if (texture.own != nullptr) {
+            ++stats.ownTextures;
+            const std::size_t bytes = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+            stats.bytes += bytes;
+            stats.usedBytes += bytes;
+        }
+    }
+    return stats;
 }
 
 }  // namespace platform

@@ -6,13 +6,17 @@
 #include <string>
 
 #include "platform/render_backend.h"
+#include "platform/sdl_texture_pages.h"
 
 namespace platform {
 
 // Draws through an SDL renderer (the window's accelerated one, or a software
-// one on an offscreen surface). Only platform/ sees this header.
+// one on an offscreen surface). Images go onto shared texture pages, so that
+// a frame's many images cost few texture changes; only platform/ sees this.
 class SdlRenderBackend : public RenderBackend {
 public:
+    static constexpr int kPageSize = 2048;
+
     // smooth: linear filtering of scaled and turned sprites.
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, bool smooth);
     ~SdlRenderBackend() override;
@@ -23,20 +27,29 @@ public:
     void Draw(const DrawCommand& command) override;
     bool EndFrame() override;
     bool Reset() override;
+    TextureStats GetTextureStats() const override;
 
 private:
     struct Texture {
-        SDL_Texture* texture = nullptr;
+        std::string path;
         int width = 0;
         int height = 0;
-        std::string path;
+        bool opaque = false;           // no pixel lets the background through
+        SDL_Texture* own = nullptr;    // an image too large for a page
+        PageSlot slot;                 // otherwise, where it is on a page
     };
 
-    bool Upload(Texture& texture) const;
+    // Reads the file and puts the image on a page or in its own texture.
+    bool Upload(Texture& texture, bool mayRepack);
+    void Unload(Texture& texture);
+    // Every texture again from its file, the paged ones packed afresh
+    // (tallest first, which packs shelves of like heights).
+    void ReloadAll();
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
-    bool smooth_;
+    SDL_ScaleMode scaleMode_;
+    SdlTexturePages pages_;
     std::map<int, Texture> textures_;
     int nextTexture_ = 1;
 };

@@ -44,7 +44,10 @@ struct Window::Impl {
     void ReleaseClosingSignals();
 
     // SDL events that the game does not hear give false.
-    bool Convert(const SDL_Event& sdl, WindowEvent& event) const;
+    bool Convert(const SDL_Event& sdl, WindowEvent& event);
+    // Scales the game surface to the window's drawable size as it really is
+    // now, with letterbox bars.
+    void FitPicture();
 };
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -91,10 +94,18 @@ bool Window::Open(const std::string& title) {
     impl_->sdlStarted = true;
     impl_->CatchClosingSignals();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // The pointer position is clamped into the game surface; the game keeps
-    // its own pointer picture where it wants one, so the system one stays.
-    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSurfaceWidth,
-                                     kSurfaceHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window is made the size of the whole screen before it goes full
+    // screen: with no window manager to honour the full-screen request, X
+    // keeps the size a window was made with, and a 1024 by 768 window would
+    // show only the middle of a picture scaled for the screen.
+    SDL_Rect screen{0, 0, kSurfaceWidth, kSurfaceHeight};
+    if (SDL_GetDisplayBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0) {
+        screen = SDL_Rect{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSurfaceWidth, kSurfaceHeight};
+    }
+    // The game keeps its own pointer picture where it wants one, so the
+    // system one stays.
+    impl_->window = SDL_CreateWindow(title.c_str(), screen.x, screen.y, screen.w, screen.h,
+                                     SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (impl_->window == nullptr) {
         impl_->error = SDL_GetError();
         return false;
@@ -108,7 +119,7 @@ bool Window::Open(const std::string& title) {
         impl_->error = SDL_GetError();
         return false;
     }
-    SDL_RenderSetLogicalSize(impl_->renderer, kSurfaceWidth, kSurfaceHeight);
+    impl_->FitPicture();
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
     SDL_RenderPresent(impl_->renderer);
@@ -138,6 +149,10 @@ void Window::SetIcon(const std::string& path) {
         SDL_SetWindowIcon(impl_->window, icon);
         SDL_FreeSurface(icon);
     }
+}
+
+SDL_Renderer* Window::GetSdlRenderer() const {
+    return impl_->renderer;
 }
 
 std::unique_ptr<RenderBackend> Window::CreateRenderBackend() {
@@ -174,7 +189,19 @@ bool Window::WaitEvent(WindowEvent& event, std::uint32_t timeoutMs) {
     }
 }
 
-bool Window::Impl::Convert(const SDL_Event& sdl, WindowEvent& event) const {
+void Window::Impl::FitPicture() {
+    // SDL scales mouse positions back into the logical size, so they keep
+    // arriving in game surface pixels whatever the window's size. A window
+    // with nothing to draw on yet keeps its last fit.
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer, kSurfaceWidth, kSurfaceHeight);
+}
+
+bool Window::Impl::Convert(const SDL_Event& sdl, WindowEvent& event) {
     event = WindowEvent{};
     InputEvent& input = event.input;
     switch (sdl.type) {
@@ -189,6 +216,10 @@ bool Window::Impl::Convert(const SDL_Event& sdl, WindowEvent& event) const {
             switch (sdl.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     event.kind = WindowEvent::Kind::Close;
+                    return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    FitPicture();
+                    event.kind = WindowEvent::Kind::Expose;
                     return true;
                 case SDL_WINDOWEVENT_EXPOSED:
                     event.kind = WindowEvent::Kind::Expose;

@@ -6,6 +6,8 @@
 #include "platform/input_event.h"
 #include "platform/render_backend.h"
 
+struct SDL_Renderer;
+
 namespace platform {
 
 // What the window tells the game's frame, besides input.
@@ -46,6 +48,10 @@ public:
     bool WaitEvent(WindowEvent& event, std::uint32_t timeoutMs);
 
 private:
+    // The benchmark's raw SDL yardstick draws straight to the window.
+    friend class RawSdlSprites;
+    SDL_Renderer* GetSdlRenderer() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
