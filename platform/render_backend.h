@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,15 @@ struct TextureStats {
     int ownTextures = 0;   // images with a texture of their own
     std::size_t bytes = 0;      // all texture memory
     std::size_t usedBytes = 0;  // what live images take of it
+};
+
+// The picture a window's back end last presented, read back just before it
+// went to the screen (the letterboxed area, in the window's own pixels),
+// for tests that look at a real window.
+struct FrameCapture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;  // rows top to bottom, 0xAARRGGBB
 };
 
 class RenderBackend {

@@ -186,6 +186,30 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
 }
 
 bool SdlRenderBackend::EndFrame() {
+    if (capture_ != nullptr) {
+        // The viewport is the letterboxed picture, in output pixels.
+        SDL_Rect area;
+        SDL_RenderGetViewport(renderer_, &area);
+        float scaleX = 1;
+        float scaleY = 1;
+        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        capture_->width = std::min(static_cast<int>(std::floor(static_cast<float>(area.w) * scaleX)), outputWidth);
+        capture_->height = std::min(static_cast<int>(std::floor(static_cast<float>(area.h) * scaleY)), outputHeight);
+        // Room for the whole output, whatever rounding SDL makes of the area.
+        capture_->argb.assign(static_cast<std::size_t>(std::max(outputWidth, 1)) * static_cast<std::size_t>(std::max(outputHeight, 1)), 0);
+        if (capture_->width > 0 && capture_->height > 0 &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_->argb.data(),
+                                 capture_->width * 4) != 0) {
+            capture_->width = 0;
+            capture_->height = 0;
+            capture_->argb.clear();
+        } else {
+            capture_->argb.resize(static_cast<std::size_t>(capture_->width) * static_cast<std::size_t>(capture_->height));
+        }
+    }
     SDL_RenderPresent(renderer_);
     return true;  // SDL reports a lost device by an event, not here
 }

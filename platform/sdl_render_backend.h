@@ -28,6 +28,7 @@ public:
     bool EndFrame() override;
     bool Reset() override;
     TextureStats GetTextureStats() const override;
+    void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
 
 private:
     struct Texture {
@@ -52,6 +53,7 @@ private:
     SdlTexturePages pages_;
     std::map<int, Texture> textures_;
     int nextTexture_ = 1;
+    FrameCapture* capture_ = nullptr;
 };
 
 }  // namespace platform

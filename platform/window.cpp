@@ -155,11 +155,13 @@ SDL_Renderer* Window::GetSdlRenderer() const {
     return impl_->renderer;
 }
 
-std::unique_ptr<RenderBackend> Window::CreateRenderBackend() {
+std::unique_ptr<RenderBackend> Window::CreateRenderBackend(FrameCapture* capture) {
     if (impl_->renderer == nullptr) {
         return nullptr;
     }
-    return std::make_unique<SdlRenderBackend>(impl_->renderer, impl_->window, true);
+    auto backend = std::make_unique<SdlRenderBackend>(impl_->renderer, impl_->window, true);
+    backend->SetFrameCapture(capture);
+    return backend;
 }
 
 bool Window::WaitEvent(WindowEvent& event, std::uint32_t timeoutMs) {

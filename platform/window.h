@@ -42,7 +42,8 @@ public:
     // A PNG of the project's own; nothing happens when it cannot be read.
     void SetIcon(const std::string& path);
     // A back end drawing into this window; it must go before the window.
-    std::unique_ptr<RenderBackend> CreateRenderBackend();
+    // With a capture, every frame is also read back into it (slow; tests).
+    std::unique_ptr<RenderBackend> CreateRenderBackend(FrameCapture* capture = nullptr);
 
     // Waits at most timeoutMs for the next event; false when none came.
     bool WaitEvent(WindowEvent& event, std::uint32_t timeoutMs);

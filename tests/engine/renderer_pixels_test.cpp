@@ -180,6 +180,24 @@ TEST_F(RendererPixels, SourceRectangleDrawsThatPartOnly) {
     EXPECT_EQ(At(363, 163), kBlue);
 }
 
+TEST_F(RendererPixels, ASourceRectangleReachingPastItsImageShowsNoNeighbour) {
+    // Three images share a page; the middle one's rectangle asks for twice
+    // its size, which is cut to the image and stretched over the box as SDL
+    // cuts it to an image's own texture.
+    Place(WriteSolidPng("Blue.png", 32, 32, 0x0000FFFF), 0, 0);
+    const SpriteHandle red = Place(WriteSolidPng("Red.png", 32, 32, 0xFF0000FF), 100, 100);
+    Place(WriteSolidPng("Grey.png", 32, 32, 0x808080FF), 0, 40);
+    renderer_.GetSprite(red).source = {0, 0, 64, 64};
+    renderer_.Render();
+    for (int y = 100; y < 164; y += 3) {
+        for (int x = 100; x < 164; x += 3) {
+            ASSERT_EQ(At(x, y), kRed) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(At(165, 131), kBlack);
+    EXPECT_EQ(At(131, 165), kBlack);
+}
+
 TEST_F(RendererPixels, OpaqueBlackIsTransparentNearlyBlackIsNot) {
     Place(WriteSolidPng("Grey.png", 8, 8, 0x808080FF), 0, 0);
     const std::uint32_t columns[] = {0x000000FF, 0x010000FF, 0x000001FF, 0x00000000, 0xFFFFFFFF};
