@@ -9,6 +9,7 @@
 #include "flow/score_screen.h"
 #include "screens/blocks_screen.h"
 #include "screens/puzzle_screen.h"
+#include "screens/stacks_screen.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ ScreenFactories DefaultScreenFactories() {
     };
     factories.blocksScreen = [](const MonstersLevel& level, Player* player, bool timed) -> std::unique_ptr<Screen> {
         return std::make_unique<BlocksScreen>(level, player, timed);
+    };
+    factories.stacksScreen = [](const StacksLevel& level, Player* player) -> std::unique_ptr<Screen> {
+        return std::make_unique<StacksScreen>(&level, player);
     };
     return factories;
 }

@@ -22,3 +22,15 @@ platform::NullRenderBackend& HeadlessEngine::GetRenderBackend() {
 platform::RecordingAudioBackend& HeadlessEngine::GetAudio() {
     return static_cast<platform::RecordingAudioBackend&>(*soundManager_.GetBackend());
 }
+
+int HeadlessEngine::Plays(const std::string& name) {
+    const std::string path = "Data/Sounds/" + name + ".wav";
+    int count = 0;
+    for (const auto& record : GetAudio().GetRecords()) {
+        if (record.call == platform::RecordingAudioBackend::Call::PlaySound &&
+            GetAudio().GetSoundPath(record.sound) == path) {
+            ++count;
+        }
+    }
+    return count;
+}

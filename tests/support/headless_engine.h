@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
 #include "platform/null_render_backend.h"
@@ -19,6 +21,9 @@ public:
     SoundManager& GetSoundManager() { return soundManager_; }
     platform::NullRenderBackend& GetRenderBackend();
     platform::RecordingAudioBackend& GetAudio();
+    // How often the sound "Data/Sounds/<name>.wav" was played since the
+    // records were last cleared.
+    int Plays(const std::string& name);
 
 private:
     Renderer renderer_;

@@ -40,17 +40,7 @@ protected:
     int AlphaOf(SpriteHandle handle) { return g_Renderer->GetSprite(handle).alpha; }
 
     // How often the sound "Data/Sounds/<name>.wav" was played since the last ClearSounds.
-    int Plays(const std::string& name) {
-        const std::string path = "Data/Sounds/" + name + ".wav";
-        int count = 0;
-        for (const auto& record : engine.GetAudio().GetRecords()) {
-            if (record.call == platform::RecordingAudioBackend::Call::PlaySound &&
-                engine.GetAudio().GetSoundPath(record.sound) == path) {
-                ++count;
-            }
-        }
-        return count;
-    }
+    int Plays(const std::string& name) { return engine.Plays(name); }
     void ClearSounds() { engine.GetAudio().ClearRecords(); }
 
     TempWorkdir workdir;

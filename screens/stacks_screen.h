@@ -1,0 +1,180 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "board/level_records.h"
+#include "engine/screen.h"
+#include "engine/widgets/hit_rect.h"
+#include "engine/widgets/hover_button.h"
+#include "engine/widgets/menu_picture.h"
+#include "screens/animation_order.h"
+
+class Gem;
+class LeftCounter;
+class ObjectiveCounter;
+class Player;
+class ScorePanel;
+class TileBase;
+class TileStack;
+class TimeBonusCounter;
+class TutoPopUp;
+
+// The Stacks game: single tiles come from four stacks at the right of the
+// screen, wait above the well, fall into it and are moved sideways and turned
+// by the player until they land. A line across the well counts toward the
+// level's goal; the level is won when every line is made and lost when a
+// landing tile cannot be put down inside the well. The hub makes it from the
+// level record and the current player (it owns neither) and acts on the words
+// it leaves: "Menu", "GameWon", "GameLost".
+class StacksScreen : public Screen {
+public:
+    // The steps of the intro in which the goal is shown.
+    enum class IntroState {
+        NotStarted = 0,       // before the first update, or while the help is open
+        BannerSliding = 1,    // "NumberOfLines.png" slides in
+        CounterBouncing = 2,  // the objective counter bounces to the middle
+        LabelFadingIn = 3,    // the lines label fades in, the banner out
+        CounterMoving = 4,    // the objective counter moves to its place
+        CyclingStarted = 5,   // badges and label start cycling colours
+        MenuFadingIn = 6,     // the menu button and the time bonus fade in
+        Playing = 7,
+    };
+    // 0 while playing; 1 to 8 the victory, 9 to 11 the defeat.
+    enum class ResultState {
+        Playing = 0,
+        EmptyCellBonus = 1,
+        YouWin = 2,
+        FinalLayout = 3,
+        PouringTimeBonus = 4,
+        TimeBonusPoured = 5,
+        FinalScore = 6,
+        WinFading = 7,
+        GameWonSent = 8,
+        Lost = 9,
+        GameOverShown = 10,
+        GameOverFading = 11,
+    };
+
+    StacksScreen(const StacksLevel* level, Player* player);
+    ~StacksScreen() override;
+
+    void Update() override;
+    void ShowHelp() override;
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonDblClk(unsigned flags, int x, int y) override;
+    void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    int GetScore() const override;
+
+    // Starts the next fill of the tile stack with the next wave's values (the
+    // last wave repeats for ever); false when there is no board or record.
+    bool NextWave();
+    // Puts gem tiles of up to three colours not collected yet into the stack.
+    void AddMissingGemTiles();
+
+    // What tests and the headless player look at.
+    IntroState GetIntroState() const { return introState_; }
+    ResultState GetResultState() const { return resultState_; }
+    const TileBase* GetFallingTile() const { return fallingTile_.get(); }
+    const TileBase* GetIncomingTile() const { return incomingTile_.get(); }
+    int GetColumn() const { return column_; }
+    int GetColumns() const { return columns_; }
+    int GetFallSpeed() const { return fallSpeed_; }
+    int GetLinesLeft() const { return linesLeft_; }
+    int GetWaveIndex() const { return waveIndex_; }
+    bool IsSettled() const { return settled_; }
+    const std::deque<AnimationOrder>& GetOrders() const { return orders_; }
+    const TileStack* GetTileStack() const { return tileStack_.get(); }
+    const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
+    const TimeBonusCounter* GetTimeBonus() const { return timeBonus_.get(); }
+    const ObjectiveCounter* GetObjectiveCounter() const { return objectiveCounter_.get(); }
+    const LeftCounter* GetLinesCounter() const { return linesCounter_.get(); }
+    const Screen* GetHelpScreen() const { return helpScreen_.get(); }
+    const TutoPopUp* GetTutoPopUp() const { return tutoPopUp_.get(); }
+    Point GetPresetPoint() const { return presetPoint_; }
+    const MenuPicture& GetFrame() const { return frame_; }
+    const MenuPicture& GetBanner() const { return banner_; }
+    const MenuPicture& GetPawn(int colour) const { return *pawns_[colour - 1]; }
+    int GetPawnCount() const { return static_cast<int>(pawns_.size()); }
+    bool IsColourCollected(int colour) const { return colourCollected_[colour - 1] != 0; }
+    const HoverButton& GetMenuButton() const { return menuButton_; }
+    const MenuPicture& GetDecoration(int i) const { return decorations_[i]; }
+    static constexpr int kDecorationCount = 30;
+
+private:
+    // The per-tick steps, in the order the update runs them.
+    bool UpdateHelpScreen();
+    bool UpdateTutoPopUp();
+    void UpdateDecorations();
+    void OpenLineTutorial();
+    void UpdateGems();
+    bool IsGemMoving() const;
+    void GiveAllGemsBonus();
+    void UpdateTimeBonus();
+    void UpdateVictory();
+    void UpdateDefeat();
+    void UpdateIntro();
+    void OpenFallingTileTutorials();
+    void CarryOutOrders();
+    void SupplyTile();
+    void FallAndLand();
+    void SettlePass();
+    void TakeCollectedGems();
+    bool AreBonusPicturesIdle() const;
+    void FadeOutTheGame();
+
+    // Opens a tutorial card when none is open and the player has not seen
+    // it yet; the flag is cleared when the card opens.
+    bool OpenTutorial(int flag, const char* image, int x, int y);
+    void OpenPopUp(const char* image, int x, int y, bool offsetHint);
+    bool IsPlayerOnFirstLevels() const;
+
+    const StacksLevel* level_;
+    int waveIndex_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::unique_ptr<TileBase> fallingTile_;
+    int column_ = 0;
+    std::unique_ptr<TileBase> incomingTile_;
+    int fallSpeed_ = 0;
+    int baseSpeed_ = 0;
+    int startSpeed_ = 0;
+    std::deque<AnimationOrder> orders_;
+    bool settled_ = true;
+    std::unique_ptr<TileStack> tileStack_;
+    MenuPicture frame_;
+    std::unique_ptr<ScorePanel> scorePanel_;
+    IntroState introState_ = IntroState::NotStarted;
+    ResultState resultState_ = ResultState::Playing;
+    MenuPicture banner_;
+    std::unique_ptr<LeftCounter> linesCounter_;
+    int linesLeft_ = 0;
+    std::unique_ptr<ObjectiveCounter> objectiveCounter_;
+    std::vector<std::unique_ptr<Gem>> gems_;
+    std::vector<std::unique_ptr<Gem>> fadingGems_;
+    std::vector<std::unique_ptr<MenuPicture>> pawns_;
+    std::vector<unsigned char> colourCollected_;
+    bool allGemsBonusGiven_ = false;
+    MenuPicture logo_;
+    std::array<MenuPicture, kDecorationCount> decorations_;
+    std::unique_ptr<Screen> helpScreen_;
+    HitRect menuRect_{};
+    bool menuHovered_ = false;
+    HoverButton menuButton_;
+    MenuPicture gemsBonus_;
+    MenuPicture bonusValue_;
+    MenuPicture youWin_;
+    MenuPicture gameOver_;
+    MenuPicture emptyBoxes_;
+    std::unique_ptr<TimeBonusCounter> timeBonus_;
+    std::unique_ptr<TutoPopUp> tutoPopUp_;
+    Player* player_;
+    Point presetPoint_{};
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+// Where the Stacks screen puts its pictures, its keys, its speeds and its
+// sounds.
+
+#include <array>
+#include <string_view>
+
+#include "engine/geometry.h"
+#include "engine/widgets/hit_rect.h"
+#include "engine/widgets/hover_button.h"
+
+namespace stacks_layout {
+
+inline constexpr unsigned kKeyEscape = 27;
+inline constexpr unsigned kKeySpace = 32;
+inline constexpr unsigned kKeyLeft = 37;
+inline constexpr unsigned kKeyRight = 39;
+inline constexpr unsigned kKeyDown = 40;
+
+// Pixels a tick.
+inline constexpr int kStartSpeed = 2;
+inline constexpr int kDownSpeedGain = 10;
+// Ticks of a quarter turn and pixels a tick of a sideways move.
+inline constexpr int kOrderSpeed = 5;
+inline constexpr const char* kTurnOrder = "Rotation90Degres";
+inline constexpr const char* kMoveOrder = "SimpleTranslation";
+// The waiting tile hangs this far above the top of the well.
+inline constexpr int kDropHeight = 100;
+
+// The supply: four stacks of columns x 4 tiles in all.
+inline constexpr int kStackCount = 4;
+inline constexpr int kTilesPerColumn = 4;
+inline constexpr HitRect kStackRect{786, 128, 992, 736};
+inline constexpr std::size_t kMaxGemTiles = 3;
+
+inline constexpr std::string_view kDecorationImage = "Data/Images/GrandPionCarre.png";
+inline constexpr float kDecorationScale = 0.25f;
+inline constexpr int kDecorationSpanX = 1074;
+inline constexpr int kDecorationSpanY = 818;
+inline constexpr int kDecorationMargin = 25;
+inline constexpr int kDecorationOpacity = 30;
+inline constexpr int kDecorationFall = 3;
+inline constexpr int kDecorationRestartY = -210;
+inline constexpr float kDecorationTurn = 5.0f;
+
+inline constexpr std::string_view kLogoImage = "Data/Images/GameLogo_Stacks3D.png";
+inline constexpr Point kLogoPosition{20, 20};
+
+struct FrameLayout {
+    std::string_view image;
+    Point rest;
+};
+inline constexpr FrameLayout kNarrowFrame{"Data/Images/CadreJeuW5.png", {308, 107}};
+inline constexpr FrameLayout kWideFrame{"Data/Images/CadreJeuW7.png", {244, 107}};
+// The frame of a well of that many columns; none for another width.
+constexpr const FrameLayout* FrameFor(int columns) {
+    return columns == 7 ? &kNarrowFrame : columns == 9 ? &kWideFrame : nullptr;
+}
+
+// Gem pawns stand in two staggered columns, one row per colour.
+constexpr Point PawnPosition(int colour) {
+    return {colour % 2 == 1 ? 40 : 120, 300 + 60 * colour};
+}
+// A gem rests on its pawn this far from the pawn's top-left.
+inline constexpr Point kGemOnPawn{14, 11};
+
+inline constexpr Point kScorePanelPosition{51, 76};
+inline constexpr Point kTimeBonusPosition{861, 677};
+inline constexpr int kTimeBonusStep = 25;
+
+inline constexpr std::string_view kBannerImage = "Data/Images/NumberOfLines.png";
+inline constexpr int kBannerStartY = 202;
+inline constexpr Point kBannerRest{336, 152};
+
+inline constexpr HitRect kMenuRect{30, 700, 204, 748};
+inline constexpr ButtonLayout kMenuButton{"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
+                                          {30, 700}, {25, 695}, kMenuRect};
+inline constexpr int kMenuFadeStep = 50;
+
+inline constexpr Point kGemsBonusPosition{337, 289};
+inline constexpr Point kBonusValuePosition{452, 355};
+inline constexpr Point kEmptyBoxesPosition{277, 51};
+inline constexpr Point kYouWinPosition{392, 105};
+inline constexpr Point kGameOverPosition{397, 105};
+
+// The picture of the all-gems bonus, by its worth.
+constexpr std::string_view BonusValueImage(int points) {
+    if (points <= 100) return "Data/Images/Bonus100.png";
+    if (points >= 500) return "Data/Images/Bonus500.png";
+    if (points == 200) return "Data/Images/Bonus200.png";
+    if (points == 300) return "Data/Images/Bonus300.png";
+    return "Data/Images/Bonus400.png";
+}
+
+// Where the intro shows the goal, then where it keeps it.
+inline constexpr Point kObjectiveStart{920, 350};
+inline constexpr Point kObjectiveMiddle{457, 350};
+inline constexpr int kObjectiveY = 200;
+// Two-digit counts sit further left.
+constexpr int ObjectiveX(int linesLeft) {
+    return linesLeft >= 10 ? 30 : 53;
+}
+
+struct SoundEntry {
+    std::string_view name;
+    int channel;
+};
+inline constexpr std::array<SoundEntry, 10> kSounds = {{
+    {"Translate", 0},
+    {"Take", 0},
+    {"Goal", 2},
+    {"NewTile", 4},
+    {"Failure", 4},
+    {"Gemme", 6},
+    {"AllGemmes", 6},
+    {"Victory", 4},
+    {"Bonus", 4},
+    {"Ting", 2},
+}};
+
+}  // namespace stacks_layout

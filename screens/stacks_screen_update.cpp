@@ -1,0 +1,578 @@
+// One tick of the Stacks game: the help screen and the cards, the decor, the
+// intro, the supply of tiles, the falling tile with the player's queued moves
+// and turns, the landing, the settle pass and the victory and defeat.
+
+#include <algorithm>
+#include <string>
+
+#include "board/gem.h"
+#include "board/tile_base.h"
+#include "board/tile_stack.h"
+#include "engine/effects/climb_and_fade.h"
+#include "engine/effects/eased_move.h"
+#include "engine/effects/fade_in.h"
+#include "engine/effects/fade_out.h"
+#include "engine/effects/move_to.h"
+#include "engine/effects/move_with_bounce.h"
+#include "engine/effects/quarter_turn_left.h"
+#include "engine/effects/throb.h"
+#include "engine/effects/zoom_down.h"
+#include "engine/frame_counter.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/sequence.h"
+#include "engine/sound_manager.h"
+#include "engine/widgets/menu_tools.h"
+#include "flow/player.h"
+#include "platform/debug_log.h"
+#include "screens/left_counter.h"
+#include "screens/objective_counter.h"
+#include "screens/score_panel.h"
+#include "screens/stacks_help_screen.h"
+#include "screens/stacks_screen.h"
+#include "screens/stacks_screen_layout.h"
+#include "screens/time_bonus_counter.h"
+#include "screens/tuto_pop_up.h"
+
+using namespace stacks_layout;
+
+namespace {
+
+std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
+    auto effect = std::make_unique<Sequence>();
+    effect->Add(std::make_unique<ZoomDown>(20, 10.0f, zoomDelay));
+    effect->Add(std::make_unique<ClimbAndFade>(2, 80, 30));
+    return effect;
+}
+
+void SwitchToMenuMusic() {
+    if (g_SoundManager != nullptr) {
+        g_SoundManager->UnloadMusic();
+        g_SoundManager->LoadMusic("Data/Sounds/MainMusic.wav");
+        g_SoundManager->PlayMusic();
+    }
+}
+
+}  // namespace
+
+void StacksScreen::Update() {
+    if (UpdateHelpScreen() || UpdateTutoPopUp()) {
+        return;
+    }
+    if (introState_ == IntroState::NotStarted && level_->levelNumber > 0) {
+        introState_ = IntroState::BannerSliding;
+    }
+    menuButton_.Picture().TickEffect();
+    youWin_.TickEffect();
+    gameOver_.TickEffect();
+    UpdateDecorations();
+    CGrid* board = GetBoard();
+    board->Update();
+    OpenLineTutorial();
+    gemsBonus_.TickEffect();
+    bonusValue_.TickEffect();
+    tileStack_->Update();
+    emptyBoxes_.TickEffect();
+    UpdateGems();
+    GiveAllGemsBonus();
+    for (const auto& pawn : pawns_) {
+        pawn->TickEffect();
+    }
+    scorePanel_->Add(board->TakeStacksPoints());
+    scorePanel_->Update();
+    frame_.TickEffect();
+    logo_.TickEffect();
+    UpdateTimeBonus();
+    if (linesLeft_ == 0) {
+        UpdateVictory();
+    }
+    UpdateDefeat();
+    // Only the first intro state waits for the deal-in: the banner's slide
+    // goes on whether or not the stack is still dealing its tiles in.
+    if (!tileStack_->IsBusy() && introState_ == IntroState::NotStarted) {
+        return;
+    }
+    UpdateIntro();
+    if (incomingTile_) {
+        incomingTile_->Update();
+        if (!incomingTile_->IsAnimating()) {
+            incomingTile_->FinishEffects();
+        }
+    }
+    if (introState_ != IntroState::Playing || resultState_ != ResultState::Playing) {
+        return;
+    }
+    if (presetPoint_.x != 0 || presetPoint_.y != 0) {
+        OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFix), "Data/Images/TutoPopUpStacksFix.png",
+                     presetPoint_.x + 74, presetPoint_.y - 25);
+    }
+    if (linesLeft_ == 0) {
+        return;
+    }
+    if (fallingTile_ && !tileStack_->IsBusy()) {
+        OpenFallingTileTutorials();
+        CarryOutOrders();
+    }
+    if (!fallingTile_ && settled_) {
+        SupplyTile();
+    }
+    if (fallingTile_ && !tileStack_->IsBusy() && !fallingTile_->IsAnimating()) {
+        FallAndLand();
+    }
+    if (!settled_ && !board->IsBusy()) {
+        SettlePass();
+    }
+    menuButton_.CrossFade(menuHovered_);
+}
+
+bool StacksScreen::UpdateHelpScreen() {
+    if (introState_ == IntroState::NotStarted && level_->levelNumber == 0 && !helpScreen_) {
+        helpScreen_ = std::make_unique<StacksHelpScreen>();
+    }
+    if (!helpScreen_) {
+        return false;
+    }
+    // The game stands still while the help is open.
+    helpScreen_->Update();
+    if (helpScreen_->TakeCommand() == "Play") {
+        helpScreen_.reset();
+        if (introState_ == IntroState::NotStarted) {
+            introState_ = IntroState::BannerSliding;
+        }
+    }
+    return true;
+}
+
+bool StacksScreen::UpdateTutoPopUp() {
+    if (!tutoPopUp_) {
+        return false;
+    }
+    tutoPopUp_->Update();
+    if (!tutoPopUp_->IsFinished()) {
+        return true;
+    }
+    tutoPopUp_.reset();
+    return false;
+}
+
+void StacksScreen::UpdateDecorations() {
+    for (MenuPicture& decoration : decorations_) {
+        if (!decoration.Exists()) {
+            continue;
+        }
+        if (decoration.GetOpacity() < kDecorationOpacity) {
+            decoration.SetOpacity(decoration.GetOpacity() + 10);
+        }
+        Point at = decoration.GetPosition();
+        at.y += kDecorationFall;
+        if (at.y > 768) {
+            at.y = kDecorationRestartY;
+            at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
+        }
+        decoration.SetPosition(at);
+        SpriteGroup* group = decoration.GetGroup();
+        group->SetAngle(group->GetAngle() + kDecorationTurn);
+    }
+}
+
+bool StacksScreen::OpenTutorial(int flag, const char* image, int x, int y) {
+    if (tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(static_cast<TutoFlag>(flag))) {
+        return false;
+    }
+    OpenPopUp(image, x, y, false);
+    player_->SetTutoFlag(static_cast<TutoFlag>(flag), false);
+    return true;
+}
+
+void StacksScreen::OpenPopUp(const char* image, int x, int y, bool offsetHint) {
+    tutoPopUp_ = std::make_unique<TutoPopUp>(image, x, y, true, offsetHint);
+}
+
+void StacksScreen::OpenLineTutorial() {
+    if (tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(TutoFlag::TutoStacksLine)) {
+        return;
+    }
+    const SpriteHandle link = GetBoard()->GetFirstLinkSprite();
+    if (link == 0 || g_Renderer == nullptr) {
+        return;
+    }
+    const SpriteRecord& record = g_Renderer->GetSprite(link);
+    OpenTutorial(static_cast<int>(TutoFlag::TutoStacksLine), "Data/Images/TutoPopUpStacksLine.png", record.x + 74,
+                 record.y - 30);
+}
+
+void StacksScreen::UpdateGems() {
+    for (std::size_t i = gems_.size(); i-- > 0;) {
+        if (!gems_[i]) {
+            gems_.erase(gems_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        gems_[i]->Update();
+        // The gem stays on its pawn.
+        if (!gems_[i]->IsEffectRunning()) {
+            gems_[i]->DetachEffect();
+        }
+    }
+    for (std::size_t i = fadingGems_.size(); i-- > 0;) {
+        if (fadingGems_[i]) {
+            fadingGems_[i]->Update();
+            if (!fadingGems_[i]->IsEffectRunning()) {
+                fadingGems_[i].reset();
+            }
+        }
+        if (!fadingGems_[i]) {
+            fadingGems_.erase(fadingGems_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+bool StacksScreen::IsGemMoving() const {
+    return std::any_of(gems_.begin(), gems_.end(),
+                       [](const std::unique_ptr<Gem>& gem) { return gem && gem->IsEffectRunning(); });
+}
+
+void StacksScreen::GiveAllGemsBonus() {
+    const bool allCollected = std::all_of(colourCollected_.begin(), colourCollected_.end(),
+                                          [](unsigned char collected) { return collected != 0; });
+    if (!allCollected || allGemsBonusGiven_ || IsGemMoving() || GetBoard()->IsEffectRunning()) {
+        return;
+    }
+    for (const auto& pawn : pawns_) {
+        if (pawn->GetGroup() != nullptr) {
+            pawn->GetGroup()->CancelEffect();
+        }
+        pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
+    }
+    allGemsBonusGiven_ = true;
+    PlayMenuSound("AllGemmes");
+    if (g_Renderer != nullptr) {
+        g_Renderer->BringToFront(gemsBonus_.GetSprite());
+        g_Renderer->BringToFront(bonusValue_.GetSprite());
+    }
+    gemsBonus_.SetEffect(BonusPictureEffect(10));
+    bonusValue_.SetEffect(BonusPictureEffect(30));
+    scorePanel_->Add(static_cast<int>(pawns_.size()) * 100);
+}
+
+void StacksScreen::UpdateTimeBonus() {
+    if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing && g_FrameCounter % 50 == 0) {
+        timeBonus_->Decrement();
+    }
+    timeBonus_->Update();
+}
+
+bool StacksScreen::AreBonusPicturesIdle() const {
+    return !gemsBonus_.IsEffectRunning() && !bonusValue_.IsEffectRunning() && !emptyBoxes_.IsEffectRunning();
+}
+
+void StacksScreen::FadeOutTheGame() {
+    GetBoard()->FadeOutBoard(false);
+    tileStack_->FadeOutAll();
+    if (incomingTile_) {
+        incomingTile_->FinishEffects();
+        incomingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+    }
+    if (frame_.GetGroup() != nullptr) {
+        frame_.GetGroup()->CancelEffect();
+    }
+    frame_.SetEffect(std::make_unique<FadeOut>(0, 50));
+    SwitchToMenuMusic();
+}
+
+void StacksScreen::UpdateVictory() {
+    CGrid* board = GetBoard();
+    const bool boardIdle = !board->IsBusy() && !board->IsEffectRunning();
+    if (resultState_ == ResultState::Playing && boardIdle && !scorePanel_->IsCounting() && AreBonusPicturesIdle()) {
+        if (g_Renderer != nullptr) {
+            g_Renderer->BringToFront(emptyBoxes_.GetSprite());
+        }
+        auto effect = std::make_unique<Sequence>();
+        effect->Add(std::make_unique<FadeIn>(0, 20, 100, 0, "Bonus"));
+        effect->Add(std::make_unique<FadeOut>(80, 20));
+        emptyBoxes_.SetEffect(std::move(effect));
+        board->AwardEmptyCellBonus();
+        resultState_ = ResultState::EmptyCellBonus;
+    }
+    if (resultState_ == ResultState::EmptyCellBonus && !board->IsBusy() && !board->IsEffectRunning() &&
+        AreBonusPicturesIdle() && !IsGemMoving()) {
+        if (g_Renderer != nullptr) {
+            g_Renderer->BringToFront(youWin_.GetSprite());
+        }
+        youWin_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        if (fallingTile_) {
+            fallingTile_->FinishEffects();
+            fallingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+        }
+        FadeOutTheGame();
+        resultState_ = ResultState::YouWin;
+    }
+    if (resultState_ == ResultState::YouWin && !youWin_.IsEffectRunning() && !board->IsBusy()) {
+        scorePanel_->MoveToFinalLayout();
+        resultState_ = ResultState::FinalLayout;
+    }
+    if (resultState_ == ResultState::FinalLayout && !scorePanel_->IsBusy()) {
+        scorePanel_->SetThrobWhileCounting(false);
+        scorePanel_->Add(timeBonus_->GetValue());
+        PlayMenuSound("Bonus");
+        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
+        resultState_ = ResultState::PouringTimeBonus;
+    }
+    if (resultState_ == ResultState::PouringTimeBonus) {
+        // The bonus is already in the score; the counter only runs down.
+        const int step = timeBonus_->GetValue() > 50 ? 5 : 1;
+        for (int i = 0; i < step && timeBonus_->GetValue() > 0; ++i) {
+            timeBonus_->Decrement();
+        }
+        if (g_FrameCounter % 20 == 0) {
+            PlayMenuSound("Ting");
+        }
+        if (timeBonus_->GetValue() == 0) {
+            scorePanel_->SetThrobWhileCounting(true);
+            resultState_ = ResultState::TimeBonusPoured;
+        }
+    }
+    if (resultState_ == ResultState::TimeBonusPoured && !scorePanel_->IsBusy()) {
+        PlayMenuSound("Victory");
+        scorePanel_->ShowFinalScore();
+        resultState_ = ResultState::FinalScore;
+    }
+    if (resultState_ == ResultState::FinalScore && !scorePanel_->IsBusy()) {
+        youWin_.SetEffect(std::make_unique<FadeOut>(75, 10));
+        resultState_ = ResultState::WinFading;
+    }
+    if (resultState_ == ResultState::WinFading && !youWin_.IsEffectRunning()) {
+        SetCommand("GameWon");
+        resultState_ = ResultState::GameWonSent;
+    }
+}
+
+void StacksScreen::UpdateDefeat() {
+    CGrid* board = GetBoard();
+    if (resultState_ == ResultState::Lost && !board->IsBusy() && !board->IsEffectRunning() &&
+        AreBonusPicturesIdle() && !IsGemMoving()) {
+        if (g_Renderer != nullptr) {
+            g_Renderer->BringToFront(gameOver_.GetSprite());
+        }
+        gameOver_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Failure"));
+        fallingTile_.reset();
+        FadeOutTheGame();
+        resultState_ = ResultState::GameOverShown;
+    }
+    if (resultState_ == ResultState::GameOverShown && !gameOver_.IsEffectRunning()) {
+        gameOver_.SetEffect(std::make_unique<FadeOut>(100, 10));
+        resultState_ = ResultState::GameOverFading;
+    }
+    // Left again on every tick until the hub takes the screen away.
+    if (resultState_ == ResultState::GameOverFading && !gameOver_.IsEffectRunning()) {
+        SetCommand("GameLost");
+    }
+}
+
+void StacksScreen::UpdateIntro() {
+    if (introState_ != IntroState::NotStarted) {
+        banner_.TickEffect();
+        if (!banner_.IsEffectRunning() && introState_ == IntroState::BannerSliding) {
+            linesCounter_ = std::make_unique<LeftCounter>(level_->waveColourCounts.at(0), false);
+            introState_ = IntroState::CounterBouncing;
+            objectiveCounter_ = std::make_unique<ObjectiveCounter>(linesLeft_, linesLeft_, true);
+            objectiveCounter_->Place(kObjectiveStart.x, kObjectiveStart.y);
+            objectiveCounter_->SetEffect(
+                std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, 0, 30, "Goal"));
+        }
+    }
+    if (objectiveCounter_) {
+        objectiveCounter_->Update();
+        if (!objectiveCounter_->IsEffectRunning()) {
+            objectiveCounter_->TakeEffect();
+        }
+    }
+    if (linesCounter_) {
+        linesCounter_->Update();
+    }
+    if (introState_ == IntroState::CounterBouncing && !objectiveCounter_->IsEffectRunning()) {
+        linesCounter_->StartFadeIn();
+        banner_.SetEffect(std::make_unique<FadeOut>(0, 50));
+        introState_ = IntroState::LabelFadingIn;
+    }
+    if (introState_ == IntroState::LabelFadingIn && !linesCounter_->IsFadingIn()) {
+        objectiveCounter_->SetEffect(
+            std::make_unique<MoveWithBounce>(ObjectiveX(linesLeft_), kObjectiveY, 0, 30, "Translate"));
+        objectiveCounter_->StartHighlight();
+        introState_ = IntroState::CounterMoving;
+    }
+    if (introState_ == IntroState::CounterMoving && !objectiveCounter_->IsEffectRunning()) {
+        scorePanel_->StartBadgeCycling();
+        linesCounter_->StartCycling();
+        introState_ = IntroState::CyclingStarted;
+    }
+    if (introState_ == IntroState::CyclingStarted) {
+        menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        timeBonus_->SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        introState_ = IntroState::MenuFadingIn;
+    }
+    if (introState_ == IntroState::MenuFadingIn && !menuButton_.Picture().IsEffectRunning()) {
+        introState_ = IntroState::Playing;
+    }
+}
+
+void StacksScreen::OpenFallingTileTutorials() {
+    const Point at = fallingTile_->GetPosition();
+    std::vector<int> sides;
+    fallingTile_->GetSides(sides);
+    const bool hasBlankSide = std::find(sides.begin(), sides.end(), 0) != sides.end();
+    struct Card {
+        TutoFlag flag;
+        const char* image;
+        bool applies;
+    };
+    const Card cards[] = {
+        {TutoFlag::TutoStacksFirst, "Data/Images/TutoPopUpStacksFirst.png", true},
+        {TutoFlag::TutoStacksGem, "Data/Images/TutoPopUpStacksGem.png", fallingTile_->HasGem()},
+        {TutoFlag::TutoStacksBomb, "Data/Images/TutoPopUpStacksBomb.png", fallingTile_->GetBombKind() != 0},
+        {TutoFlag::TutoStacksBlack, "Data/Images/TutoPopUpMonstersBlack.png", fallingTile_->IsBlack()},
+        {TutoFlag::TutoStacksWhite, "Data/Images/TutoPopUpMonstersWhite.png", hasBlankSide},
+    };
+    for (const Card& card : cards) {
+        if (card.applies) {
+            OpenTutorial(static_cast<int>(card.flag), card.image, at.x + 74, at.y);
+        }
+    }
+}
+
+void StacksScreen::CarryOutOrders() {
+    fallingTile_->Update();
+    if (fallingTile_->IsAnimating()) {
+        return;
+    }
+    fallingTile_->FinishEffects();
+    if (orders_.empty()) {
+        return;
+    }
+    // One order a tick at most.
+    const AnimationOrder& order = orders_.front();
+    if (order.kind == kTurnOrder) {
+        fallingTile_->QueueEffect(std::make_unique<QuarterTurnLeft>(order.speed), false);
+    } else if (order.kind == kMoveOrder) {
+        fallingTile_->QueueEffect(std::make_unique<MoveTo>(order.targetX, order.targetY, 0, order.speed), true);
+    } else {
+        // Only those two kinds are ever queued; another stays at the head.
+        return;
+    }
+    orders_.pop_front();
+}
+
+void StacksScreen::SupplyTile() {
+    if (incomingTile_ && !incomingTile_->IsAnimating()) {
+        fallingTile_ = std::move(incomingTile_);
+    }
+    if (incomingTile_ || tileStack_->IsBusy()) {
+        return;
+    }
+    std::unique_ptr<TileBase> tile = tileStack_->PopTile();
+    if (!tile) {
+        // The fill has run out: the next wave starts at the start speed and
+        // with no leftover orders.
+        fallSpeed_ = baseSpeed_ = startSpeed_;
+        orders_.clear();
+        // A wave that cannot start is no win: no word is left.
+        NextWave();
+        column_ = columns_ / 2;
+        return;
+    }
+    // Up or down to the height of the drop point first, then across to it.
+    const Point top = GetBoard()->CellToPixel(columns_ / 2, 0);
+    const Point drop{top.x, top.y - kDropHeight};
+    auto move = std::make_unique<Sequence>();
+    move->Add(std::make_unique<EasedMove>(tile->GetPosition().x, drop.y, 0, 10));
+    move->Add(std::make_unique<EasedMove>(drop.x, drop.y, 0, 10));
+    tile->QueueEffect(std::move(move), true);
+    fallSpeed_ = baseSpeed_;
+    column_ = columns_ / 2;
+    // A bomb on it pulses while it waits and falls.
+    tile->StartPulse();
+    incomingTile_ = std::move(tile);
+}
+
+void StacksScreen::FallAndLand() {
+    CGrid* board = GetBoard();
+    fallingTile_->MoveBy(0, fallSpeed_);
+    if (board->CanTileBeAt(fallingTile_.get())) {
+        return;
+    }
+    orders_.clear();
+    fallingTile_->CancelEffects();
+    fallingTile_->MoveBy(0, -fallSpeed_);
+    TileBase* landed = fallingTile_.get();
+    bool matched = false;
+    const bool dropped = board->DropTile(fallingTile_, true, &matched);
+    if (matched) {
+        const Point at = landed->GetPosition();
+        OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFit), "Data/Images/TutoPopUpStacksFit.png", at.x + 74,
+                     at.y - 25);
+    }
+    if (dropped) {
+        // The board owns the tile now.
+        fallingTile_.reset();
+        settled_ = false;
+    } else {
+        // Its centre is not over a cell of the well: the stack reached the top.
+        resultState_ = ResultState::Lost;
+    }
+}
+
+void StacksScreen::SettlePass() {
+    CGrid* board = GetBoard();
+    platform::WriteDebugLine("RebuildEdgeArray appelé juste avant EliminateLines");
+    board->RebuildEdgeArray(true);
+    const bool line = board->EliminateLines(IsPlayerOnFirstLevels());
+    bool exploded = false;
+    while (board->ExplodeBombs(true, false)) {
+        exploded = true;
+        platform::WriteDebugLine("¤¤¤¤¤¤ Une Bombe vient d'exploser");
+    }
+    TakeCollectedGems();
+    if (line) {
+        --linesLeft_;
+        objectiveCounter_ = std::make_unique<ObjectiveCounter>(linesLeft_, level_->linesToMake, false);
+        objectiveCounter_->SetPosition(ObjectiveX(linesLeft_), kObjectiveY);
+        if (linesCounter_) {
+            linesCounter_->Throb();
+        }
+        // The first two levels explain every line, without a flag.
+        if (!tutoPopUp_ && IsPlayerOnFirstLevels()) {
+            OpenPopUp("Data/Images/TutoPopUpStacksNewLine.png", 700, 50, true);
+        }
+        board->Update();
+    }
+    if (line || exploded) {
+        // The tiles above drop; the pass runs again once the board is idle.
+        board->ApplyGravity(0, 1, 50);
+    } else {
+        settled_ = true;
+    }
+}
+
+void StacksScreen::TakeCollectedGems() {
+    std::vector<std::unique_ptr<Gem>> collected;
+    GetBoard()->CollectGems(collected);
+    for (std::unique_ptr<Gem>& gem : collected) {
+        if (!gem) {
+            continue;
+        }
+        const int c = gem->GetColour();
+        const bool hasPawn = c >= 1 && c <= static_cast<int>(pawns_.size());
+        if (hasPawn && colourCollected_[static_cast<std::size_t>(c - 1)] == 0) {
+            // The first gem of its colour flies to its pawn and stays there.
+            gem->BringToFront();
+            const Point pawn = pawns_[static_cast<std::size_t>(c - 1)]->GetPosition();
+            gem->SetEffect(std::make_unique<EasedMove>(pawn.x + kGemOnPawn.x, pawn.y + kGemOnPawn.y, 20, 5, "Gemme",
+                                                       "Gemme"));
+            colourCollected_[static_cast<std::size_t>(c - 1)] = 1;
+            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(std::make_unique<Throb>(0, 100, 10));
+            gems_.push_back(std::move(gem));
+        } else {
+            gem->SetEffect(std::make_unique<FadeOut>(20, 20));
+            fadingGems_.push_back(std::move(gem));
+        }
+    }
+}
