@@ -255,8 +255,8 @@ void StacksScreen::GiveAllGemsBonus() {
 }
 
 void StacksScreen::UpdateTimeBonus() {
-    if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing && g_FrameCounter % 50 == 0) {
-        timeBonus_->Decrement();
+    if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing) {
+        timeBonus_->OnPlayTick();
     }
     timeBonus_->Update();
 }
@@ -319,13 +319,7 @@ void StacksScreen::UpdateVictory() {
     }
     if (resultState_ == ResultState::PouringTimeBonus) {
         // The bonus is already in the score; the counter only runs down.
-        const int step = timeBonus_->GetValue() > 50 ? 5 : 1;
-        for (int i = 0; i < step && timeBonus_->GetValue() > 0; ++i) {
-            timeBonus_->Decrement();
-        }
-        if (g_FrameCounter % 20 == 0) {
-            PlayMenuSound("Ting");
-        }
+        timeBonus_->RunDown();
         if (timeBonus_->GetValue() == 0) {
             scorePanel_->SetThrobWhileCounting(true);
             resultState_ = ResultState::TimeBonusPoured;

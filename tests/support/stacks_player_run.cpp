@@ -1,0 +1,56 @@
+#include "tests/support/stacks_player_run.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/frame_counter.h"
+#include "engine/palette.h"
+#include "engine/screen.h"
+#include "flow/game.h"
+#include "flow/player.h"
+#include "flow/roster_file.h"
+#include "screens/stacks_screen.h"
+#include "tests/support/stacks_player.h"
+
+StacksRun PlayStacksLevel(int level, int tickBudget) {
+    StacksRun run;
+    run.level = level;
+    {
+        Roster roster;
+        auto player = std::make_unique<Player>("Bot");
+        for (int flag = 0; flag < kTutoFlagCount; ++flag) player->SetTutoFlag(static_cast<TutoFlag>(flag), false);
+        for (int won = 0; won < level; ++won) player->RecordStacksScore(100);
+        roster.push_back(std::move(player));
+        RosterFile().Save(roster);
+    }
+    std::srand(static_cast<unsigned>(level) + 1);
+    ResetColourDigits();
+    g_FrameCounter = 0;
+    Game game;
+    game.Update();
+    game.GetCurrentScreen()->SetCommand("PlayStacks");
+    StacksPlayer bot(game);
+    int linesLeft = -1;
+    for (run.ticks = 0; run.ticks < tickBudget; ++run.ticks) {
+        game.Update();
+        const auto* screen = dynamic_cast<const StacksScreen*>(game.GetCurrentScreen());
+        if (screen == nullptr) break;
+        if (screen->GetHelpScreen() != nullptr) {
+            // Any click closes the help of the first level.
+            game.OnLButtonUp(0, 512, 384);
+            continue;
+        }
+        if (linesLeft < 0) run.linesToMake = screen->GetLinesLeft();
+        linesLeft = screen->GetLinesLeft();
+        if (screen->GetResultState() != StacksScreen::ResultState::Playing) {
+            run.lost = screen->GetResultState() >= StacksScreen::ResultState::Lost;
+            continue;
+        }
+        bot.Act();
+    }
+    run.linesMade = run.linesToMake - std::max(linesLeft, 0);
+    run.won = game.GetRoster().front()->GetStacksLevel() == level + 1;
+    run.lost = run.lost && !run.won;
+    return run;
+}
