@@ -11,6 +11,16 @@ struct StacksRun {
     int ticks = 0;          // hub ticks from the Play word to the end of the level
 };
 
+class Game;
+
+// Writes the roster file: one player at that Stacks level who has seen every
+// tutorial card.
+void WriteStacksRoster(int level);
+
+// From the main menu through the Stacks button and the Play button into the
+// level, by mouse events; false when the level did not open.
+bool EnterStacksLevelThroughHub(Game& game);
+
 // In the current working directory (which needs the game's Data), with a
 // seeded generator and a player at that level who has seen every card.
 StacksRun PlayStacksLevel(int level, int tickBudget);
