@@ -7,13 +7,54 @@
 # pixel of a picture at its place on the screen), and kept under the build
 # folder. Ends with the Quit button, which must leave with exit code 0 and
 # leave the new player in the roster file.
+#
+# With no screen size given it plays on three screens, without a window
+# manager: 1024x768, 1280x1024 and 1920x1080. On the larger ones the game's
+# 1024 by 768 picture must fill the screen's height or width, centred, with
+# black bars and nothing cut off; screenshots are scaled back to game pixels
+# for the checks, and clicks are aimed at the scaled picture.
 set -euo pipefail
 
-game="$(realpath "${1:?usage: menu_screenshots.sh path/to/orvane [screenshot folder]}")"
+usage="usage: menu_screenshots.sh path/to/orvane [screenshot folder [screen size]]"
+game="$(realpath "${1:?$usage}")"
 build="$(dirname "$game")"
 data="$build/Data"
 shots="$(mkdir -p "${2:-$build/menu_screenshots}" && realpath "${2:-$build/menu_screenshots}")"
+screen="${3:-}"
+if [ -z "$screen" ]; then
+    for size in 1024x768 1280x1024 1920x1080; do
+        echo "== menu screenshots on a $size screen"
+        "${BASH_SOURCE[0]}" "$game" "$shots/$size" "$size" || exit 1
+    done
+    exit 0
+fi
 rm -f "$shots"/*.png
+
+# Where SDL puts the letterboxed picture: scaled by the smaller of the two
+# ratios, rounded down, centred.
+screen_width=${screen%x*}
+screen_height=${screen#*x}
+if [ $((screen_width * 768)) -le $((screen_height * 1024)) ]; then
+    picture_width=$screen_width
+    picture_height=$((768 * screen_width / 1024))
+else
+    picture_height=$screen_height
+    picture_width=$((1024 * screen_height / 768))
+fi
+picture_x=$(((screen_width - picture_width) / 2))
+picture_y=$(((screen_height - picture_height) / 2))
+native=0
+[ "$picture_width" -eq 1024 ] && native=1
+# A picture shows when this share of its pixels matches (scaling to the
+# screen and back softens every edge), and is absent below the other.
+shown_percent=95
+absent_percent=50
+tolerance=12
+if [ "$native" -eq 0 ]; then
+    shown_percent=60
+    absent_percent=25
+    tolerance=40
+fi
 
 fail() {
     echo "menu screenshots FAILED: $*" >&2
@@ -31,9 +72,7 @@ for tool in Xvfb xdpyinfo xdotool import convert identify; do
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
-# The screen is the game's own size, so the full-screen window maps its
-# pixels one to one and the root window is the game's picture.
-xvfb_session_start 1024x768
+xvfb_session_start "$screen"
 
 ln -s "$data" "$workdir/Data"
 (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
@@ -41,15 +80,39 @@ game_pid=$!
 
 xvfb_wait_for_window 100
 
-# Mouse events in game pixels.
+# Mouse events in game pixels, aimed at the middle of that pixel on screen.
+to_screen_x() { echo $((picture_x + (2 * $1 + 1) * picture_width / 2048)); }
+to_screen_y() { echo $((picture_y + (2 * $1 + 1) * picture_height / 1536)); }
 click() {
-    DISPLAY="$display" xdotool mousemove "$1" "$2"
+    DISPLAY="$display" xdotool mousemove "$(to_screen_x "$1")" "$(to_screen_y "$2")"
     sleep 0.05
     DISPLAY="$display" xdotool click 1
     sleep 0.1
 }
 park_mouse() {
-    DISPLAY="$display" xdotool mousemove 10 10
+    DISPLAY="$display" xdotool mousemove "$(to_screen_x 10)" "$(to_screen_y 10)"
+}
+
+# Takes a screenshot as current.png in game pixels; false when the screen
+# outside the picture is not all black (the picture is cropped or shifted).
+screenshot() {
+    DISPLAY="$display" import -window root "$shots/screen.png"
+    bars_black=1
+    if [ "$native" -eq 0 ]; then
+        local bar maxima
+        # The two bars: left and right of the picture, or above and below.
+        for bar in "${picture_x}x${screen_height}+0+0" "${picture_x}x${screen_height}+$((picture_x + picture_width))+0" \
+            "${screen_width}x${picture_y}+0+0" "${screen_width}x${picture_y}+0+$((picture_y + picture_height))"; do
+            case "$bar" in 0x* | *x0+*) continue ;; esac
+            maxima="$(convert "$shots/screen.png" -crop "$bar" +repage -format '%[fx:maxima]' info:)"
+            [ "$maxima" = "0" ] || bars_black=0
+        done
+        convert "$shots/screen.png" -crop "${picture_width}x${picture_height}+${picture_x}+${picture_y}" +repage \
+            -resize '1024x768!' "$shots/current.png"
+        rm -f "$shots/screen.png"
+    else
+        mv "$shots/screen.png" "$shots/current.png"
+    fi
 }
 
 # How much of a picture the last screenshot shows at (x, y): the percentage
@@ -62,9 +125,9 @@ match_percent() {
         <(convert "$image" -depth 8 -alpha on txt:- | tail -n +2 | awk '{print $3}') \
         <(convert "$shots/current.png" -crop "${size}+${x}+${y}" +repage -depth 8 -alpha off txt:- |
             tail -n +2 | awk '{print $3}') |
-        awk '
+        awk -v tolerance="$tolerance" '
             function hex(s, i,   d) { d = "0123456789ABCDEF"; return (index(d, substr(s, i, 1)) - 1) * 16 + index(d, substr(s, i + 1, 1)) - 1 }
-            function near(a, b) { return a - b <= 12 && b - a <= 12 }
+            function near(a, b) { return a - b <= tolerance && b - a <= tolerance }
             {
                 p = toupper($1); s = toupper($2)
                 if (length(p) < 9 || hex(p, 8) != 255) next
@@ -88,7 +151,7 @@ checks_pass() {
         fi
         percent="$(match_percent "$data/Images/$image" "$x" "$y")"
         report+="  $image at $x,$y: $percent%"$'\n'
-        if { [ "$shown" -eq 1 ] && [ "$percent" -lt 95 ]; } || { [ "$shown" -eq 0 ] && [ "$percent" -gt 50 ]; }; then
+        if { [ "$shown" -eq 1 ] && [ "$percent" -lt "$shown_percent" ]; } || { [ "$shown" -eq 0 ] && [ "$percent" -gt "$absent_percent" ]; }; then
             all=1
         fi
     done
@@ -103,8 +166,8 @@ expect_picture() {
     local deadline=$((SECONDS + timeout))
     while true; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing $name"
-        DISPLAY="$display" import -window root "$shots/current.png"
-        if checks_pass "$@"; then
+        screenshot
+        if checks_pass "$@" && [ "$bars_black" -eq 1 ]; then
             mv "$shots/current.png" "$shots/$name.png"
             echo "-- $name.png"
             printf '%s' "$report"
@@ -112,6 +175,7 @@ expect_picture() {
         fi
         if [ "$SECONDS" -ge "$deadline" ]; then
             mv "$shots/current.png" "$shots/$name.failed.png"
+            [ "$bars_black" -eq 1 ] || report+="  the screen outside the ${picture_width}x${picture_height} picture at $picture_x,$picture_y is not black"$'\n'
             fail "$name never showed as expected; last screenshot $name.failed.png:"$'\n'"$report"
         fi
         $action
@@ -170,4 +234,4 @@ xvfb_wait_for_game_exit 50 Quit
 head -n 1 "$workdir/Orvane.ply" | grep -qx "ann" || fail "the roster file does not start with the player ann"
 rm -f "$shots/current.png"
 
-echo "menu screenshots passed: player choice, main page and Puzzle page as expected, in $shots"
+echo "menu screenshots passed on $screen: player choice, main page and Puzzle page as expected, in $shots"
