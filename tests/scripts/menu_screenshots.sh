@@ -78,7 +78,8 @@ ln -s "$data" "$workdir/Data"
 (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
 game_pid=$!
 
-xvfb_wait_for_window 100
+# A loaded machine may take a while to start the game.
+xvfb_wait_for_window 300
 
 # Mouse events in game pixels, aimed at the middle of that pixel on screen.
 to_screen_x() { echo $((picture_x + (2 * $1 + 1) * picture_width / 2048)); }
