@@ -35,6 +35,7 @@ unset SDL_VIDEODRIVER SDL_AUDIODRIVER ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 tests/scripts/real_window_check.sh "$ORVANE_BUILD/orvane" || failed+=("real-window check")
 tests/scripts/exit_saves_check.sh "$ORVANE_BUILD/orvane" || failed+=("exit-save check")
 tests/scripts/menu_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("menu screenshots")
+tests/scripts/options_and_score_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("options and score screenshots")
 
 # ---- Fuzz step ---------------------------------------------------------------
 # Runs only when fuzz/ exists: its libFuzzer targets (CMake option ORVANE_FUZZ,

@@ -11,7 +11,9 @@
 #include "engine/effects/zoom_down.h"
 #include "engine/glyph_text.h"
 #include "engine/renderer.h"
+#include "engine/safe_math.h"
 #include "engine/sequence.h"
+#include "engine/sprite_group.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
 #include "flow/score_screen_layout.h"
@@ -170,7 +172,15 @@ void ScoreScreen::BuildLabels(const std::string& bestName) {
 
     std::vector<SpriteHandle> letters;
     int tallest = 0;
-    const Size nameSize = MakeNameSprites(bestName, &name_.Group(), &letters, &tallest, kScoreTextScale);
+    SpriteGroup unscaled;
+    const Size nameSize = MakeNameSprites(bestName, &unscaled, &letters, &tallest, kScoreTextScale);
+    // The letters come with their advance scaled but tall letters standing
+    // a full-size 10 pixels higher; at half size they stand 5 higher.
+    for (const SpriteHandle letter : letters) {
+        SpriteRecord& record = g_Renderer->GetSprite(letter);
+        record.y = SafeTrunc(record.y * kScoreTextScale);
+        name_.Group().AddLayer(letter);
+    }
     name_.Adopt(letters);
     name_.SetSpriteAlpha(0);
     name_.Group().SetScale(kScoreTextScale, kScoreTextScale);
