@@ -2,6 +2,7 @@
 // keeps must be sound players, and saving them must give a file that reads
 // back the same and undamaged.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,23 @@ void CheckPlayer(const Player& player) {
 }
 
 }  // namespace
+
+// Inputs up to 16 KB unless the command line says otherwise: a player who
+// has reached the endless level of every mode takes about 2.5 KB, so
+// libFuzzer's default of 4096 bytes never holds two of them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args(*argv, *argv + *argc);
+    static char maxLen[] = "-max_len=16384";
+    const bool given = std::any_of(args.begin(), args.end(),
+                                   [](const char* arg) { return std::string_view(arg).starts_with("-max_len="); });
+    if (!given) {
+        args.push_back(maxLen);
+        *argc = static_cast<int>(args.size());
+        args.push_back(nullptr);
+        *argv = args.data();
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     srand(1);
