@@ -94,6 +94,15 @@ match_percent() {
             END { if (counted < 20) print 0; else print int(100 * same / counted) }'
 }
 
+# A picture named in a check: a file of the generated Images folder, or an
+# absolute path (a crop that the script made itself).
+picture_path() {
+    case "$1" in
+        /*) echo "$1" ;;
+        *) echo "$data/Images/$1" ;;
+    esac
+}
+
 # "picture x y" shows; "!picture x y" does not.
 checks_pass() {
     local check image x y percent shown=1 all=0
@@ -105,8 +114,8 @@ checks_pass() {
             shown=0
             image="${image:1}"
         fi
-        percent="$(match_percent "$data/Images/$image" "$x" "$y")"
-        report+="  $image at $x,$y: $percent%"$'\n'
+        percent="$(match_percent "$(picture_path "$image")" "$x" "$y")"
+        report+="  ${image##*/} at $x,$y: $percent%"$'\n'
         if { [ "$shown" -eq 1 ] && [ "$percent" -lt "$shown_percent" ]; } || { [ "$shown" -eq 0 ] && [ "$percent" -gt "$absent_percent" ]; }; then
             all=1
         fi

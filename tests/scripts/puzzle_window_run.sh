@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Plays into the first Puzzle level in a real window under Xvfb, in a
+# temporary working directory without a roster file: a new player from the
+# player choice, the main page, the Puzzle page and its Play button, the
+# level's help screen and first card closed by clicks, then a screenshot of
+# the level checked (the frame, the Menu button, tiles on the board), a
+# click on a tile, Escape for the pop-up menu (screenshot checked) and its
+# Resume item, which closes it. Ends with SIGTERM, which must leave with exit
+# code 0. The screenshots are kept under the build folder.
+set -euo pipefail
+
+game="$(realpath "${1:?usage: puzzle_window_run.sh path/to/orvane [screenshot folder]}")"
+build="$(dirname "$game")"
+data="$build/Data"
+shots="$(mkdir -p "${2:-$build/puzzle_screenshots}" && realpath "${2:-$build/puzzle_screenshots}")"
+rm -f "$shots"/*.png
+
+fail() {
+    echo "Puzzle window run FAILED: $*" >&2
+    if [ -n "${workdir:-}" ] && [ -f "$workdir/stderr.txt" ]; then
+        echo "--- the game's stderr:" >&2
+        tail -n 20 "$workdir/stderr.txt" >&2
+    fi
+    echo "screenshots so far are in $shots" >&2
+    exit 1
+}
+
+[ -d "$data/Images" ] || fail "no generated art in $data"
+for tool in Xvfb xdpyinfo xdotool import convert identify; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screenshot_checks.sh"
+# The game's own size: its pixels map one to one onto the screen.
+screenshot_geometry 1024x768
+xvfb_session_start 1024x768
+
+ln -s "$data" "$workdir/Data"
+(cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
+game_pid=$!
+
+# A loaded machine may take a while to start the game.
+xvfb_wait_for_window 300
+
+# A first start: the player "ann", typed on the panel's keyboard.
+park_mouse
+expect_picture choose_player 30 nothing "ChoosePlayer.png 179 82"
+click 262 295
+click 362 429
+click 362 429
+sleep 0.6
+click 500 640
+park_mouse
+expect_picture main_page 60 skip_logos "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
+
+# The Puzzle page, then Play.
+click 800 300
+park_mouse
+expect_picture game_page 30 nothing "ButtonPlay.png 784 700"
+sleep 1
+click 860 720
+park_mouse
+
+# Level 0 opens on its help screen; a click closes it. The first card comes
+# once the waiting tile has arrived, and takes a click after 80 ticks.
+expect_picture help_screen 30 nothing "GameTitlePuzzle.png 371 346"
+click 512 384
+park_mouse
+expect_picture first_card 30 nothing "TutoPopUpPuzzleFirst.png 520 304"
+sleep 2.5
+click 10 10
+park_mouse
+
+# The level: the frame resting around the board, the Menu button, and a
+# tile in each corner cell of the board (layout 0: 7 by 6 cells from
+# (388, 172), the playable ones inside the ring). A tile shows one of the
+# north triangles of the eight colour pictures.
+# The board and the panels lie over parts of the frame: its left and right
+# sides are checked, between the time bonus and the progress bar.
+frame_size="$(identify -format '%w %h' "$data/Images/CadreJeuPuzzle.png")"
+read -r frame_w frame_h <<<"$frame_size"
+frame_x=$((612 - frame_w / 2))
+frame_y=$((364 - frame_h / 2))
+convert "$data/Images/CadreJeuPuzzle.png" -crop "48x400+0+120" +repage "$workdir/frame_left.png"
+convert "$data/Images/CadreJeuPuzzle.png" -crop "48x400+$((frame_w - 48))+120" +repage "$workdir/frame_right.png"
+frame_check=("$workdir/frame_left.png $frame_x $((frame_y + 120))"
+    "$workdir/frame_right.png $((frame_x + frame_w - 48)) $((frame_y + 120))")
+expect_picture puzzle_level 30 nothing "${frame_check[@]}" "ButtonMenu.png 30 700" "!TutoPopUpPuzzleFirst.png 520 304"
+tile_shown() {
+    local x=$1 y=$2 digit percent
+    for digit in 0 1 2 3 4 5 6 7; do
+        percent="$(match_percent "$data/Images/CarreNord$digit.png" "$x" "$y")"
+        [ "$percent" -ge 95 ] && return 0
+    done
+    return 1
+}
+cp "$shots/puzzle_level.png" "$shots/current.png"
+for cell in "452 236" "708 236" "452 428" "708 428"; do
+    read -r x y <<<"$cell"
+    tile_shown "$x" "$y" || fail "no tile shows in the cell at $x,$y of puzzle_level.png"
+done
+echo "  tiles in the four corner cells"
+
+# A click on a tile turns it; Escape opens the pop-up menu over the board.
+click 484 268
+sleep 0.5
+park_mouse
+DISPLAY="$display" xdotool key Escape
+expect_picture pop_up 30 nothing \
+    "PopUp_ResumeGame.png 516 279" "PopUp_Help.png 578 217" "PopUp_RestartLevel.png 511 400"
+
+# Resume closes it and the level is back.
+click 612 293
+park_mouse
+expect_picture resumed 30 nothing "!PopUp_ResumeGame.png 516 279" "ButtonMenu.png 30 700" "${frame_check[@]}"
+rm -f "$shots/current.png"
+
+kill -TERM "$game_pid"
+xvfb_wait_for_game_exit 50 SIGTERM
+[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+
+echo "Puzzle window run passed: the level, a turn, the pop-up menu and back, in $shots"
