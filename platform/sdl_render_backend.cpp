@@ -120,9 +120,41 @@ void SdlRenderBackend::ReleaseTexture(int texture) {
     textures_.erase(found);
 }
 
+void SdlRenderBackend::UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current = mode;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current != mode) {
+        SDL_SetTextureScaleMode(texture, mode);
+    }
+}
+
 void SdlRenderBackend::BeginFrame() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (scaleMode_ != SDL_ScaleModeLinear) {
+        return;
+    }
+    // Unfiltered drawing of a sprite at its own size on whole pixels shows
+    // the very pixels that linear filtering shows, for much less work in a
+    // software rasteriser. Every texture starts the frame unfiltered when
+    // the picture is shown one to one; the first sprite of a texture that
+    // needs filtering turns it back to linear for the rest of the frame.
+    // SDL sets the filtering on the texture at once, so sprites queued
+    // before may be drawn filtered too: they show the same pixels either
+    // way, and the queue is never flushed for it, so draws from one page
+    // stay in one batch.
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    unscaledOutput_ = scaleX == 1.0f && scaleY == 1.0f;
+    const SDL_ScaleMode start = unscaledOutput_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    for (SDL_Texture* page : pages_.GetTextures()) {
+        UseScaleMode(page, start);
+    }
+    for (const auto& [id, texture] : textures_) {
+        if (texture.own != nullptr) {
+            UseScaleMode(texture.own, start);
+        }
+    }
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
@@ -174,15 +206,23 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
         box.h = -height;
         centre.y -= height;
     }
+    // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
+    const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
+    // Whole turns (a spin that has come round) leave the sprite unturned.
+    const bool unturned = std::abs(std::remainder(degrees, 360.0)) < 1e-4;
+    if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
+        (command.scaleX != 1.0f || command.scaleY != 1.0f || !unturned || command.x != std::floor(command.x) ||
+         command.y != std::floor(command.y))) {
+        UseScaleMode(texture, SDL_ScaleModeLinear);
+    }
     const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
                            static_cast<Uint8>(command.argb));
     SDL_SetTextureAlphaMod(texture, alpha);
     // An opaque image at full opacity covers what is below: no blending.
     SDL_SetTextureBlendMode(texture, image.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
-    const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
-    SDL_RenderCopyExF(renderer_, texture, &source, &box, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &source, &box, unturned ? 0.0 : degrees, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 bool SdlRenderBackend::EndFrame() {

@@ -46,10 +46,15 @@ private:
     // Every texture again from its file, the paged ones packed afresh
     // (tallest first, which packs shelves of like heights).
     void ReloadAll();
+    // Gives a texture the filtering wanted.
+    void UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
     SDL_ScaleMode scaleMode_;
+    // The picture is shown one to one (a 1024 by 768 window): sprites drawn
+    // at their own size, unturned, on whole pixels may skip filtering.
+    bool unscaledOutput_ = false;
     SdlTexturePages pages_;
     std::map<int, Texture> textures_;
     int nextTexture_ = 1;

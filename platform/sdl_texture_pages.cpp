@@ -142,6 +142,16 @@ SDL_Texture* SdlTexturePages::GetTexture(int page) const {
     return pages_[static_cast<std::size_t>(page)]->texture;
 }
 
+std::vector<SDL_Texture*> SdlTexturePages::GetTextures() const {
+    std::vector<SDL_Texture*> textures;
+    for (const auto& page : pages_) {
+        if (page) {
+            textures.push_back(page->texture);
+        }
+    }
+    return textures;
+}
+
 bool SdlTexturePages::ShouldRepack() const {
     std::int64_t used = 0;
     std::int64_t area = 0;

@@ -44,6 +44,8 @@ public:
     void Clear();
 
     SDL_Texture* GetTexture(int page) const;
+    // Every page's texture, for settings that go to all of them.
+    std::vector<SDL_Texture*> GetTextures() const;
     // Less than half of the pages' area holds images and a quarter page has
     // been freed since the pages were last packed afresh: packing them again
     // would free pages. (The second half keeps a half-empty page that packs

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/renderer.h"
+#include "platform/png_image.h"
 #include "platform/render_backend.h"
 #include "platform/window.h"
 #include "tests/support/temp_workdir.h"
@@ -74,6 +75,73 @@ TEST_F(WindowPixels, APagedSpriteShowsNoNeighbourAtItsEdgesWhenScaledAndTurned) 
         EXPECT_GT(red, static_cast<int>(2 * 24 * 24 * c.scale * c.scale * outputScale * outputScale * 0.8f));
         EXPECT_EQ(bled, 0);
     }
+}
+
+TEST_F(WindowPixels, ASpriteAtItsOwnSizeShowsTheSamePixelsWhetherItsPageIsFilteredOrNot) {
+    // A pattern of fine detail, drawn first alone and then after a turned
+    // sprite from the same page, which needs filtering, so that it is drawn
+    // with filtering too. A picture shown one to one skips filtering where
+    // it can; it must not show.
+    platform::RgbaImage image;
+    image.width = image.height = 20;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 12),
+                                                     static_cast<std::uint8_t>((x + y) % 2 * 200 + 20), 255});
+        }
+    }
+    ASSERT_TRUE(platform::WritePngImage("Pattern.png", image));
+    const SpriteHandle turned = renderer_.CreatePicture(WriteSolidPng("Turned.png", 20, 20, 0x808080FF));
+    const SpriteHandle pattern = renderer_.CreatePicture("Pattern.png");
+    renderer_.GetSprite(pattern).x = 101;
+    renderer_.GetSprite(pattern).y = 103;
+    renderer_.GetSprite(turned).x = 500;
+    renderer_.GetSprite(turned).y = 500;
+
+    renderer_.GetSprite(turned).alpha = 0;
+    renderer_.Render();
+    const platform::FrameCapture alone = capture_;
+    renderer_.GetSprite(turned).alpha = 255;
+    renderer_.GetSprite(turned).SetAngle(20.0f);
+    renderer_.Render();
+    ASSERT_EQ(alone.width, capture_.width);
+    const float scale = static_cast<float>(capture_.width) / 1024.0f;
+    for (int y = static_cast<int>(103 * scale); y < static_cast<int>(123 * scale); ++y) {
+        for (int x = static_cast<int>(101 * scale); x < static_cast<int>(121 * scale); ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * capture_.width + x;
+            for (const int shift : {16, 8, 0}) {
+                ASSERT_NEAR(static_cast<int>((alone.argb[at] >> shift) & 0xFF),
+                            static_cast<int>((capture_.argb[at] >> shift) & 0xFF), 1)
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(WindowPixels, AScaledSpriteDrawnAfterUnscaledOnesIsStillFiltered) {
+    // Red and blue halves; stretched eight times, filtering blends them in
+    // the middle. The unscaled sprite before it leaves its page unfiltered
+    // when the picture is shown one to one.
+    platform::RgbaImage image;
+    image.width = 2;
+    image.height = 2;
+    image.pixels = {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
+    ASSERT_TRUE(platform::WritePngImage("Halves.png", image));
+    renderer_.GetSprite(renderer_.CreatePicture(WriteSolidPng("Plain.png", 8, 8, 0x808080FF))).x = 10;
+    const SpriteHandle stretched = renderer_.CreatePicture("Halves.png");
+    renderer_.GetSprite(stretched).x = 200;
+    renderer_.GetSprite(stretched).y = 200;
+    renderer_.GetSprite(stretched).scaleX = 32.0f;
+    renderer_.GetSprite(stretched).scaleY = 8.0f;
+    renderer_.Render();
+    const float scale = static_cast<float>(capture_.width) / 1024.0f;
+    const int y = static_cast<int>(208 * scale);
+    int blended = 0;
+    for (int x = static_cast<int>(200 * scale); x < static_cast<int>(264 * scale); ++x) {
+        const std::uint32_t pixel = capture_.argb[static_cast<std::size_t>(y) * capture_.width + x];
+        blended += ((pixel >> 16) & 0xFF) > 40 && (pixel & 0xFF) > 40 ? 1 : 0;
+    }
+    EXPECT_GE(blended, 8);
 }
 
 TEST_F(WindowPixels, OpaqueAndBlendedSpritesTintsAndAlphaShowAsBefore) {

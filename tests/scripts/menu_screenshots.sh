@@ -50,6 +50,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/screenshot_checks.sh"
 screenshot_geometry "$screen"
 xvfb_session_start "$screen"
 
+# The window pixel tests, which run on SDL's software renderer under ctest,
+# once more on this screen's GL renderer: page neighbours never bleed in,
+# unfiltered sprites show the filtered pixels, tints and alpha hold.
+pixel_tests="$build/tests/test_platform"
+[ -x "$pixel_tests" ] || fail "$pixel_tests is not built"
+env -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy "$pixel_tests" --gtest_filter='WindowPixels.*' \
+    >"$workdir/pixel_tests.txt" 2>&1 || { cat "$workdir/pixel_tests.txt" >&2; fail "the window pixel tests failed"; }
+echo "-- window pixel tests passed"
+
 ln -s "$data" "$workdir/Data"
 (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
 game_pid=$!

@@ -36,11 +36,4 @@ kill -TERM "$game_pid"
 xvfb_wait_for_game_exit 20 SIGTERM
 [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
 
-# The window pixel tests, which run on SDL's software renderer under ctest,
-# once more on this display's GL renderer, on a picture scaled to the screen.
-pixel_tests="$(dirname "$game")/tests/test_platform"
-[ -x "$pixel_tests" ] || fail "$pixel_tests is not built"
-env -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy "$pixel_tests" --gtest_filter='WindowPixels.*' \
-    >"$workdir/pixel_tests.txt" 2>&1 || { cat "$workdir/pixel_tests.txt" >&2; fail "the window pixel tests failed on $display"; }
-
-echo "real-window check passed: window $window stayed open, Debug.txt fresh, exit 0 on SIGTERM; window pixel tests passed on $display"
+echo "real-window check passed: window $window stayed open, Debug.txt fresh, exit 0 on SIGTERM"
