@@ -11,71 +11,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "bench/board_bench_setup.h"
+#include "bench/raw_sprite_frame.h"
 #include "engine/renderer.h"
 #include "platform/null_render_backend.h"
-#include "platform/png_image.h"
-#include "platform/raw_sdl_sprites.h"
 #include "platform/window.h"
 
 namespace {
 
 constexpr int kSprites = 500;
-
-// The benchmark's images live in a temporary folder of their own.
-class ImageFolder {
-public:
-    ImageFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~ImageFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    // A 64 by 64 tile with a frame, so that turning it has something to show.
-    std::string Tile(int number) {
-        platform::RgbaImage image;
-        image.width = 64;
-        image.height = 64;
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const bool edge = x < 4 || y < 4 || x > 59 || y > 59;
-                image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(edge ? 255 : 40 + number),
-                                                         static_cast<std::uint8_t>(edge ? 255 : 120),
-                                                         static_cast<std::uint8_t>(200), 255});
-            }
-        }
-        const std::string path = (path_ / ("Tile" + std::to_string(number) + ".png")).string();
-        platform::WritePngImage(path, image);
-        return path;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Sprite i of the frame: where it is, how it is turned and tinted.
-void PlaceSprite(SpriteRecord& sprite, int i) {
-    sprite.x = (i * 37) % 960;
-    sprite.y = (i * 53) % 704;
-    sprite.SetAngle(static_cast<float>(i * 7 % 360));
-    sprite.SetColour(0xC0000000u | static_cast<std::uint32_t>(i * 2654435761u & 0xFFFFFF));
-}
-
-// Every frame turns each sprite on by a degree.
-float AngleOf(int sprite, int frame) {
-    return static_cast<float>((sprite * 7 + frame) % 360);
-}
 
 void FillFrame(Renderer& renderer, ImageFolder& images) {
     std::vector<std::string> tiles;
@@ -128,30 +77,14 @@ void BM_RawSdlFrame(benchmark::State& state) {
     if (window == nullptr) {
         return;
     }
-    ImageFolder images;
-    platform::RawSdlSprites raw(*window, images.Tile(0));
+    RawSpriteFrame raw(*window, kSprites);
     if (!raw.IsReady()) {
         state.SkipWithError("the tile could not be made into a texture");
         return;
     }
-    // The same records the renderer would hand over, kept by hand.
-    std::vector<platform::DrawCommand> sprites(kSprites);
-    for (int i = 0; i < kSprites; ++i) {
-        SpriteRecord record;
-        PlaceSprite(record, i);
-        platform::DrawCommand& sprite = sprites[static_cast<std::size_t>(i)];
-        sprite.x = static_cast<float>(record.x);
-        sprite.y = static_cast<float>(record.y);
-        sprite.argb = record.GetColour();
-    }
     int frame = 0;
     for (auto _ : state) {
-        ++frame;
-        for (int i = 0; i < kSprites; ++i) {
-            // The renderer's handles start at 2.
-            sprites[static_cast<std::size_t>(i)].rotation = AngleOf(i + 2, frame) * std::numbers::pi_v<float> / 180.0f;
-        }
-        raw.DrawFrame(sprites);
+        raw.Draw(++frame);
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
