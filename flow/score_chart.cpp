@@ -170,7 +170,8 @@ Point ScoreChart::NameFrame(Point name, Size size) {
 }
 
 LevelLine ScoreChart::DescribeLevelLine() const {
-    const int np = PlayerCount();
+    // A curve always holds the level just won; an empty one names the first.
+    const int np = std::max(PlayerCount(), 1);
     LevelLine line;
     line.colourStep = std::clamp((np - 1) / kLevelsPerColour, 0, 8);
     line.step = (np - 1) % kLevelsPerColour + 1;

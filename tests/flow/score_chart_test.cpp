@@ -183,7 +183,7 @@ TEST(ScoreChart, CurvesOfZerosOrEmptyCurvesDrawFlatWithoutDividingByZero) {
     EXPECT_EQ(empty.BestAtPlayerLevel(), 0);
     EXPECT_EQ(empty.EndlessScore(), 0);
     empty.PlaceLabels();
-    empty.DescribeLevelLine();
+    EXPECT_EQ(empty.DescribeLevelLine().step, 1);
     // The largest totals still scale within the chart.
     const ScoreChart huge({INT_MAX}, {INT_MAX - 1});
     EXPECT_EQ(huge.Height(INT_MAX), 300);

@@ -159,4 +159,23 @@ TEST_F(ScoreScreenHubTest, TheCurrentPlayersOwnRecordComesAsZeros) {
               "Data/Images/BestScoreInfinite.png");
 }
 
+TEST_F(ScoreScreenHubTest, TheLargestScoresAddUpWithoutWrapping) {
+    {
+        Roster roster;
+        roster.push_back(std::make_unique<Player>("Ann"));
+        for (int level = 0; level < 37; ++level) {
+            roster[0]->RecordScore(PlayerMode::Monsters, kMaxScore);
+        }
+        ASSERT_EQ(RosterFile().Save(roster), 0);
+    }
+    StartWithRealScoreScreen();
+    game->ShowScoreCurves(ScoreType::Monsters);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->GetChart().LastPlayerValue(), 37 * kMaxScore);
+    EXPECT_EQ(Open()->GetChart().EndlessScore(), kMaxScore);
+    // Nine digits of 720,000,000, the 36-level total.
+    EXPECT_EQ(Open()->GetPlayerValue().Sprites().size(), 9u);
+    TickUntilInteractive();
+}
+
 }  // namespace
