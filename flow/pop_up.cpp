@@ -194,7 +194,9 @@ void PopUp::StepMenuItems() {
             }
         }
     }
-    if (GetSpriteAlpha(items_[kHelpItem].image) == 255) {
+    // A Help picture that did not load must not keep the menu opening.
+    const SpriteHandle help = items_[kHelpItem].image;
+    if (help == 0 || GetSpriteAlpha(help) == 255) {
         opening_ = OpeningStage::Ready;
     }
 }
