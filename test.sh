@@ -37,6 +37,7 @@ tests/scripts/exit_saves_check.sh "$ORVANE_BUILD/orvane" || failed+=("exit-save 
 tests/scripts/menu_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("menu screenshots")
 tests/scripts/options_and_score_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("options and score screenshots")
 tests/scripts/puzzle_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Puzzle window run")
+tests/scripts/monsters_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Monsters window run")
 
 # ---- Fuzz step ---------------------------------------------------------------
 # Runs only when fuzz/ exists: its libFuzzer targets (CMake option ORVANE_FUZZ,

@@ -59,7 +59,7 @@ int TimeBonusValue(const MonstersLevel& level) {
 }  // namespace
 
 BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool timed)
-    : Screen("BlocksScreen", timed), level_(&level), player_(player) {
+    : Screen("BlocksScreen", timed), level_(&level), player_(player), monstersLeft_(level.monsterCount) {
     ShuffleColourDigits();
     SetBackground("Data/Images/FondEllipse.png");
 

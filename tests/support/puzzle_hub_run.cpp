@@ -10,6 +10,7 @@
 #include "flow/roster_file.h"
 #include "screens/puzzle_screen.h"
 #include "screens/score_panel.h"
+#include "tests/support/menu_clicks.h"
 #include "tests/support/puzzle_player.h"
 
 namespace {
@@ -17,30 +18,8 @@ namespace {
 // Where the main page's game buttons and the pages' Play button take clicks.
 constexpr Point kPuzzleGameAt{830, 300};
 constexpr Point kTimedPuzzleGameAt{190, 520};
-constexpr Point kPlayAt{860, 720};
 // Levels of Puzzle won before the timed page opens.
 constexpr int kTimedUnlock = 16;
-
-void Click(Game& game, Point at) {
-    game.OnMouseMove(0, at.x, at.y);
-    game.OnLButtonUp(0, at.x, at.y);
-}
-
-MasterScreen* Menu(Game& game) {
-    return dynamic_cast<MasterScreen*>(game.GetCurrentScreen());
-}
-
-// Ticks until the menu takes clicks; false when it never does.
-bool WaitForMenu(Game& game) {
-    for (int i = 0; i < 3000; ++i) {
-        if (MasterScreen* menu = Menu(game); menu != nullptr && menu->GetState() == MasterScreen::MenuState::Interactive &&
-                                             game.GetPlayerChoice() == nullptr && game.GetScoreScreen() == nullptr) {
-            return true;
-        }
-        game.Update();
-    }
-    return false;
-}
 
 bool IsPuzzleScreen(const Screen* screen) {
     return screen != nullptr && (screen->GetName() == "PuzzleScreen" || screen->GetName() == "TimedPuzzleScreen");
@@ -64,10 +43,10 @@ void WritePuzzleRoster(PlayerMode mode, int level) {
 
 bool EnterPuzzleLevelThroughHub(Game& game, PlayerMode mode) {
     if (!WaitForMenu(game)) return false;
-    Click(game, mode == PlayerMode::TimedPuzzle ? kTimedPuzzleGameAt : kPuzzleGameAt);
+    ClickMenu(game, mode == PlayerMode::TimedPuzzle ? kTimedPuzzleGameAt : kPuzzleGameAt);
     game.Update();
     if (!WaitForMenu(game)) return false;
-    Click(game, kPlayAt);
+    ClickMenu(game, kMenuPlayAt);
     // The menu fades out, then the hub opens the level.
     for (int i = 0; i < 1000 && !IsPuzzleScreen(game.GetCurrentScreen()); ++i) game.Update();
     return IsPuzzleScreen(game.GetCurrentScreen());
@@ -101,7 +80,7 @@ PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimi
         // An idle player still closes the first level's help screen.
         if (!idle || (board == nullptr && !helpClosed)) {
             for (const Point at : bot.NextClicks(board)) {
-                Click(game, at);
+                ClickMenu(game, at);
                 helpClosed = helpClosed || board == nullptr;
             }
         }

@@ -1,0 +1,189 @@
+// The Monsters screen: its busiest tick (capture time on a full board, every
+// tile captured and monsters destroyed) on the null back end and in a real
+// SDL window (run it under a display, e.g. Xvfb), and the headless player's
+// run through all 72 built-in Monsters and timed Monsters levels (wins and
+// median ticks as counters).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "board/grid.h"
+#include "board/tile_base.h"
+#include "board/tile_group.h"
+#include "engine/frame_counter.h"
+#include "engine/palette.h"
+#include "engine/renderer.h"
+#include "flow/game.h"
+#include "platform/null_render_backend.h"
+#include "platform/window.h"
+#include "screens/blocks_screen.h"
+#include "tests/support/headless_engine.h"
+#include "tests/support/monsters_hub_run.h"
+#include "tests/support/random_source.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+// The largest layout, every tile blank so that all of them fit.
+MonstersLevel FullBoardLevel() {
+    MonstersLevel level;
+    level.levelNumber = 1;
+    level.layout = 24;
+    level.colourCount = 3;
+    level.fourBlankPercent = 100;
+    level.monsterTypes = {1, 1, 1, 1, 1};
+    level.monsterCount = 5;
+    return level;
+}
+
+// A screen in play whose next tick is capture time on a full board: the
+// first monster placed by a drag, every other cell filled with blank tiles
+// that form two-tile monsters of their own.
+std::unique_ptr<BlocksScreen> FullBoardScreen(const MonstersLevel& level) {
+    auto screen = std::make_unique<BlocksScreen>(level, nullptr, false);
+    for (int i = 0; i < 2000 && !(screen->GetIntroState() == BlocksScreen::IntroState::Playing &&
+                                   screen->GetWaitingMonster() != nullptr &&
+                                   !screen->GetWaitingMonster()->IsAnimationRunning());
+         ++i) {
+        ++g_FrameCounter;
+        screen->Update();
+    }
+    CGrid& board = *screen->GetBoard();
+    TileGroup& monster = *screen->GetWaitingMonster();
+    const Point from = monster.GetTile(0)->GetCentre();
+    Point to{};
+    for (int x = 0; x < 12 && to.x == 0; ++x)
+        for (int y = 0; y + 1 < 12 && to.x == 0; ++y)
+            if (board.IsCellPlayable(x, y) && board.IsCellPlayable(x, y + 1)) {
+                const Point cell = board.CellToPixel(x, y);
+                to = {cell.x + monster.GetCentre().x - monster.GetPosition().x,
+                      cell.y + monster.GetCentre().y - monster.GetPosition().y};
+            }
+    screen->OnMouseMove(0, from.x, from.y);
+    screen->OnLButtonDown(0, from.x, from.y);
+    for (int i = 1; i <= 20; ++i)
+        screen->OnMouseMove(0, from.x + (to.x - from.x) * i / 20, from.y + (to.y - from.y) * i / 20);
+    screen->OnLButtonUp(0, to.x, to.y);
+    int filled = 0;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y) {
+            if (!board.IsCellPlayable(x, y) || board.FindTileAtCell(x, y, nullptr)) continue;
+            std::unique_ptr<TileBase> tile = board.NewTile(false, 0, false, true);
+            tile->SetMonsterId(10 + filled++ / 2);
+            board.PlaceTile(tile, x, y, false, nullptr);
+        }
+    return screen;
+}
+
+void MeasureCaptureTick(benchmark::State& state, bool render) {
+    TempWorkdir workdir;
+    ScopedRandomSource random(FixedSequence(7));
+    const MonstersLevel level = FullBoardLevel();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetColourDigits();
+        std::unique_ptr<BlocksScreen> screen = FullBoardScreen(level);
+        const int captures = screen->GetCaptureTimes();
+        state.ResumeTiming();
+        ++g_FrameCounter;
+        screen->Update();
+        if (render) g_Renderer->Render();
+        state.PauseTiming();
+        if (screen->GetCaptureTimes() != captures + 1) state.SkipWithError("no capture time on the full board");
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BusiestMonstersTickOnNullBackEnd(benchmark::State& state) {
+    Renderer renderer;
+    renderer.Init(std::make_unique<platform::NullRenderBackend>());
+    Renderer* previous = g_Renderer;
+    g_Renderer = &renderer;
+    MeasureCaptureTick(state, true);
+    g_Renderer = previous;
+}
+BENCHMARK(BM_BusiestMonstersTickOnNullBackEnd)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+void BM_BusiestMonstersTickOnSdlWindow(benchmark::State& state) {
+    platform::Window window;
+    if (!window.Open("Orvane")) {
+        state.SkipWithError(("no display: " + window.GetError()).c_str());
+        return;
+    }
+    state.SetLabel(window.GetRendererName());
+    {
+        Renderer renderer;
+        renderer.Init(window.CreateRenderBackend());
+        Renderer* previous = g_Renderer;
+        g_Renderer = &renderer;
+        MeasureCaptureTick(state, true);
+        g_Renderer = previous;
+    }
+}
+BENCHMARK(BM_BusiestMonstersTickOnSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// One tick of the same screen once the board has settled, for scale.
+void BM_QuietMonstersTickOnNullBackEnd(benchmark::State& state) {
+    TempWorkdir workdir;
+    ScopedRandomSource random(FixedSequence(7));
+    Renderer renderer;
+    renderer.Init(std::make_unique<platform::NullRenderBackend>());
+    Renderer* previous = g_Renderer;
+    g_Renderer = &renderer;
+    {
+        const MonstersLevel level = FullBoardLevel();
+        std::unique_ptr<BlocksScreen> screen = FullBoardScreen(level);
+        for (int i = 0; i < 300; ++i) {
+            ++g_FrameCounter;
+            screen->Update();
+        }
+        for (auto _ : state) {
+            ++g_FrameCounter;
+            screen->Update();
+            renderer.Render();
+        }
+    }
+    g_Renderer = previous;
+}
+BENCHMARK(BM_QuietMonstersTickOnNullBackEnd)->Unit(benchmark::kMicrosecond);
+
+// The headless player through the hub on every built-in level, each on a
+// fixed random sequence of its own and at most kTickLimit ticks.
+void BM_MonstersPlayerAllLevels(benchmark::State& state) {
+    constexpr int kTickLimit = 20000;
+    int wins = 0;
+    std::vector<int> ticks;
+    for (auto _ : state) {
+        wins = 0;
+        ticks.clear();
+        for (PlayerMode mode : {PlayerMode::Monsters, PlayerMode::TimedMonsters})
+            for (int level = 0; level < 36; ++level) {
+                TempWorkdir workdir;
+                HeadlessEngine engine;
+                ScopedRandomSource random(FixedSequence(1000 + level));
+                g_FrameCounter = 0;
+                ResetColourDigits();
+                WriteMonstersRoster(mode, level);
+                Game game;
+                const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
+                if (run.word == "GameWon") {
+                    ++wins;
+                    ticks.push_back(run.ticks);
+                }
+            }
+    }
+    std::sort(ticks.begin(), ticks.end());
+    state.counters["levels"] = 72;
+    state.counters["wins"] = wins;
+    state.counters["median_ticks_of_wins"] = ticks.empty() ? 0 : ticks[ticks.size() / 2];
+}
+BENCHMARK(BM_MonstersPlayerAllLevels)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the headless level runs do on the main menu: click like a player and
+// wait until the menu takes clicks.
+
+#include "engine/geometry.h"
+#include "flow/game.h"
+#include "flow/master_screen.h"
+
+// The Play button of every game page.
+inline constexpr Point kMenuPlayAt{860, 720};
+
+inline void ClickMenu(Game& game, Point at) {
+    game.OnMouseMove(0, at.x, at.y);
+    game.OnLButtonUp(0, at.x, at.y);
+}
+
+// Ticks until the menu takes clicks; false when it never does.
+inline bool WaitForMenu(Game& game) {
+    for (int i = 0; i < 3000; ++i) {
+        const auto* menu = dynamic_cast<const MasterScreen*>(game.GetCurrentScreen());
+        if (menu != nullptr && menu->GetState() == MasterScreen::MenuState::Interactive &&
+            game.GetPlayerChoice() == nullptr && game.GetScoreScreen() == nullptr)
+            return true;
+        game.Update();
+    }
+    return false;
+}

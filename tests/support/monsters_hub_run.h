@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "flow/player.h"
+
+class Game;
+
+// Plays one Monsters or timed Monsters level through the game hub as a
+// player would: the main menu's game button and Play button, then the
+// headless MonstersPlayer's presses, moves and releases until the level's
+// word. The working folder must hold a roster from WriteMonstersRoster.
+struct MonstersHubRun {
+    // "GameWon", "GameLost", or empty when the tick limit ran out.
+    std::string word;
+    // Ticks from the level's first update to its word.
+    int ticks = 0;
+    int screenScore = 0;
+    bool recorded = false;
+    int recordedScore = 0;
+    bool scoreScreenOpened = false;
+    // Monsters left on the objective counter when the run ended.
+    int monstersLeft = -1;
+};
+
+// One player at `level` of the mode with every tutorial card seen, and
+// Monsters far enough on for the timed page to be open.
+void WriteMonstersRoster(PlayerMode mode, int level);
+
+// idle: the player only closes the help, and never touches a piece.
+MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tickLimit, bool idle = false);

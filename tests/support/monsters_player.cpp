@@ -1,0 +1,311 @@
+#include "tests/support/monsters_player.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "board/square_grid.h"
+#include "board/tile_base.h"
+#include "board/tile_group.h"
+#include "screens/blocks_screen.h"
+
+namespace {
+
+constexpr int kBlack = 1000;
+constexpr Point kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};  // north, east, south, west
+// Ticks to let a turn or a drop settle before looking again.
+constexpr int kTurnWait = 12;
+constexpr int kDropWait = 2;
+
+const TileBase* TileAt(const CSquareGrid& board, int x, int y) {
+    int index = 0;
+    return board.FindTileAtCell(x, y, &index) ? board.GetTile(index) : nullptr;
+}
+
+std::vector<int> SidesOf(const TileBase& tile) {
+    std::vector<int> sides;
+    tile.GetSides(sides);
+    return sides;
+}
+
+// Two facing sides that the board does not mark as a bad fit.
+bool Compatible(int a, int b) {
+    return a == b || a == 0 || b == 0 || a == kBlack || b == kBlack;
+}
+
+// Two facing sides that let both tiles be captured.
+bool Fit(int a, int b) {
+    return a != kBlack && b != kBlack && (a == b || a == 0 || b == 0);
+}
+
+bool FreeCell(const CSquareGrid& board, int x, int y) {
+    return board.IsCellPlayable(x, y) && !board.FindTileAtCell(x, y, nullptr);
+}
+
+Point CellCentre(const CSquareGrid& board, Point cell) {
+    const Point at = board.CellToPixel(cell.x, cell.y);
+    return {at.x + 32, at.y + 32};
+}
+
+// What a side of a cell faces: a neighbour tile's side, a frame triangle's
+// colour (destroyed monsters recolour the frame), or -1 for nothing there.
+int FacingValue(const CSquareGrid& board, Point cell, int side, bool* tile) {
+    const Point next{cell.x + kSteps[side].x, cell.y + kSteps[side].y};
+    *tile = false;
+    if (board.GetCellKind(next.x, next.y) != CSquareGrid::kCellKindPlayable)
+        return board.GetEdge(next.x, next.y, (side + 2) % 4);
+    const TileBase* neighbour = TileAt(board, next.x, next.y);
+    if (neighbour == nullptr) return -1;
+    *tile = true;
+    return SidesOf(*neighbour)[(side + 2) % 4];
+}
+
+// How good one side of a piece is on a cell: what it faces there.
+// `ownCells` are the other cells of the same piece (inner sides).
+int SideScore(const CSquareGrid& board, Point cell, int side, int value, const std::vector<Point>& ownCells,
+              bool* mismatch) {
+    const Point next{cell.x + kSteps[side].x, cell.y + kSteps[side].y};
+    if (std::find(ownCells.begin(), ownCells.end(), next) != ownCells.end()) return 0;
+    bool tile = false;
+    const int facing = FacingValue(board, cell, side, &tile);
+    const bool frame = board.GetCellKind(next.x, next.y) != CSquareGrid::kCellKindPlayable;
+    if (facing == -1) return frame ? 3 : 0;  // the edge of the grid always fits
+    if (!Compatible(value, facing)) {
+        *mismatch = true;
+        return -1000;
+    }
+    if (!Fit(value, facing)) return -30;
+    if (frame) return 3;
+    // Filling in round a monster is what destroys it.
+    return TileAt(board, next.x, next.y)->GetMonsterId() != 0 ? 8 : (value == facing && value != 0 ? 3 : 2);
+}
+
+// A tile with a bad fit on some side.
+bool Mismatched(const CSquareGrid& board, Point cell, const std::vector<int>& sides) {
+    for (int side = 0; side < 4; ++side) {
+        bool tile = false;
+        const int facing = FacingValue(board, cell, side, &tile);
+        if (facing != -1 && !Compatible(sides[side], facing)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<int> MonstersPlayer::TurnedSides(const std::vector<int>& sides, int turns) {
+    std::vector<int> turned = sides;
+    for (int k = 0; k < turns; ++k) turned = {turned[3], turned[0], turned[1], turned[2]};
+    return turned;
+}
+
+void MonstersPlayer::Click(Point at) {
+    mouse_.move(at.x, at.y);
+    mouse_.down(at.x, at.y);
+    mouse_.up(at.x, at.y);
+}
+
+void MonstersPlayer::Drag(Point from, Point to) {
+    mouse_.move(from.x, from.y);
+    mouse_.down(from.x, from.y);
+    const int steps = std::max(2, std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / 16);
+    for (int i = 1; i <= steps; ++i)
+        mouse_.move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+    mouse_.up(to.x, to.y);
+}
+
+void MonstersPlayer::Act(const BlocksScreen& screen) {
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    // A help screen or a tutorial card: any click closes it (once it lets).
+    if (screen.GetHelpScreen() != nullptr || screen.GetTutoPopUp() != nullptr) {
+        Click({512, 20});
+        wait_ = 5;
+        return;
+    }
+    if (screen.GetIntroState() != BlocksScreen::IntroState::Playing ||
+        screen.GetResultState() != BlocksScreen::ResultState::Playing)
+        return;
+    const auto* board = dynamic_cast<const CSquareGrid*>(screen.GetBoard());
+    if (board == nullptr || board->IsBusy()) return;
+
+    if (screen.IsHolding()) {
+        PutDownHeldPiece(screen, *board);
+        return;
+    }
+    if (screen.GetHeldMonster() != nullptr) return;  // a monster still turning
+    if (pendingTurns_ > 0) {
+        --pendingTurns_;
+        Click(CellCentre(*board, pendingCell_));
+        wait_ = kTurnWait;
+        return;
+    }
+    if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
+
+    if (const TileGroup* monster = screen.GetWaitingMonster();
+        monster != nullptr && !monster->IsAnimationRunning()) {
+        PlaceMonster(screen, *board, *monster);
+        return;
+    }
+    const TileBase* tile = screen.GetWaitingTile();
+    if (tile == nullptr || tile->IsAnimating() || screen.IsDropPending()) return;
+    const Point at = tile->GetPosition();
+    const bool ready = screen.IsTimed() ? at.x >= 880 && screen.HasNoMismatch()
+                                        : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top;
+    if (ready) PlaceTile(screen, *board, *tile);
+}
+
+MonstersPlayer::Target MonstersPlayer::BestCellFor(const CSquareGrid& board, const std::vector<int>& sides) const {
+    Target best;
+    best.score = INT_MIN;
+    for (int x = 0; x < board.GetColumns(); ++x)
+        for (int y = 0; y < board.GetRows(); ++y) {
+            if (!FreeCell(board, x, y)) continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                const std::vector<int> turned = TurnedSides(sides, turns);
+                bool mismatch = false;
+                int score = -turns;
+                for (int side = 0; side < 4; ++side) score += SideScore(board, {x, y}, side, turned[side], {}, &mismatch);
+                if (mismatch) continue;
+                if (score > best.score) best = {{x, y}, turns, score, true};
+            }
+        }
+    return best;
+}
+
+MonstersPlayer::Target MonstersPlayer::LeastBadCellFor(const CSquareGrid& board, const std::vector<int>& sides) const {
+    Target best;
+    best.score = INT_MIN;
+    for (int x = 0; x < board.GetColumns(); ++x)
+        for (int y = 0; y < board.GetRows(); ++y) {
+            if (!FreeCell(board, x, y)) continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                const std::vector<int> turned = TurnedSides(sides, turns);
+                int score = -turns;
+                bool usable = true;
+                for (int side = 0; side < 4 && usable; ++side) {
+                    bool tile = false;
+                    const int facing = FacingValue(board, {x, y}, side, &tile);
+                    if (facing == -1 || Compatible(turned[side], facing)) continue;
+                    const Point next{x + kSteps[side].x, y + kSteps[side].y};
+                    const TileBase* neighbour = tile ? TileAt(board, next.x, next.y) : nullptr;
+                    usable = neighbour != nullptr && neighbour->GetMonsterId() == 0 && board.IsTileMovableAt(next.x, next.y);
+                    score -= 100;
+                }
+                if (usable && score > best.score) best = {{x, y}, turns, score, true};
+            }
+        }
+    return best;
+}
+
+bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile) {
+    Target target = BestCellFor(board, SidesOf(tile));
+    // Nowhere to go without a bad fit: the cell with the fewest, all of them
+    // against single tiles that can be turned or moved afterwards.
+    if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
+    if (!target.found) return false;
+    (void)screen;
+    Drag(tile.GetCentre(), CellCentre(board, target.cell));
+    pendingTurns_ = target.turns;
+    pendingCell_ = target.cell;
+    wait_ = kDropWait;
+    return true;
+}
+
+bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid& board, const TileGroup& monster) {
+    (void)screen;
+    const Point topLeft = monster.GetPosition();
+    std::vector<Point> offsets;
+    std::vector<std::vector<int>> sides;
+    for (int i = 0; i < monster.GetTileCount(); ++i) {
+        const Point at = monster.GetTile(i)->GetPosition();
+        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
+        sides.push_back(SidesOf(*monster.GetTile(i)));
+    }
+    int bestScore = INT_MIN;
+    int bestTurns = 0;
+    Point bestCell{-1, -1};
+    for (int turns = 0; turns < 4; ++turns) {
+        // Turned clockwise on screen: (x, y) goes to (-y, x).
+        std::vector<Point> cells = offsets;
+        for (int k = 0; k < turns; ++k)
+            for (Point& c : cells) c = {-c.y, c.x};
+        int minX = INT_MAX, minY = INT_MAX;
+        for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+        for (Point& c : cells) c = {c.x - minX, c.y - minY};
+        for (int x = 0; x < board.GetColumns(); ++x)
+            for (int y = 0; y < board.GetRows(); ++y) {
+                std::vector<Point> placed;
+                bool free = true;
+                for (const Point& c : cells) {
+                    placed.push_back({x + c.x, y + c.y});
+                    free = free && FreeCell(board, x + c.x, y + c.y);
+                }
+                if (!free) continue;
+                bool mismatch = false;
+                int score = -2 * turns;
+                for (std::size_t i = 0; i < placed.size(); ++i) {
+                    const std::vector<int> turned = TurnedSides(sides[i], turns);
+                    for (int side = 0; side < 4; ++side)
+                        score += SideScore(board, placed[i], side, turned[side], placed, &mismatch);
+                }
+                if (score > bestScore) bestScore = score, bestTurns = turns, bestCell = {x, y};
+            }
+    }
+    if (bestCell.x < 0) return false;
+    if (bestTurns > 0) {
+        Click(monster.GetTile(0)->GetCentre());
+        wait_ = kTurnWait + 4;
+        return true;
+    }
+    const Point cell = board.CellToPixel(bestCell.x, bestCell.y);
+    const Point centre = monster.GetCentre();
+    Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
+    wait_ = kDropWait;
+    return true;
+}
+
+bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
+    for (int x = 0; x < board.GetColumns(); ++x)
+        for (int y = 0; y < board.GetRows(); ++y) {
+            const TileBase* tile = TileAt(board, x, y);
+            if (tile == nullptr || tile->GetMonsterId() != 0 || !board.IsTileMovableAt(x, y)) continue;
+            const std::vector<int> sides = SidesOf(*tile);
+            if (!Mismatched(board, {x, y}, sides)) continue;
+            for (int turns = 1; turns < 4; ++turns)
+                if (!Mismatched(board, {x, y}, TurnedSides(sides, turns))) {
+                    pendingTurns_ = turns - 1;
+                    pendingCell_ = {x, y};
+                    Click(CellCentre(board, {x, y}));
+                    wait_ = kTurnWait;
+                    return true;
+                }
+            // No turn mends it here: it goes where it fits.
+            const Target target = BestCellFor(board, sides);
+            if (!target.found) continue;
+            Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
+            pendingTurns_ = target.turns;
+            pendingCell_ = target.cell;
+            wait_ = kDropWait;
+            return true;
+        }
+    return false;
+}
+
+bool MonstersPlayer::PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board) {
+    if (const TileBase* tile = screen.GetHeldTile()) {
+        const Target target = BestCellFor(board, SidesOf(*tile));
+        const Point to = target.found ? CellCentre(board, target.cell) : Point{100, 100};
+        mouse_.move(to.x, to.y);
+        mouse_.up(to.x, to.y);
+        pendingTurns_ = target.found ? target.turns : 0;
+        pendingCell_ = target.cell;
+        wait_ = kDropWait;
+        return true;
+    }
+    // A monster left on the pointer goes back to its box.
+    mouse_.move(100, 100);
+    mouse_.up(100, 100);
+    wait_ = kDropWait;
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/geometry.h"
+
+class BlocksScreen;
+class CSquareGrid;
+class TileBase;
+class TileGroup;
+
+// A headless Monsters player for tests and the level runs. It reads only what
+// a player sees (the screen's waiting and held pieces, the board's tiles and
+// their sides) and answers with the mouse: presses, moves and releases at
+// pixel positions, sent through the three calls it is given. Each tick it
+// does at most one thing and then waits for the pieces to come to rest.
+class MonstersPlayer {
+public:
+    struct Mouse {
+        std::function<void(int x, int y)> move;
+        std::function<void(int x, int y)> down;
+        std::function<void(int x, int y)> up;
+    };
+
+    explicit MonstersPlayer(Mouse mouse) : mouse_(std::move(mouse)) {}
+
+    void Act(const BlocksScreen& screen);
+
+    // The sides a tile shows after `turns` quarter turns clockwise on screen
+    // (one click each).
+    static std::vector<int> TurnedSides(const std::vector<int>& sides, int turns);
+
+private:
+    struct Target {
+        Point cell;
+        int turns = 0;
+        int score = 0;
+        bool found = false;
+    };
+
+    void Click(Point at);
+    void Drag(Point from, Point to);
+    bool PlaceMonster(const BlocksScreen& screen, const CSquareGrid& board, const TileGroup& monster);
+    bool PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile);
+    bool MendMismatch(const CSquareGrid& board);
+    bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
+    Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides) const;
+    Target LeastBadCellFor(const CSquareGrid& board, const std::vector<int>& sides) const;
+
+    Mouse mouse_;
+    int wait_ = 0;
+    // Quarter turns still to give a tile just put down, and its cell.
+    int pendingTurns_ = 0;
+    Point pendingCell_;
+};
