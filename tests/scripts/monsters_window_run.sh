@@ -84,7 +84,7 @@ park_mouse
 # Level 0 opens on its help; once it is closed the level comes in. Its
 # first monster, type 1 (two cells, one above the other), rests in the
 # middle of the box at (886, 598); the board of layout 0 starts at (328, 192).
-expect_picture monsters_help 30 nothing "HelpScreenLeftClickToContinue.png 360 688"
+expect_picture monsters_help 30 nothing "GameTitleMonsters.png 352 337"
 click_aside
 expect_picture monsters_level 30 click_aside \
     "GameLogo_Monsters3D.png 20 20" "Monster1.png 886 598" "ButtonMenu.png 30 700"
