@@ -49,6 +49,13 @@ struct BoardView {
     }
 };
 
+// What a plan costs besides its quarter turns: a cell that has its star
+// already gains nothing towards the win, and a coloured side leaving next to
+// a blank ring triangle colours it for good, so that the ring fits fewer
+// tiles from then on.
+constexpr int kStarCellCost = 1000;
+constexpr int kRingColouringCost = 20;
+
 std::array<int, 4> Turned(const std::array<int, 4>& sides, int turns) {
     std::array<int, 4> out{};
     // A left quarter turn turns the tile clockwise on screen: the west side
@@ -97,17 +104,15 @@ std::vector<PuzzlePlayer::Move> PuzzlePlayer::FindPlan(const CSquareGrid& board)
     BoardView view(board);
     std::vector<Move> best;
     int bestCost = 1 << 30;
-    bool bestOnStar = true;
     for (int x = 0; x < board.GetColumns(); ++x) {
         for (int y = 0; y < board.GetRows(); ++y) {
             const auto& tile = view.cells[view.Index(x, y)];
             if (!tile) continue;
             const bool onStar = board.IsCellMarked(x, y);
-            if (onStar && !bestOnStar) continue;
             for (int turns = 0; turns < 4; ++turns) {
                 const std::array<int, 4> sides = Turned(*tile, turns);
                 std::vector<Move> plan;
-                int cost = turns;
+                int cost = turns + (onStar ? kStarCellCost : 0);
                 bool possible = true;
                 // Each side on its own: a fixed triangle must fit as it is; a
                 // neighbouring tile may turn to bring a fitting side round.
@@ -118,7 +123,9 @@ std::vector<PuzzlePlayer::Move> PuzzlePlayer::FindPlan(const CSquareGrid& board)
                     const auto& neighbour = view.cells[view.Index(nx, ny)];
                     const int opposite = (side + 2) % 4;
                     if (!neighbour) {
-                        possible = Fits(sides[side], board.GetEdge(nx, ny, opposite));
+                        const int facing = board.GetEdge(nx, ny, opposite);
+                        possible = Fits(sides[side], facing);
+                        if (facing == 0 && sides[side] != 0) cost += kRingColouringCost;
                         continue;
                     }
                     int need = -1;
@@ -135,10 +142,9 @@ std::vector<PuzzlePlayer::Move> PuzzlePlayer::FindPlan(const CSquareGrid& board)
                 if (!possible || (turns == 0 && plan.empty())) continue;
                 // The tile itself turns last, once its neighbours are in place.
                 if (turns > 0) plan.push_back(Move{{x, y}, turns});
-                if ((bestOnStar && !onStar) || cost < bestCost) {
+                if (cost < bestCost) {
                     best = plan;
                     bestCost = cost;
-                    bestOnStar = onStar;
                 }
             }
         }

@@ -31,8 +31,9 @@ public:
     // without their star; nothing when there is none.
     static std::optional<Move> FindMove(const CSquareGrid& board);
     // The turns that make some tile fit, its neighbours turned first where
-    // they must be: a cell without its star when one can be had, else any.
-    // Empty when no tile can be made to fit.
+    // they must be: a cell without its star when one can be had, else any;
+    // of those, the one that colours the fewest blank ring triangles and
+    // needs the fewest turns. Empty when no tile can be made to fit.
     static std::vector<Move> FindPlan(const CSquareGrid& board);
     // A tile already fits: the game is about to capture it.
     static bool HasFittingTile(const CSquareGrid& board);
