@@ -79,7 +79,9 @@ std::unique_ptr<BlocksScreen> FullBoardScreen(const MonstersLevel& level) {
     return screen;
 }
 
-void MeasureCaptureTick(benchmark::State& state, bool render) {
+// tick: the capture tick itself; without it only the frame of the full
+// board is drawn, the baseline that the tick's own cost is read against.
+void MeasureCaptureTick(benchmark::State& state, bool render, bool tick = true) {
     TempWorkdir workdir;
     ScopedRandomSource random(FixedSequence(7));
     const MonstersLevel level = FullBoardLevel();
@@ -89,11 +91,13 @@ void MeasureCaptureTick(benchmark::State& state, bool render) {
         std::unique_ptr<BlocksScreen> screen = FullBoardScreen(level);
         const int captures = screen->GetCaptureTimes();
         state.ResumeTiming();
-        ++g_FrameCounter;
-        screen->Update();
+        if (tick) {
+            ++g_FrameCounter;
+            screen->Update();
+        }
         if (render) g_Renderer->Render();
         state.PauseTiming();
-        if (screen->GetCaptureTimes() != captures + 1) state.SkipWithError("no capture time on the full board");
+        if (tick && screen->GetCaptureTimes() != captures + 1) state.SkipWithError("no capture time on the full board");
         screen.reset();
         state.ResumeTiming();
     }
@@ -126,6 +130,24 @@ void BM_BusiestMonstersTickOnSdlWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusiestMonstersTickOnSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_FullBoardFrameOnSdlWindow(benchmark::State& state) {
+    platform::Window window;
+    if (!window.Open("Orvane")) {
+        state.SkipWithError(("no display: " + window.GetError()).c_str());
+        return;
+    }
+    state.SetLabel(window.GetRendererName());
+    {
+        Renderer renderer;
+        renderer.Init(window.CreateRenderBackend());
+        Renderer* previous = g_Renderer;
+        g_Renderer = &renderer;
+        MeasureCaptureTick(state, true, false);
+        g_Renderer = previous;
+    }
+}
+BENCHMARK(BM_FullBoardFrameOnSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 // One tick of the same screen once the board has settled, for scale.
 void BM_QuietMonstersTickOnNullBackEnd(benchmark::State& state) {

@@ -7,6 +7,8 @@
 #include "board/tile.h"
 #include "board/tile_tray.h"
 #include "screens/objective_counter.h"
+#include "screens/score_panel.h"
+#include "screens/time_bonus_counter.h"
 
 namespace {
 
@@ -229,5 +231,50 @@ TEST_P(BlocksDefeatTest, TheTimedDefeatEndsInGameLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BarPicture, BlocksDefeatTest, ::testing::Values(true, false));
+
+}  // namespace
+
+namespace {
+
+// The small level won by hand: the monster, then the seven tiles of the
+// tray on the seven other cells.
+class BlocksVictoryTest : public BlocksRulesTest {
+protected:
+    void WinSmallLevel() {
+        Make(SmallLevel({1}));
+        ReachPlay();
+        WaitForMonster();
+        PlaceMonster();
+        for (int dealt = 0; dealt < 7; ++dealt) {
+            WaitForTile();
+            const std::vector<Point> free = FreeCells();
+            ASSERT_FALSE(free.empty());
+            Drag(Centre(*screen->GetWaitingTile()), CellCentre(free[0].x, free[0].y));
+        }
+        ASSERT_TRUE(TickUntil([&] { return screen->GetResultState() != BlocksScreen::ResultState::Playing; }, 1000));
+    }
+};
+
+TEST_F(BlocksVictoryTest, TheTrophyLandsInTheMiddleAndTheBonusGoesIntoTheScore) {
+    WinSmallLevel();
+    ASSERT_TRUE(TickUntil([&] { return screen->GetResultState() == BlocksScreen::ResultState::PourBonus; }, 500));
+    const int points = screen->GetScorePanel()->GetTarget();
+    const int bonus = screen->GetTimeBonus()->GetValue();
+    ASSERT_GT(bonus, 50);
+    // A single monster is the middle of its row: it lands at 512 less half
+    // its width on the hunting board (a 64 by 128 picture at half scale).
+    const MenuPicture& trophy = *screen->GetMonsterPicture(1, 0);
+    // The pictures fade only once the row has landed.
+    ASSERT_TRUE(TickUntil([&] { return screen->GetResultState() >= BlocksScreen::ResultState::SendWon; }, 1000));
+    EXPECT_EQ(trophy.GetPosition(), (Point{512 - 32 / 2, 500 - 64 / 2}));
+    EXPECT_EQ(screen->GetTimeBonus()->GetValue(), 0);
+    EXPECT_EQ(screen->GetScorePanel()->GetTarget(), points + bonus);
+    // "GameWon" is left once.
+    ASSERT_TRUE(TickUntil([&] { return screen->GetPendingCommand() == "GameWon"; }, 500));
+    EXPECT_EQ(screen->TakeCommand(), "GameWon");
+    Tick(100);
+    EXPECT_EQ(screen->GetPendingCommand(), "");
+    EXPECT_EQ(screen->GetScore(), points + bonus);
+}
 
 }  // namespace
