@@ -15,7 +15,7 @@ struct RawSdlSprites::Impl {
     int height = 0;
 };
 
-RawSdlSprites::RawSdlSprites(Window& window, const std::string& imagePath) : impl_(new Impl) {
+RawSdlSprites::RawSdlSprites(Window& window, const std::string& imagePath) : impl_(std::make_unique<Impl>()) {
     impl_->renderer = window.GetSdlRenderer();
     RgbaImage image;
     if (impl_->renderer == nullptr || !LoadPngImage(imagePath, image)) {
@@ -36,7 +36,6 @@ RawSdlSprites::~RawSdlSprites() {
     if (impl_->texture != nullptr) {
         SDL_DestroyTexture(impl_->texture);
     }
-    delete impl_;
 }
 
 bool RawSdlSprites::IsReady() const {

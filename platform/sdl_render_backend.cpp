@@ -210,9 +210,11 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
     const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
     // Whole turns (a spin that has come round) leave the sprite unturned.
     const bool unturned = std::abs(std::remainder(degrees, 360.0)) < 1e-4;
+    // Own size: the box is as large as the pixels it shows (a rectangle cut
+    // to its image is stretched even at scale 1).
+    const bool ownSize = box.w == static_cast<float>(source.w) && box.h == static_cast<float>(source.h);
     if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
-        (command.scaleX != 1.0f || command.scaleY != 1.0f || !unturned || command.x != std::floor(command.x) ||
-         command.y != std::floor(command.y))) {
+        (!ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y))) {
         UseScaleMode(texture, SDL_ScaleModeLinear);
     }
     const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
