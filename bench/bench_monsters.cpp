@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -193,6 +194,10 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state) {
                 WriteMonstersRoster(mode, level);
                 Game game;
                 const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
+                std::fprintf(stderr, "%s %2d: %s after %d ticks, %d of %d monsters left\n",
+                             mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters", level,
+                             run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
+                             Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount);
                 if (run.word == "GameWon") {
                     ++wins;
                     ticks.push_back(run.ticks);

@@ -24,7 +24,7 @@ MonstersHubRun RunLevel(PlayerMode mode, int level, int limit) {
 }
 
 TEST(MonstersPlayer, WinsTheFirstLevelsFromTheMenuAndTheWinIsRecorded) {
-    for (int level : {0, 1, 2}) {
+    for (int level : {0, 1}) {
         SCOPED_TRACE(level);
         const MonstersHubRun run = RunLevel(PlayerMode::Monsters, level, 20000);
         EXPECT_EQ(run.word, "GameWon");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "board/border_triangle.h"
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
@@ -51,8 +52,14 @@ Point CellCentre(const CSquareGrid& board, Point cell) {
 int FacingValue(const CSquareGrid& board, Point cell, int side, bool* tile) {
     const Point next{cell.x + kSteps[side].x, cell.y + kSteps[side].y};
     *tile = false;
-    if (board.GetCellKind(next.x, next.y) != CSquareGrid::kCellKindPlayable)
+    if (board.GetCellKind(next.x, next.y) != CSquareGrid::kCellKindPlayable) {
+        // The triangle itself: a destroyed monster recolours it at once,
+        // the board's edge array only at its next rebuild.
+        int index = 0;
+        if (board.FindBorderTriangle(next.x, next.y, (side + 2) % 4, &index))
+            return board.GetBorderTriangle(index)->GetColour();
         return board.GetEdge(next.x, next.y, (side + 2) % 4);
+    }
     const TileBase* neighbour = TileAt(board, next.x, next.y);
     if (neighbour == nullptr) return -1;
     *tile = true;
@@ -68,15 +75,18 @@ int SideScore(const CSquareGrid& board, Point cell, int side, int value, const s
     bool tile = false;
     const int facing = FacingValue(board, cell, side, &tile);
     const bool frame = board.GetCellKind(next.x, next.y) != CSquareGrid::kCellKindPlayable;
-    if (facing == -1) return frame ? 3 : 0;  // the edge of the grid always fits
+    // A monster's side is best against the frame or a tile already there;
+    // an open side needs a tile still to come.
+    const bool monsterSide = !ownCells.empty();
+    if (facing == -1) return frame ? (monsterSide ? 6 : 3) : (monsterSide ? -2 : 0);  // the edge of the grid always fits
     if (!Compatible(value, facing)) {
         *mismatch = true;
         return -1000;
     }
     if (!Fit(value, facing)) return -30;
-    if (frame) return 3;
+    if (frame) return monsterSide ? 6 : 3;
     // Filling in round a monster is what destroys it.
-    return TileAt(board, next.x, next.y)->GetMonsterId() != 0 ? 8 : (value == facing && value != 0 ? 3 : 2);
+    return TileAt(board, next.x, next.y)->GetMonsterId() != 0 ? 30 : (value == facing && value != 0 ? 3 : 2);
 }
 
 // A tile with a bad fit on some side.
@@ -144,7 +154,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
 
     if (const TileGroup* monster = screen.GetWaitingMonster();
         monster != nullptr && !monster->IsAnimationRunning()) {
-        PlaceMonster(screen, *board, *monster);
+        if (!PlaceMonster(screen, *board, *monster)) ClearSpotForMonster(*board, *monster);
         return;
     }
     const TileBase* tile = screen.GetWaitingTile();
@@ -155,12 +165,13 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
     if (ready) PlaceTile(screen, *board, *tile);
 }
 
-MonstersPlayer::Target MonstersPlayer::BestCellFor(const CSquareGrid& board, const std::vector<int>& sides) const {
+MonstersPlayer::Target MonstersPlayer::BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
+                                                  const std::vector<Point>& avoid) const {
     Target best;
     best.score = INT_MIN;
     for (int x = 0; x < board.GetColumns(); ++x)
         for (int y = 0; y < board.GetRows(); ++y) {
-            if (!FreeCell(board, x, y)) continue;
+            if (!FreeCell(board, x, y) || std::find(avoid.begin(), avoid.end(), Point{x, y}) != avoid.end()) continue;
             for (int turns = 0; turns < 4; ++turns) {
                 const std::vector<int> turned = TurnedSides(sides, turns);
                 bool mismatch = false;
@@ -198,10 +209,50 @@ MonstersPlayer::Target MonstersPlayer::LeastBadCellFor(const CSquareGrid& board,
     return best;
 }
 
+bool MonstersPlayer::MakeRoomFor(const CSquareGrid& board, const std::vector<int>& sides) {
+    for (int x = 0; x < board.GetColumns(); ++x)
+        for (int y = 0; y < board.GetRows(); ++y) {
+            const TileBase* tile = TileAt(board, x, y);
+            if (tile == nullptr || tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(x, y)) continue;
+            bool fits = false;
+            for (int turns = 0; turns < 4 && !fits; ++turns) {
+                const std::vector<int> turned = TurnedSides(sides, turns);
+                fits = !Mismatched(board, {x, y}, turned);
+            }
+            if (!fits) continue;
+            // Where the tile in the way can go instead, away from the cell
+            // it leaves (what will face it there is not known yet).
+            Target best;
+            best.score = INT_MIN;
+            const std::vector<int> own = SidesOf(*tile);
+            for (int bx = 0; bx < board.GetColumns(); ++bx)
+                for (int by = 0; by < board.GetRows(); ++by) {
+                    if (!FreeCell(board, bx, by) || std::abs(bx - x) + std::abs(by - y) <= 1) continue;
+                    for (int turns = 0; turns < 4; ++turns) {
+                        const std::vector<int> turned = TurnedSides(own, turns);
+                        bool mismatch = false;
+                        int score = -turns;
+                        for (int side = 0; side < 4; ++side)
+                            score += SideScore(board, {bx, by}, side, turned[side], {}, &mismatch);
+                        if (!mismatch && score > best.score) best = {{bx, by}, turns, score, true};
+                    }
+                }
+            if (!best.found) continue;
+            Drag(CellCentre(board, {x, y}), CellCentre(board, best.cell));
+            pendingTurns_ = best.turns;
+            pendingCell_ = best.cell;
+            wait_ = kDropWait;
+            return true;
+        }
+    return false;
+}
+
 bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile) {
     Target target = BestCellFor(board, SidesOf(tile));
-    // Nowhere to go without a bad fit: the cell with the fewest, all of them
-    // against single tiles that can be turned or moved afterwards.
+    // Nowhere to go without a bad fit: a single tile on the board moves out
+    // of a cell where this one fits; failing that, the cell with the fewest
+    // bad fits, all of them against single tiles that can be turned or moved.
+    if (!target.found && MakeRoomFor(board, SidesOf(tile))) return true;
     if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
     if (!target.found) return false;
     (void)screen;
@@ -249,7 +300,8 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
                     for (int side = 0; side < 4; ++side)
                         score += SideScore(board, placed[i], side, turned[side], placed, &mismatch);
                 }
-                if (score > bestScore) bestScore = score, bestTurns = turns, bestCell = {x, y};
+                // A bad fit next to a monster could only be mended by moving it again.
+                if (!mismatch && score > bestScore) bestScore = score, bestTurns = turns, bestCell = {x, y};
             }
     }
     if (bestCell.x < 0) return false;
@@ -263,6 +315,54 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
     Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
     wait_ = kDropWait;
     return true;
+}
+
+// Cells of the monster, as it is turned now, from its top-left cell.
+static std::vector<Point> MonsterOffsets(const TileGroup& monster) {
+    const Point topLeft = monster.GetPosition();
+    std::vector<Point> offsets;
+    for (int i = 0; i < monster.GetTileCount(); ++i) {
+        const Point at = monster.GetTile(i)->GetPosition();
+        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
+    }
+    return offsets;
+}
+
+bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGroup& monster) {
+    // The spot, in the monster's present turn, that the fewest single tiles
+    // keep it from; one of them moves away per call.
+    const std::vector<Point> offsets = MonsterOffsets(monster);
+    std::vector<Point> bestSpot;
+    std::vector<Point> bestBlockers;
+    for (int x = 0; x < board.GetColumns(); ++x)
+        for (int y = 0; y < board.GetRows(); ++y) {
+            std::vector<Point> spot, blockers;
+            bool possible = true;
+            for (const Point& c : offsets) {
+                const Point cell{x + c.x, y + c.y};
+                spot.push_back(cell);
+                if (!board.IsCellPlayable(cell.x, cell.y)) possible = false;
+                const TileBase* tile = possible ? TileAt(board, cell.x, cell.y) : nullptr;
+                if (tile == nullptr) continue;
+                if (tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(cell.x, cell.y)) possible = false;
+                blockers.push_back(cell);
+            }
+            if (possible && (bestSpot.empty() || blockers.size() < bestBlockers.size()))
+                bestSpot = spot, bestBlockers = blockers;
+        }
+    for (const Point& cell : bestBlockers) {
+        const Target target = BestCellFor(board, SidesOf(*TileAt(board, cell.x, cell.y)), bestSpot);
+        if (!target.found) continue;
+        Drag(CellCentre(board, cell), CellCentre(board, target.cell));
+        pendingTurns_ = target.turns;
+        pendingCell_ = target.cell;
+        wait_ = kDropWait;
+        return true;
+    }
+    // Nothing to move in this turn: try the next one.
+    Click(monster.GetTile(0)->GetCentre());
+    wait_ = kTurnWait + 4;
+    return false;
 }
 
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {

@@ -45,8 +45,13 @@ private:
     bool PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile);
     bool MendMismatch(const CSquareGrid& board);
     bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
-    Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides) const;
+    Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
+                       const std::vector<Point>& avoid = {}) const;
+    // Moves a single tile out of the spot where the monster would fit best.
+    bool ClearSpotForMonster(const CSquareGrid& board, const TileGroup& monster);
     Target LeastBadCellFor(const CSquareGrid& board, const std::vector<int>& sides) const;
+    // Moves a single tile out of a cell where a tile of these sides fits.
+    bool MakeRoomFor(const CSquareGrid& board, const std::vector<int>& sides);
 
     Mouse mouse_;
     int wait_ = 0;
