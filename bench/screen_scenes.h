@@ -52,11 +52,6 @@ namespace scenes {
 // The main page's game buttons, left to right and top to bottom.
 inline const std::vector<Point> kGameButtons = {{190, 300}, {530, 400}, {830, 300}, {190, 520}, {830, 520}};
 
-inline void Click(Game& game, Point at) {
-    game.OnMouseMove(0, at.x, at.y);
-    game.OnLButtonUp(0, at.x, at.y);
-}
-
 // The pointer crossing the screen from left to right along a zigzag, one
 // step per tick: hover highlights come and go as over a real player's moves.
 inline void Sweep(Game& game, int tick) {
@@ -90,7 +85,7 @@ inline Scene MainMenu() {
                         // the game buttons, opens the Puzzle page and goes on
                         // and off its Play button.
                         if (tick >= 250) game.OnMouseMove(0, kGameButtons[(tick / 20) % 5].x, kGameButtons[(tick / 20) % 5].y);
-                        if (tick == 420) Click(game, kGameButtons[2]);
+                        if (tick == 420) ClickMenu(game, kGameButtons[2]);
                         if (tick >= 500) game.OnMouseMove(0, 860, tick % 40 < 20 ? 720 : 500);
                     }};
             }};
@@ -113,7 +108,7 @@ inline Scene PlayerChoice() {
                         const HitRect& key = choice->GetKeyRect((tick / 12) % 26);
                         const Point at{(key.left + key.right) / 2, (key.top + key.bottom) / 2};
                         if (tick % 12 == 0 && tick < 300) {
-                            Click(game, at);
+                            ClickMenu(game, at);
                         } else {
                             game.OnMouseMove(0, at.x, at.y);
                         }
@@ -131,7 +126,7 @@ inline Scene Puzzle(const std::string& name, PlayerMode mode, int level) {
                     [screenName](const Game& game) { return IsScreen(game, screenName); },
                     [bot](Game& game, int) {
                         const auto* board = dynamic_cast<const CSquareGrid*>(game.GetCurrentScreen()->GetBoard());
-                        for (const Point at : bot->NextClicks(board)) Click(game, at);
+                        for (const Point at : bot->NextClicks(board)) ClickMenu(game, at);
                     }};
             }};
 }
