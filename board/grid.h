@@ -83,7 +83,7 @@ public:
     // with PlaceTile once it has arrived.
     virtual bool PushTileIn(int side, TileBase* tile) = 0;
     virtual void RebuildEdgeArray(bool resolve) = 0;
-    // Answers true when NO edge is mismatched (the board is solved); the
+    // Answers true when NO edge is mismatched, false when some are; the
     // points of the mismatched edges, if any, are filled in all the same.
     virtual bool FindMismatchedEdges(std::vector<Point>& points) const = 0;
     virtual void RefreshMarkedTiles() = 0;

@@ -74,7 +74,7 @@ public:
     bool ApplyGravity(int direction, int spare, int delay) override;
     bool PushTileIn(int side, TileBase* tile) override;
     void RebuildEdgeArray(bool resolve) override;
-    // Answers true when NO edge is mismatched (the board is solved); the
+    // Answers true when NO edge is mismatched, false when some are; the
     // points of the mismatched edges, if any, are filled in all the same.
     bool FindMismatchedEdges(std::vector<Point>& points) const override;
     void RefreshMarkedTiles() override;
