@@ -38,10 +38,18 @@ TEST_F(PuzzleScreenTest, LevelEightBuildsItsBoardPanelsAndItemsOnTheFirstUpdate)
     EXPECT_EQ(screen->GetIntroState(), PuzzleScreen::IntroState::PanelsAppearing);
     const ProgressBar& bar = *screen->GetProgressBar();
     EXPECT_EQ(bar.GetStepCount(), 27);
+    // Gems first at every ninth step, then the black pawn at 14 and the bomb
+    // at 16; nothing else.
     for (int step = 1; step <= 27; ++step) {
-        const bool item = step == 6 || step == 12 || step == 18 || step == 14 || step == 16;
-        EXPECT_EQ(bar.HasItem(step), item) << step;
+        const int kind = step == 6    ? 1
+                         : step == 12 ? 2
+                         : step == 18 ? 3
+                         : step == 14 ? ProgressBar::kBlack
+                         : step == 16 ? ProgressBar::kBomb
+                                      : 0;
+        EXPECT_EQ(bar.GetItemKind(step), kind) << step;
     }
+    EXPECT_EQ(bar.GetFirstStarX(), 383);
     // 27 cells x 3 colours x 7 = 567, raised to 575.
     EXPECT_EQ(screen->GetTimeBonus()->GetValue(), 575);
     // The waiting tile slides down from above the screen onto entry point 0.

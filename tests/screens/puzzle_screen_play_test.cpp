@@ -74,6 +74,39 @@ TEST_F(PuzzleScreenTest, AClickTurnsATileThatIsCapturedAndTheBoardFillsUpFromThe
     EXPECT_EQ(Board()->GetTileCount(), tiles);
 }
 
+TEST_F(PuzzleScreenTest, TheProgressBarsItemsComeAsWaitingTilesInTheOrderOfTheirSteps) {
+    Make(8);
+    PuzzlePlayer bot;
+    // Items of level 8: gems of colours 1 and 2 at steps 6 and 12, a black
+    // pawn at 14, a bomb at 16 and a gem of colour 3 at 18.
+    const std::vector<std::string> items = {"gem 1", "gem 2", "black", "bomb", "gem 3"};
+    std::vector<std::string> seen;
+    // A new waiting tile comes with every change of entry side.
+    int side = 0;
+    for (int i = 0; i < 60000 && screen->TakeCommand().empty(); ++i) {
+        const TileBase* tile = screen->GetWaitingTile();
+        if (tile != nullptr && screen->GetEntrySide() != side) {
+            side = screen->GetEntrySide();
+            std::vector<int> sides;
+            tile->GetSides(sides);
+            if (tile->HasGem()) {
+                EXPECT_EQ(sides, std::vector<int>(4, sides[0]));  // one colour all round
+                seen.push_back("gem " + std::to_string(sides[0]));
+            } else if (tile->GetBombKind() != 0) {
+                EXPECT_EQ(tile->GetBombKind(), 3);
+                seen.push_back("bomb");
+            } else if (tile->IsBlack()) {
+                seen.push_back("black");
+            }
+        }
+        for (const Point at : bot.NextClicks(Board())) Click(at);
+        Tick();
+    }
+    ASSERT_FALSE(seen.empty());
+    ASSERT_LE(seen.size(), items.size());
+    EXPECT_EQ(seen, std::vector<std::string>(items.begin(), items.begin() + static_cast<long>(seen.size())));
+}
+
 TEST_F(PuzzleScreenTest, AQuarterTurnShowsTheSidesThePlayerExpects) {
     Make(8);
     ASSERT_TRUE(TickUntilPlaying());
