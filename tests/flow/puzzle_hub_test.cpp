@@ -49,9 +49,7 @@ TEST_P(PuzzleHubWinTest, ThePlayerWinsTheLevelAndItsScoreIsRecorded) {
     EXPECT_EQ(LevelAfter(PlayerMode::Puzzle), level + 1);
     // Back on the Puzzle page, under the score screen when there is one.
     EXPECT_EQ(run.screenAfter, "MasterScreen");
-    if (DefaultScreenFactories().scoreScreen) {
-        EXPECT_TRUE(run.scoreScreenOpened);
-    }
+    EXPECT_TRUE(run.scoreScreenOpened);
     // The roster file already knows.
     EXPECT_EQ(RosterFile().Read().front()->GetLevel(PlayerMode::Puzzle), level + 1);
 }
