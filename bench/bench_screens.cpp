@@ -1,10 +1,10 @@
 // Every screen of the game measured side by side in one run: the busiest
-// tick of each (the largest update plus render over a window of play) on the
-// null back end and in a real SDL window, beside the raw SDL yardstick
-// drawing as many sprites from one texture; how many ticks a second the
-// screen runs headless; and the process's peak memory. Run it under a
-// display (bench/run_all.sh starts Xvfb); without one only the headless
-// figures are printed.
+// tick of each (the largest update plus render over a window of play, each
+// tick the least of three seeded runs) on the null back end and in a real SDL
+// window, beside the raw SDL yardstick drawing as many sprites from one
+// texture; how many ticks a second the screen runs headless; and the
+// process's peak memory. Run it under a display (bench/run_all.sh starts
+// Xvfb); without one only the headless figures are printed.
 //
 //   bench_screens                 the table of screens
 //   bench_screens --first-frame   the game's own start-up in the window up to
@@ -222,7 +222,7 @@ int PrintScreenTable() {
         const TickCost busiest = headless.Busiest();
         std::printf("| %s | %d | %d, %d | %.3f | %.3f ", scene.name.c_str(), headless.played, busiest.tick,
                     busiest.sprites, busiest.updateMs, busiest.renderMs);
-        if (windowOpen) {
+        if (windowOpen && busiest.tick >= 0) {
             const TickCost shown =
                 MeasureLeast(scene, [&window] { return window.CreateRenderBackend(); }, {busiest.tick}).Busiest();
             const double raw = RawFrameMs(window, shown.sprites);
