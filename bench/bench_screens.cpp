@@ -291,6 +291,7 @@ int MeasureFirstFrame() {
         std::printf("First drawn frame: %.0f ms after the process started (%.0f ms after main began)\n", sinceStart,
                     sinceMain);
         std::printf("Peak memory at the first frame: %ld kB\n", PeakResidentKilobytes());
+        std::fflush(stdout);
         status = dialog.GetGame() != nullptr ? 0 : 1;
     }
     platform::CloseDebugLog();
