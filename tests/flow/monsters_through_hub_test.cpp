@@ -199,14 +199,40 @@ TEST_F(MonstersHubTest, TheUntimedGameCannotBeLost) {
     EXPECT_EQ(Monsters()->GetResultState(), BlocksScreen::ResultState::Playing);
 }
 
-TEST_F(MonstersHubTest, EscapeOpensThePopUpOverTheGame) {
+TEST_F(MonstersHubTest, ThePopUpOpensTheHelpAndRestartsTheLevel) {
     Start(8);
     Play("PlayMonsters");
-    Tick(10);
+    ASSERT_TRUE(TickUntil([&] { return MonsterResting(); }, 2000));
     game->OnKeyUp(27, 1, 0);
     Tick();
-    EXPECT_NE(game->GetPopUp(), nullptr);
-    EXPECT_NE(Monsters(), nullptr);
+    ASSERT_NE(game->GetPopUp(), nullptr);
+    BlocksScreen* first = Monsters();
+    ASSERT_NE(first, nullptr);
+
+    // "Help": the untimed help over the paused level; a press lifts nothing
+    // under it and one click closes it.
+    game->GetPopUp()->SetCommand("Help");
+    Tick();
+    EXPECT_EQ(game->GetPopUp(), nullptr);
+    ASSERT_NE(Monsters()->GetHelpScreen(), nullptr);
+    EXPECT_EQ(Monsters()->GetHelpScreen()->GetName(), "MonstersHelpScreen");
+    const Point monster = Monsters()->GetWaitingMonster()->GetTile(0)->GetCentre();
+    game->OnLButtonDown(0, monster.x, monster.y);
+    EXPECT_FALSE(Monsters()->IsHolding());
+    game->OnLButtonUp(0, monster.x, monster.y);
+    Tick();
+    EXPECT_EQ(Monsters()->GetHelpScreen(), nullptr);
+
+    // "RestartLevel": a new screen on a new record of the same level.
+    game->OnKeyUp(27, 1, 0);
+    Tick();
+    ASSERT_NE(game->GetPopUp(), nullptr);
+    game->GetPopUp()->SetCommand("RestartLevel");
+    Tick();
+    ASSERT_NE(Monsters(), nullptr);
+    EXPECT_EQ(game->GetPopUp(), nullptr);
+    EXPECT_EQ(Monsters()->GetNextMonsterId(), 1);
+    EXPECT_EQ(game->GetMonstersLevel()->levelNumber, 8);
 }
 
 }  // namespace
