@@ -278,3 +278,35 @@ TEST_F(BlocksVictoryTest, TheTrophyLandsInTheMiddleAndTheBonusGoesIntoTheScore) 
 }
 
 }  // namespace
+
+namespace {
+
+// The timed waiting tile climbs the clock column at the level's speed and
+// rings the bell, alternating its two sounds, once it is above y 475.
+TEST_F(BlocksRulesTest, TheTimedTileRisesAtTheClockSpeedAndRingsTheBell) {
+    MakeBuiltIn(8, true);
+    const int period = level.clockSpeed == 2 ? 4 : level.clockSpeed == 1 ? 1 : 6;
+    ReachPlay();
+    WaitForMonster();
+    PlaceMonster();
+    ASSERT_TRUE(TickUntil([&] {
+        const TileBase* tile = screen->GetWaitingTile();
+        return tile != nullptr && !tile->IsAnimating() && tile->GetPosition().x == 917;
+    }));
+    const int top = screen->GetWaitingTile()->GetPosition().y;
+    Tick(60 * period);
+    EXPECT_EQ(screen->GetWaitingTile()->GetPosition().y, top - 60);
+
+    engine.GetAudio().ClearRecords();
+    ASSERT_TRUE(TickUntil([&] { return screen->GetWaitingTile()->GetPosition().y < 475; }, 5000));
+    for (const std::string& sound : SoundsPlayed()) EXPECT_NE(sound.rfind("Bell", 0), 0u) << "silent below the line";
+    engine.GetAudio().ClearRecords();
+    ASSERT_TRUE(TickUntil([&] { return screen->GetWaitingTile()->GetPosition().y < 300; }, 5000));
+    std::vector<std::string> bells;
+    for (const std::string& sound : SoundsPlayed())
+        if (sound.rfind("Bell", 0) == 0) bells.push_back(sound);
+    ASSERT_GE(bells.size(), 4u);
+    for (std::size_t i = 0; i < bells.size(); ++i) EXPECT_EQ(bells[i], i % 2 == 0 ? "Bell1" : "Bell2") << i;
+}
+
+}  // namespace
