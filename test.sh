@@ -38,6 +38,7 @@ tests/scripts/menu_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("menu scree
 tests/scripts/options_and_score_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("options and score screenshots")
 tests/scripts/puzzle_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Puzzle window run")
 tests/scripts/monsters_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Monsters window run")
+tests/scripts/stacks_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Stacks window run")
 
 # ---- Fuzz step ---------------------------------------------------------------
 # Runs only when fuzz/ exists: its libFuzzer targets (CMake option ORVANE_FUZZ,

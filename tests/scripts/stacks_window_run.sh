@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Plays the first Stacks level in a real window under Xvfb, driven by
+# synthetic mouse and key events from a first start: a new player, the main
+# page, the Stacks page and its Play button, the help screen closed by a
+# click, the first tile's tutorial cards closed by Space, then Escape, which
+# opens the pop-up menu over the paused game. The screenshot of the first
+# card shows the well in its frame with the falling tile waiting over the
+# middle column. The screenshots are kept under the build folder. (How the
+# keys move the tile is checked headlessly, tick by tick: a loaded machine
+# makes the window's timing too loose for it.)
+set -euo pipefail
+
+game="$(realpath "${1:?usage: stacks_window_run.sh path/to/orvane [screenshot folder]}")"
+build="$(dirname "$game")"
+data="$build/Data"
+shots="$(mkdir -p "${2:-$build/stacks_screenshots}" && realpath "${2:-$build/stacks_screenshots}")"
+rm -f "$shots"/*.png
+
+fail() {
+    echo "Stacks window run FAILED: $*" >&2
+    if [ -n "${workdir:-}" ] && [ -f "$workdir/stderr.txt" ]; then
+        echo "--- the game's stderr:" >&2
+        tail -n 20 "$workdir/stderr.txt" >&2
+    fi
+    echo "screenshots so far are in $shots" >&2
+    exit 1
+}
+
+[ -d "$data/Images" ] || fail "no generated art in $data"
+for tool in Xvfb xdpyinfo xdotool import convert identify compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+xvfb_session_start 1024x768
+
+ln -s "$data" "$workdir/Data"
+(cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
+game_pid=$!
+xvfb_wait_for_window 100
+
+click() {
+    DISPLAY="$display" xdotool mousemove "$1" "$2"
+    sleep 0.05
+    DISPLAY="$display" xdotool click 1
+    sleep 0.1
+}
+park_mouse() { DISPLAY="$display" xdotool mousemove 10 10; }
+key() { DISPLAY="$display" xdotool key --window "$window" "$1"; }
+shoot() { DISPLAY="$display" import -window root "$shots/$1.png"; }
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended ($1)"; }
+
+# The percentage of a picture's opaque pixels (pure black is transparent in
+# the game) that screenshot $4 shows at (x, y), within a small tolerance.
+match_percent() {
+    local image=$1 x=$2 y=$3 shot=$4 size
+    size="$(identify -format '%wx%h' "$image")"
+    paste -d' ' \
+        <(convert "$image" -depth 8 -alpha on txt:- | tail -n +2 | awk '{print $3}') \
+        <(convert "$shot" -crop "${size}+${x}+${y}" +repage -depth 8 -alpha off txt:- | tail -n +2 | awk '{print $3}') |
+        awk '
+            function hex(s, i,   d) { d = "0123456789ABCDEF"; return (index(d, substr(s, i, 1)) - 1) * 16 + index(d, substr(s, i + 1, 1)) - 1 }
+            function near(a, b) { return a - b <= 12 && b - a <= 12 }
+            {
+                p = toupper($1); s = toupper($2)
+                if (length(p) < 9 || hex(p, 8) != 255) next
+                if (substr(p, 2, 6) == "000000") next
+                counted++
+                if (near(hex(p, 2), hex(s, 2)) && near(hex(p, 4), hex(s, 4)) && near(hex(p, 6), hex(s, 6))) same++
+            }
+            END { if (counted < 20) print 0; else print int(100 * same / counted) }'
+}
+
+# Waits until screenshot $1 shows picture $3 at ($4, $5) (at least $6 %),
+# running action $7 between tries, for at most $2 seconds.
+wait_for() {
+    local name=$1 timeout=$2 image=$3 x=$4 y=$5 least=$6 action=${7:-:} deadline percent
+    deadline=$((SECONDS + timeout))
+    while true; do
+        alive "waiting for $name"
+        shoot current
+        percent="$(match_percent "$data/Images/$image" "$x" "$y" "$shots/current.png")"
+        if [ "$percent" -ge "$least" ]; then
+            mv "$shots/current.png" "$shots/$name.png"
+            echo "-- $name.png: $image at $x,$y $percent%"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || { mv "$shots/current.png" "$shots/$name.failed.png"; fail "$name: $image at $x,$y only $percent%"; }
+        $action
+        sleep 0.3
+    done
+}
+
+# The well: 7 columns of 64 pixels from x 284, rows from y 120; the inner
+# columns are 1 to 5, the floor's top at y 696.
+column_x() { echo $((284 + 64 * $1)); }
+crop() { convert "$1" -crop "$2" +repage "$3"; }
+
+# Where the falling tile is: its picture, cut from the screenshot in which it
+# waits at the drop point (476, 22) under the first card, is looked for in
+# each inner column's strip of the well, turned by any number of quarter
+# turns. Prints "column top turn" of the match (turn in degrees), or "0 0 0"
+# when no column shows it.
+tile_place() {
+    local shot=$1 c r out
+    for c in 1 2 3 4 5; do
+        crop "$shot" "64x700+$(column_x "$c")+0" "$workdir/strip.png"
+        for r in 0 90 180 270; do
+            # The top of the tile only: the pop-up may cover its bottom.
+            convert "$workdir/tile.png" -rotate "$r" -crop 64x40+0+0 +repage "$workdir/turned.png"
+            out="$(compare -metric RMSE -subimage-search "$workdir/strip.png" "$workdir/turned.png" null: 2>&1 || true)"
+            if [[ "$out" =~ \(([0-9.e-]+)\)\ @\ 0,([0-9]+) ]] &&
+                awk -v e="${BASH_REMATCH[1]}" 'BEGIN { exit !(e < 0.18) }'; then
+                echo "$c ${BASH_REMATCH[2]} $r"
+                return 0
+            fi
+        done
+    done
+    echo "0 0 0"
+}
+
+# A first start: a player named "ann", then the main page.
+park_mouse
+sleep 2
+click 262 295
+click 362 429
+click 362 429
+sleep 0.6
+click 500 640
+park_mouse
+wait_for main_page 60 "ButtonQuit.png" 795 700 95 "click 10 10"
+
+# The Stacks page, then Play.
+click 530 400
+park_mouse
+wait_for stacks_page 30 "ButtonPlay.png" 784 700 95
+sleep 1.5
+click 860 720
+park_mouse
+
+# Level 0 opens its help screen; a click closes it.
+wait_for stacks_help 30 "HelpStacksQ1Text.png" 144 25 60
+sleep 1
+click 512 384
+park_mouse
+wait_for stacks_well 30 "CadreJeuW5.png" 308 107 60
+
+card_shows() {
+    convert "$1" -crop 1x1+700+110 -depth 8 txt:- | tail -n 1 |
+        awk -F'[(),]' '{ exit !($3 > 220 && $4 > 200 && $5 > 160 && $5 < 215) }'
+}
+
+# The first tile's cards wait for Space, each once it has
+# been read for a while. Space with no card turns the tile, which the checks
+# below allow for.
+window="$(DISPLAY="$display" xdotool search --name '^Orvane$' | head -n 1)"
+deadline=$((SECONDS + 60))
+cards=0
+while [ "$SECONDS" -lt "$deadline" ]; do
+    alive "while closing the cards"
+    shoot current
+    if [ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279 "$shots/current.png")" -ge 90 ]; then
+        break
+    fi
+    # Every card over the falling tile is a cream card at (550, 22). Once
+    # it has faded out, Escape pauses the game under the pop-up menu, the
+    # tile still at the top of the well; should another card have come, the
+    # card takes the Escape and the loop closes it too.
+    if card_shows "$shots/current.png"; then
+        [ "$cards" -eq 0 ] && cp "$shots/current.png" "$shots/first_card.png"
+        cards=$((cards + 1))
+        sleep 2
+        # One xdotool run, so that no process start falls in between.
+        DISPLAY="$display" xdotool key --window "$window" space sleep 0.6 key --window "$window" Escape
+    elif [ "$cards" -gt 0 ]; then
+        # The card was still fading out and took the Escape.
+        key Escape
+    fi
+    sleep 0.3
+done
+[ "$cards" -gt 0 ] || fail "no tutorial card came with the first tile"
+echo "-- $cards card(s) closed with Space, the game paused with Escape"
+crop "$shots/first_card.png" "64x64+476+22" "$workdir/tile.png"
+
+[ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279 "$shots/current.png")" -ge 90 ] ||
+    fail "Escape did not open the pop-up menu"
+cp "$shots/current.png" "$shots/pop_up.png"
+echo "-- pop_up.png: Escape opened the pop-up menu over the paused game"
+
+[ "$(match_percent "$data/Images/CadreJeuW5.png" 308 107 "$shots/first_card.png")" -ge 60 ] ||
+    fail "the well's frame does not show around the falling tile"
+read -r column top turn < <(tile_place "$shots/first_card.png")
+[ "$column" -eq 3 ] && [ "$top" -lt 120 ] || fail "the falling tile is not waiting over the middle column (column $column, y $top)"
+echo "-- first_card.png: the falling tile waits over column 3 of the well"
+rm -f "$shots/current.png"
+kill -TERM "$game_pid" 2>/dev/null || true
+echo "Stacks window run passed: main page, Stacks page, help, the well with its falling tile, the pop-up menu, in $shots"
