@@ -57,9 +57,17 @@ int StacksPlayer::ChainCost(const Well& well, const CSquareGrid& board) const {
     const int size = columns * (kFloorRow + 1) * 4;
     std::vector<int> cost(static_cast<std::size_t>(size), std::numeric_limits<int>::max());
     std::deque<std::pair<int, int>> open;  // (triangle, cost) as a small Dijkstra with a deque
+    // An empty cell under a tile (a fixed one hangs in the air) cannot be
+    // filled until a line takes that tile away.
+    std::vector<int> topOccupied(static_cast<std::size_t>(columns), kFloorRow);
+    for (int x = 0; x < columns; ++x) {
+        for (int y = kFloorRow - 1; y >= 1; --y) {
+            if (well[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].occupied) topOccupied[static_cast<std::size_t>(x)] = y;
+        }
+    }
     const auto stepCost = [&](int x, int y, int s) {
         const Cell& cell = well[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-        if (!cell.occupied) return 1;
+        if (!cell.occupied) return y > topOccupied[static_cast<std::size_t>(x)] ? 8 : 1;
         const int value = cell.sides[static_cast<std::size_t>(s)];
         return value == 0 ? 0 : value == kBlack ? 6 : 1;
     };
