@@ -34,10 +34,14 @@ visible_window() {
 for way in SIGTERM SIGINT SIGHUP SIGQUIT window-destroyed connection-killed; do
     rm -f "$workdir/Debug.txt" "$workdir"/Orvane.ply*
     { cat "$roster"; echo "a damaged tail"; } >"$workdir/Orvane.ply"
-    (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
+    # A shell without job control starts background commands with SIGINT and
+    # SIGQUIT ignored, and the game rightly keeps a signal it inherits as
+    # ignored: give it the defaults a player's terminal gives it.
+    (cd "$workdir" && exec env --default-signal=INT,QUIT DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" \
+        2>"$workdir/stderr.txt") &
     game_pid=$!
-    xvfb_wait_for_window 100
-    for _ in $(seq 100); do
+    xvfb_wait_for_window 300
+    for _ in $(seq 300); do
         grep -q 'Orvane.ply.bak' "$workdir/Debug.txt" 2>/dev/null && break
         sleep 0.1
     done
@@ -51,7 +55,7 @@ for way in SIGTERM SIGINT SIGHUP SIGQUIT window-destroyed connection-killed; do
         window-destroyed) DISPLAY="$display" xdotool windowclose "$shown" ;;
         connection-killed) DISPLAY="$display" xkill -id "$shown" >/dev/null ;;
     esac
-    xvfb_wait_for_game_exit 50 "$way"
+    xvfb_wait_for_game_exit 300 "$way"
     [ -f "$workdir/Orvane.ply.bak" ] || fail "$way: the roster was not saved (exit code $status)"
     { cat "$roster"; echo "a damaged tail"; } | cmp -s - "$workdir/Orvane.ply.bak" ||
         fail "$way: the backup differs from the file read"

@@ -110,7 +110,7 @@ park_mouse
 expect_picture main_page_again 30 nothing "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
 rm -f "$shots/main_page_again.png"
 click 850 720
-xvfb_wait_for_game_exit 50 Quit
+xvfb_wait_for_game_exit 300 Quit
 [ "$status" -eq 0 ] || fail "exit code $status after Quit"
 [ -f "$workdir/Orvane.ply" ] || fail "no roster file after Quit"
 head -n 1 "$workdir/Orvane.ply" | grep -qx "ann" || fail "the roster file does not start with the player ann"

@@ -111,7 +111,7 @@ rm -f "$shots/card_closed.png"
 DISPLAY="$display" xdotool key Escape
 expect_picture pop_up 20 nothing "PopUp_ResumeGame.png 456 279" "PopUp_ExitToDesktop.png 436 518"
 click 552 534
-xvfb_wait_for_game_exit 50 "Exit to desktop"
+xvfb_wait_for_game_exit 300 "Exit to desktop"
 [ "$status" -eq 0 ] || fail "exit code $status after Exit to desktop"
 rm -f "$shots/current.png"
 

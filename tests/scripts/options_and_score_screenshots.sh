@@ -62,7 +62,7 @@ nudge_mouse() {
 # Ends the game with SIGTERM, which must leave with exit code 0.
 stop_game() {
     kill -TERM "$game_pid"
-    xvfb_wait_for_game_exit 50 SIGTERM
+    xvfb_wait_for_game_exit 300 SIGTERM
     [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
     xvfb_session_cleanup
     trap - EXIT

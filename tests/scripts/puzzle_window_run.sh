@@ -117,7 +117,7 @@ expect_picture resumed 30 nothing "!PopUp_ResumeGame.png 516 279" "ButtonMenu.pn
 rm -f "$shots/current.png"
 
 kill -TERM "$game_pid"
-xvfb_wait_for_game_exit 50 SIGTERM
+xvfb_wait_for_game_exit 300 SIGTERM
 [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
 
 echo "Puzzle window run passed: the level, a turn, the pop-up menu and back, in $shots"

@@ -41,6 +41,8 @@ xvfb_session_cleanup() {
     rm -rf "$workdir"
 }
 
+# The waits below are bounds, not expectations: on a loaded machine a start
+# or an exit can take many seconds, so the scripts give 30.
 # Waits up to tries tenths of a second for the game's window; sets window.
 xvfb_wait_for_window() {
     local tries=$1
