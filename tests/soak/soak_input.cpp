@@ -25,8 +25,10 @@ constexpr int kProcessEndOdds = 50;
 
 }  // namespace
 
-void SoakInput::Feed(Game& game, std::uint64_t tick) {
-    Plan(game, tick);
+void SoakInput::Feed(Game& game, std::uint64_t tick, bool plan) {
+    if (plan) {
+        Plan(game, tick);
+    }
     while (!pending_.empty() && pending_.begin()->first <= tick) {
         const SoakEvent event = pending_.begin()->second;
         pending_.erase(pending_.begin());
@@ -100,6 +102,13 @@ Point SoakInput::SpotPoint(const Game& game) {
 }
 
 void SoakInput::Plan(const Game& game, std::uint64_t tick) {
+    if (tick < idleUntil_) {
+        return;
+    }
+    if (random_.OneIn(3000)) {
+        idleUntil_ = tick + static_cast<std::uint64_t>(random_.Between(200, 4000));
+        return;
+    }
     if (tick >= leftFreeAt_) {
         PlanLeftGesture(game, tick);
     }

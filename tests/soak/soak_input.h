@@ -20,14 +20,15 @@ struct SoakEvent {
 // A player who cannot see: gestures (moves, clicks at random points and at
 // the spots that matter on the screen shown, double clicks, drags, right
 // clicks, presses of every key the game reads, now and then a burst of
-// everything at once), each spread over the ticks a hand would take, drawn
+// everything at once, now and then nothing at all for a while), each spread over the ticks a hand would take, drawn
 // from the seed alone.
 class SoakInput {
 public:
     explicit SoakInput(std::uint64_t seed) : random_(seed) {}
 
-    // Plans this tick's new gestures, then sends every event that is due.
-    void Feed(Game& game, std::uint64_t tick);
+    // Plans this tick's new gestures (unless told not to: the gestures under
+    // way are still finished), then sends every event that is due.
+    void Feed(Game& game, std::uint64_t tick, bool plan = true);
 
     std::uint64_t GetEventCount() const { return events_; }
 
@@ -48,6 +49,9 @@ private:
     // No new button gesture starts before this tick, so that presses and
     // releases pair as a real mouse's do.
     std::uint64_t leftFreeAt_ = 0;
+    // Now and then the hand leaves the mouse and the keys alone for a while:
+    // clocks run out, wells fill up, the menu's title hops.
+    std::uint64_t idleUntil_ = 0;
     Point pointer_{512, 384};
     std::uint64_t events_ = 0;
 };

@@ -24,6 +24,7 @@
 #include "screens/blocks_screen.h"
 #include "screens/puzzle_screen.h"
 #include "screens/stacks_screen.h"
+#include "tests/soak/earnest_play.h"
 #include "tests/soak/roster_check.h"
 #include "tests/soak/soak_input.h"
 #include "tests/support/headless_engine.h"
@@ -196,19 +197,22 @@ void RunSoakProcess(SoakShared& shared) {
     platform::OpenDebugLog(kDebugLogName);
     HeadlessEngine engine;
     // The game's own draws too come from the seed, not from the C runtime.
-    ScopedRandomSource gameRandom(FixedSequence(static_cast<std::uint32_t>(MixSeed(shared.seed, 2 * process + 1))));
-    SoakInput input(MixSeed(shared.seed, 2 * process));
+    ScopedRandomSource gameRandom(FixedSequence(static_cast<std::uint32_t>(MixSeed(shared.seed, 3 * process + 1))));
+    SoakInput input(MixSeed(shared.seed, 3 * process));
+    EarnestPlay earnest(MixSeed(shared.seed, 3 * process + 2));
     RegisterProfilerSections();
     ResetColourDigits();
     g_FrameCounter = 0;
 
     const std::uint64_t eventsBefore = shared.events;
+    const std::uint32_t earnestBefore = shared.earnestLevels;
     auto game = std::make_unique<Game>();
     VisitWatch visits;
     for (; shared.tick < shared.budget; ++shared.tick) {
         const std::uint64_t tick = shared.tick;
-        input.Feed(*game, tick);
+        input.Feed(*game, tick, !earnest.Act(*game));
         shared.events = eventsBefore + input.GetEventCount();
+        shared.earnestLevels = earnestBefore + earnest.GetLevelsTaken();
         game->Update();
         g_Renderer->Render();
         engine.GetAudio().ClearRecords();

@@ -17,6 +17,8 @@ struct SoakShared {
     std::uint32_t processes;
     std::uint64_t events;
     std::uint32_t rosterChecks;
+    // Levels handed to the headless players of the tests.
+    std::uint32_t earnestLevels;
     std::uint64_t largestLog;
     int largestSpriteCount;
     int largestTextureCount;

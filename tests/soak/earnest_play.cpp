@@ -1,0 +1,77 @@
+#include "tests/soak/earnest_play.h"
+
+#include <string>
+
+#include "board/square_grid.h"
+#include "engine/screen.h"
+#include "flow/game.h"
+#include "screens/stacks_screen.h"
+
+namespace {
+
+// One level in this many is played in earnest.
+constexpr int kOdds = 5;
+// Ticks after which the player gives the level back to the random input.
+constexpr int kPatience = 12'000;
+// How often a help page or a tutorial card in the way is clicked away.
+constexpr int kHelpClickPeriod = 60;
+
+bool IsPuzzle(const std::string& name) {
+    return name == "PuzzleScreen" || name == "TimedPuzzleScreen";
+}
+
+}  // namespace
+
+void EarnestPlay::Take(Game& game, const Screen& screen) {
+    playing_ = nullptr;
+    puzzle_.reset();
+    stacks_.reset();
+    const std::string name = screen.GetName();
+    if ((!IsPuzzle(name) && name != "StacksScreen") || !random_.OneIn(kOdds)) {
+        return;
+    }
+    playing_ = &screen;
+    ticks_ = 0;
+    ++taken_;
+    if (IsPuzzle(name)) {
+        puzzle_.emplace();
+    } else {
+        stacks_.emplace(game);
+    }
+}
+
+bool EarnestPlay::Act(Game& game) {
+    Screen* screen = game.GetCurrentScreen();
+    if (screen != seen_) {
+        seen_ = screen;
+        if (screen != nullptr) {
+            Take(game, *screen);
+        } else {
+            playing_ = nullptr;
+        }
+    }
+    if (playing_ == nullptr || screen != playing_ || game.GetPopUp() != nullptr || game.GetPlayerChoice() != nullptr ||
+        game.GetScoreScreen() != nullptr || ++ticks_ > kPatience) {
+        playing_ = nullptr;
+        return false;
+    }
+    if (puzzle_) {
+        for (const Point at : puzzle_->NextClicks(dynamic_cast<const CSquareGrid*>(screen->GetBoard()))) {
+            game.OnMouseMove(0, at.x, at.y);
+            game.OnLButtonDown(0, at.x, at.y);
+            game.OnLButtonUp(0, at.x, at.y);
+        }
+        return true;
+    }
+    const auto* stacks = dynamic_cast<const StacksScreen*>(screen);
+    if (stacks != nullptr && stacks->GetHelpScreen() != nullptr) {
+        if (ticks_ % kHelpClickPeriod == 0) {
+            game.OnMouseMove(0, 512, 384);
+            game.OnLButtonDown(0, 512, 384);
+            game.OnLButtonUp(0, 512, 384);
+        }
+        return true;
+    }
+    stacks_->Act();
+    return true;
+}
