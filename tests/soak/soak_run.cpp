@@ -101,23 +101,37 @@ Holdings HoldingsNow(HeadlessEngine& engine) {
 // when the next screen is made. The reason of a leak, empty otherwise.
 class VisitWatch {
 public:
-    std::string Observe(const Game& game, const Holdings& now, VisitLedger& ledger) {
+    std::string Observe(const Game& game, const Holdings& now, SoakShared& shared) {
         std::string fault;
         const Screen* screen = game.GetCurrentScreen();
+        const std::string key = ScreenKey(game);
         const std::string overlay = OverlayKey(game);
         if (screen != screen_) {
-            fault = ledger.Record(ScreenKey(game), now.sprites, now.textures, now.sounds);
+            fault = shared.ledger.Record(key, now.sprites, now.textures, now.sounds);
+            // The same level made again from the pop-up: "RestartLevel".
+            if (key == key_ && overlay_ == "pop-up") {
+                ++shared.levelRestarts;
+            }
         } else if (!overlay.empty() && overlay != overlay_) {
-            ledger.Record(ScreenKey(game) + " + " + overlay, now.sprites, now.textures, now.sounds, false);
+            shared.ledger.Record(key + " + " + overlay, now.sprites, now.textures, now.sounds, false);
         }
+        const std::string player = game.GetRoster().empty() ? std::string() : game.GetRoster().front()->GetName();
+        if (player != player_ && !player_.empty()) {
+            ++shared.playerChanges;
+        }
+        shared.largestRoster = std::max(shared.largestRoster, static_cast<std::uint32_t>(game.GetRoster().size()));
         screen_ = screen;
+        key_ = key;
         overlay_ = overlay;
+        player_ = player;
         return fault;
     }
 
 private:
     const Screen* screen_ = nullptr;
+    std::string key_;
     std::string overlay_;
+    std::string player_;
 };
 
 // The pictures the renderer's sprites show, the most used first: what a
@@ -221,7 +235,7 @@ void RunSoakProcess(SoakShared& shared) {
                 engine.GetAudio().FinishChannel(channel);
             }
         }
-        if (const std::string fault = visits.Observe(*game, HoldingsNow(engine), shared.ledger); !fault.empty()) {
+        if (const std::string fault = visits.Observe(*game, HoldingsNow(engine), shared); !fault.empty()) {
             Fail(shared, fault + "; the sprites now:" + SpriteCensus());
             return;
         }

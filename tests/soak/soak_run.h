@@ -19,6 +19,10 @@ struct SoakShared {
     std::uint32_t rosterChecks;
     // Levels handed to the headless players of the tests.
     std::uint32_t earnestLevels;
+    std::uint32_t levelRestarts;
+    // Times another player became the current one, and the most players the roster held.
+    std::uint32_t playerChanges;
+    std::uint32_t largestRoster;
     std::uint64_t largestLog;
     int largestSpriteCount;
     int largestTextureCount;
