@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the normal build and an AddressSanitizer + UndefinedBehavior-
-# Sanitizer build through ctest (headless, on SDL's dummy drivers), then the
+# Sanitizer build through ctest (headless, on SDL's dummy drivers), the soak
+# in the sanitizer build, then the
 # real window under Xvfb, then the fuzz targets when there are any.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/.ci/setup.sh"
@@ -29,6 +30,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF
 cmake --build build-asan -j "$ORVANE_JOBS"
 ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 600 || failed+=("sanitizer build's tests")
+
+echo "== Soak of the sanitizer build"
+# The whole game under seeded random input, for a shorter budget than the
+# full million ticks of `cmake --build build-asan --target soak`.
+build-asan/tests/soak/orvane_soak --ticks "${ORVANE_SOAK_TICKS:-300000}" --seed "${ORVANE_SOAK_SEED:-1}" ||
+    failed+=("soak")
 
 echo "== The real window under Xvfb"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
