@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every test: the normal build and an AddressSanitizer + UndefinedBehavior-
 # Sanitizer build through ctest (headless, on SDL's dummy drivers), the soak
-# in the sanitizer build, then the
-# real window under Xvfb, then the fuzz targets when there are any.
+# in the sanitizer build, then the real window under Xvfb, then the fuzz
+# targets when there are any.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/.ci/setup.sh"
 cd "$ORVANE_ROOT"

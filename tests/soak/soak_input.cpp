@@ -20,8 +20,10 @@ constexpr std::array<unsigned, 9> kGameKeys = {vk::kLeft, vk::kUp, vk::kRight, v
                                                vk::kEscape, vk::kEnter, vk::kBackspace, vk::kDelete};
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-// Taken once in this many draws of a spot that ends the process.
-constexpr int kProcessEndOdds = 50;
+// A click aimed at a spot that ends the process lands there once in this
+// many times: a few times in a million ticks, so that each process of the run
+// plays long enough for a leak from visit to visit to add up.
+constexpr int kProcessEndOdds = 60;
 
 }  // namespace
 
@@ -74,6 +76,22 @@ Point SoakInput::AnyPoint() {
     return {random_.Between(-8, kScreenWidth + 8), random_.Between(-8, kScreenHeight + 8)};
 }
 
+Point SoakInput::Aim(const Game& game, Point at) {
+    const std::vector<SoakSpot> spots = SpotsOf(game);
+    const auto endsProcess = [&](Point p) {
+        return std::any_of(spots.begin(), spots.end(),
+                           [p](const SoakSpot& spot) { return spot.endsProcess && spot.rect.Contains(p.x, p.y); });
+    };
+    if (!endsProcess(at) || random_.OneIn(kProcessEndOdds)) {
+        return at;
+    }
+    // The hand stops short of the button that would end the game.
+    for (int attempt = 0; attempt < 8 && endsProcess(at); ++attempt) {
+        at = AnyPoint();
+    }
+    return endsProcess(at) ? Point{kScreenWidth / 2, kScreenHeight / 2} : at;
+}
+
 Point SoakInput::SpotPoint(const Game& game) {
     const std::vector<SoakSpot> spots = SpotsOf(game);
     if (spots.empty()) {
@@ -94,11 +112,9 @@ Point SoakInput::SpotPoint(const Game& game) {
         return &spots.back();
     };
     const SoakSpot* spot = draw();
-    if (spot->endsProcess && !random_.OneIn(kProcessEndOdds)) {
-        spot = draw();
-    }
     const HitRect& r = spot->rect;
-    return {random_.Between(r.left, std::max(r.left, r.right - 1)), random_.Between(r.top, std::max(r.top, r.bottom - 1))};
+    return {random_.Between(r.left, std::max(r.left, r.right - 1)),
+            random_.Between(r.top, std::max(r.top, r.bottom - 1))};
 }
 
 void SoakInput::Plan(const Game& game, std::uint64_t tick) {
@@ -135,7 +151,7 @@ void SoakInput::PlanLeftGesture(const Game& game, std::uint64_t tick) {
     }
     if (roll < 240) {
         // A click on something that matters, or (less often) anywhere.
-        pointer_ = roll < 228 ? SpotPoint(game) : AnyPoint();
+        pointer_ = Aim(game, roll < 228 ? SpotPoint(game) : AnyPoint());
         const std::uint64_t up = tick + static_cast<std::uint64_t>(random_.Between(0, 4));
         At(tick, {Kind::Move, pointer_});
         At(tick, {Kind::LeftDown, pointer_, 0, platform::kMouseLeft});
@@ -144,7 +160,7 @@ void SoakInput::PlanLeftGesture(const Game& game, std::uint64_t tick) {
         return;
     }
     if (roll < 244) {
-        pointer_ = random_.Percent(70) ? SpotPoint(game) : AnyPoint();
+        pointer_ = Aim(game, random_.Percent(70) ? SpotPoint(game) : AnyPoint());
         At(tick, {Kind::Move, pointer_});
         At(tick, {Kind::LeftDown, pointer_, 0, platform::kMouseLeft});
         At(tick, {Kind::LeftUp, pointer_});
@@ -156,8 +172,8 @@ void SoakInput::PlanLeftGesture(const Game& game, std::uint64_t tick) {
     if (roll < 252) {
         // A drag, from a spot or anywhere to a spot or anywhere, the button
         // held over every step.
-        const Point from = random_.Percent(70) ? SpotPoint(game) : AnyPoint();
-        const Point to = random_.Percent(60) ? SpotPoint(game) : AnyPoint();
+        const Point from = Aim(game, random_.Percent(70) ? SpotPoint(game) : AnyPoint());
+        const Point to = Aim(game, random_.Percent(60) ? SpotPoint(game) : AnyPoint());
         const int steps = random_.Between(2, 30);
         At(tick, {Kind::Move, from});
         At(tick, {Kind::LeftDown, from, 0, platform::kMouseLeft});
@@ -172,7 +188,7 @@ void SoakInput::PlanLeftGesture(const Game& game, std::uint64_t tick) {
         return;
     }
     if (roll < 256) {
-        pointer_ = random_.Percent(50) ? SpotPoint(game) : AnyPoint();
+        pointer_ = Aim(game, random_.Percent(50) ? SpotPoint(game) : AnyPoint());
         const std::uint64_t up = tick + static_cast<std::uint64_t>(random_.Between(0, 4));
         At(tick, {Kind::Move, pointer_});
         At(tick, {Kind::RightDown, pointer_, 0, platform::kMouseRight});
@@ -208,7 +224,7 @@ void SoakInput::PlanBurst(const Game& game, std::uint64_t tick) {
     for (int i = 0; i < count; ++i) {
         SoakEvent event;
         event.kind = static_cast<Kind>(random_.Below(8));
-        event.at = random_.Percent(50) ? SpotPoint(game) : AnyPoint();
+        event.at = Aim(game, random_.Percent(50) ? SpotPoint(game) : AnyPoint());
         event.key = static_cast<unsigned>(random_.Between(0, 255));
         event.flags = random_.Next() & 0xC01Fu;
         At(tick, event);

@@ -40,6 +40,8 @@ private:
     // A point on one of the screen's spots, or anywhere when it has none.
     Point SpotPoint(const Game& game);
     Point AnyPoint();
+    // The point, or (most of the time) another one when it would end the process.
+    Point Aim(const Game& game, Point at);
     void At(std::uint64_t tick, SoakEvent event) { pending_.emplace(tick, event); }
     void Send(Game& game, const SoakEvent& event);
 

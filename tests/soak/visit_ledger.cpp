@@ -36,8 +36,9 @@ std::string VisitLedger::Record(const std::string& key, int sprites, int texture
                std::to_string(now) + ", its first visits held at most " + std::to_string(first) + " (slack " +
                std::to_string(slack) + ")";
     };
-    if (sprites > entry->firstSprites + kSpriteSlack) {
-        return grown("sprites", sprites, entry->firstSprites, kSpriteSlack);
+    const int spriteSlack = std::max(kSpriteSlack, entry->firstSprites / kSpriteSlackShare);
+    if (sprites > entry->firstSprites + spriteSlack) {
+        return grown("sprites", sprites, entry->firstSprites, spriteSlack);
     }
     if (textures > entry->firstTextures + kTextureSlack) {
         return grown("textures", textures, entry->firstTextures, kTextureSlack);

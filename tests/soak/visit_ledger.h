@@ -17,7 +17,9 @@ struct VisitLedger {
     // What a later visit may hold beyond the largest of the first ones: a
     // board's random tiles or an effect still running at the moment of entry
     // differ from one visit to the next, a leak adds up.
-    static constexpr int kSpriteSlack = 64;
+    // The sprite slack is a share of the yardstick, at least kSpriteSlack.
+    static constexpr int kSpriteSlack = 16;
+    static constexpr int kSpriteSlackShare = 16;
     static constexpr int kTextureSlack = 32;
     static constexpr int kSoundSlack = 2;
 
