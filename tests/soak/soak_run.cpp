@@ -108,9 +108,12 @@ public:
         const std::string key = ScreenKey(game);
         const std::string overlay = OverlayKey(game);
         if (screen != screen_) {
-            // A menu made after a won level has the score screen over it from the start.
+            // A menu made after a won level has the score screen over it from
+            // the start, whose curves grow with the roster's scores; endless
+            // play draws a new random level each time. Neither has a yardstick.
+            const bool endless = key.ends_with(" level " + std::to_string(kEndlessLevel));
             fault = shared.ledger.Record(overlay.empty() ? key : key + " under the " + overlay, now.sprites,
-                                         now.textures, now.sounds);
+                                         now.textures, now.sounds, overlay.empty() && !endless);
             // The same level made again from the pop-up: "RestartLevel".
             if (key == key_ && overlay_ == "pop-up") {
                 ++shared.levelRestarts;
