@@ -66,8 +66,8 @@ const Screen* HelpScreenOf(const Screen* screen) {
     return nullptr;
 }
 
-// The overlay open over it, if any.
-std::string OverlayKey(const Game& game) {
+// The hub's overlay open over it, if any.
+std::string HubOverlayKey(const Game& game) {
     if (game.GetPlayerChoice() != nullptr) {
         return "player choice";
     }
@@ -77,10 +77,16 @@ std::string OverlayKey(const Game& game) {
     if (game.GetScoreScreen() != nullptr) {
         return "score screen";
     }
-    if (const Screen* help = HelpScreenOf(game.GetCurrentScreen())) {
-        return help->GetName();
-    }
     return {};
+}
+
+// The hub's overlay, or else the help page the screen shows, if any.
+std::string OverlayKey(const Game& game) {
+    std::string overlay = HubOverlayKey(game);
+    if (const Screen* help = HelpScreenOf(game.GetCurrentScreen()); help != nullptr && overlay.empty()) {
+        overlay = help->GetName();
+    }
+    return overlay;
 }
 
 // What the renderer and the mixer hold after a tick.
@@ -111,9 +117,11 @@ public:
             // A menu made after a won level has the score screen over it from
             // the start, whose curves grow with the roster's scores; endless
             // play draws a new random level each time. Neither has a yardstick.
+            // A help page the screen opens by itself is its own.
+            const std::string over = HubOverlayKey(game);
             const bool endless = key.ends_with(" level " + std::to_string(kEndlessLevel));
-            fault = shared.ledger.Record(overlay.empty() ? key : key + " under the " + overlay, now.sprites,
-                                         now.textures, now.sounds, overlay.empty() && !endless);
+            fault = shared.ledger.Record(over.empty() ? key : key + " under the " + over, now.sprites, now.textures,
+                                         now.sounds, over.empty() && !endless);
             // The same level made again from the pop-up: "RestartLevel".
             if (key == key_ && overlay_ == "pop-up") {
                 ++shared.levelRestarts;
