@@ -5,6 +5,7 @@
 #include "board/square_grid.h"
 #include "engine/screen.h"
 #include "flow/game.h"
+#include "screens/blocks_screen.h"
 #include "screens/stacks_screen.h"
 
 namespace {
@@ -20,14 +21,19 @@ bool IsPuzzle(const std::string& name) {
     return name == "PuzzleScreen" || name == "TimedPuzzleScreen";
 }
 
+bool IsMonsters(const std::string& name) {
+    return name == "BlocksScreen" || name == "TimedBlocksScreen";
+}
+
 }  // namespace
 
 void EarnestPlay::Take(Game& game, const Screen& screen) {
     playing_ = nullptr;
     puzzle_.reset();
     stacks_.reset();
+    monsters_.reset();
     const std::string name = screen.GetName();
-    if ((!IsPuzzle(name) && name != "StacksScreen") || !random_.OneIn(kOdds)) {
+    if ((!IsPuzzle(name) && !IsMonsters(name) && name != "StacksScreen") || !random_.OneIn(kOdds)) {
         return;
     }
     playing_ = &screen;
@@ -35,6 +41,12 @@ void EarnestPlay::Take(Game& game, const Screen& screen) {
     ++taken_;
     if (IsPuzzle(name)) {
         puzzle_.emplace();
+    } else if (IsMonsters(name)) {
+        monsters_.emplace(MonstersPlayer::Mouse{
+            [&game](int x, int y) { game.OnMouseMove(0, x, y); },
+            [&game](int x, int y) { game.OnLButtonDown(0, x, y); },
+            [&game](int x, int y) { game.OnLButtonUp(0, x, y); },
+        });
     } else {
         stacks_.emplace(game);
     }
@@ -60,6 +72,12 @@ bool EarnestPlay::Act(Game& game) {
             game.OnMouseMove(0, at.x, at.y);
             game.OnLButtonDown(0, at.x, at.y);
             game.OnLButtonUp(0, at.x, at.y);
+        }
+        return true;
+    }
+    if (monsters_) {
+        if (const auto* blocks = dynamic_cast<const BlocksScreen*>(screen)) {
+            monsters_->Act(*blocks);
         }
         return true;
     }

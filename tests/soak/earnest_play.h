@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "tests/soak/soak_random.h"
+#include "tests/support/monsters_player.h"
 #include "tests/support/puzzle_player.h"
 #include "tests/support/stacks_player.h"
 
 class Game;
 class Screen;
 
-// Now and then a Puzzle or Stacks level is played in earnest, from the
+// Now and then a Puzzle, Stacks or Monsters level is played in earnest, from the
 // moment its screen is made, by the headless players of the tests, so that
 // won levels, the score screen after them and the roster's new scores come
 // up between the random input. It gives up after a while, or as soon as
@@ -34,6 +35,7 @@ private:
     const Screen* playing_ = nullptr;
     std::optional<PuzzlePlayer> puzzle_;
     std::optional<StacksPlayer> stacks_;
+    std::optional<MonstersPlayer> monsters_;
     int ticks_ = 0;
     std::uint32_t taken_ = 0;
 };
