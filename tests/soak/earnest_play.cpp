@@ -28,7 +28,7 @@ bool IsMonsters(const std::string& name) {
 }  // namespace
 
 void EarnestPlay::Take(Game& game, const Screen& screen) {
-    playing_ = nullptr;
+    playing_ = {};
     puzzle_.reset();
     stacks_.reset();
     monsters_.reset();
@@ -36,7 +36,7 @@ void EarnestPlay::Take(Game& game, const Screen& screen) {
     if ((!IsPuzzle(name) && !IsMonsters(name) && name != "StacksScreen") || !random_.OneIn(kOdds)) {
         return;
     }
-    playing_ = &screen;
+    playing_ = ScreenIdentity::Of(&screen);
     ticks_ = 0;
     ++taken_;
     if (IsPuzzle(name)) {
@@ -54,17 +54,17 @@ void EarnestPlay::Take(Game& game, const Screen& screen) {
 
 bool EarnestPlay::Act(Game& game) {
     Screen* screen = game.GetCurrentScreen();
-    if (screen != seen_) {
-        seen_ = screen;
+    const ScreenIdentity identity = ScreenIdentity::Of(screen);
+    if (identity != seen_) {
+        seen_ = identity;
+        playing_ = {};
         if (screen != nullptr) {
             Take(game, *screen);
-        } else {
-            playing_ = nullptr;
         }
     }
-    if (playing_ == nullptr || screen != playing_ || game.GetPopUp() != nullptr || game.GetPlayerChoice() != nullptr ||
-        game.GetScoreScreen() != nullptr || ++ticks_ > kPatience) {
-        playing_ = nullptr;
+    if (playing_.screen == nullptr || identity != playing_ || game.GetPopUp() != nullptr ||
+        game.GetPlayerChoice() != nullptr || game.GetScoreScreen() != nullptr || ++ticks_ > kPatience) {
+        playing_ = {};
         return false;
     }
     if (puzzle_) {

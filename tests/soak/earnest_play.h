@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "tests/soak/screen_identity.h"
 #include "tests/soak/soak_random.h"
 #include "tests/support/monsters_player.h"
 #include "tests/support/puzzle_player.h"
@@ -31,8 +32,8 @@ private:
 
     SoakRandom random_;
     // The screen last looked at, and the one played in earnest if any.
-    const Screen* seen_ = nullptr;
-    const Screen* playing_ = nullptr;
+    ScreenIdentity seen_;
+    ScreenIdentity playing_;
     std::optional<PuzzlePlayer> puzzle_;
     std::optional<StacksPlayer> stacks_;
     std::optional<MonstersPlayer> monsters_;

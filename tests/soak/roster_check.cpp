@@ -26,6 +26,11 @@ std::string ReadWhole(Roster& out) {
 
 }  // namespace
 
+std::string CheckRosterFileWhole() {
+    Roster read;
+    return ReadWhole(read);
+}
+
 std::string CompareRosterFile(const Roster& expected) {
     Roster read;
     if (std::string fault = ReadWhole(read); !fault.empty()) {

@@ -6,6 +6,10 @@
 
 class Game;
 
+// Empty when the roster file is there and every player of it reads back
+// whole with the game's own reader; otherwise what is wrong.
+std::string CheckRosterFileWhole();
+
 // Empty when the roster file reads back whole with the game's own reader and
 // holds exactly these players, in this order; otherwise what is wrong.
 std::string CompareRosterFile(const Roster& expected);

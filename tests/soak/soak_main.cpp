@@ -17,6 +17,7 @@
 #include <new>
 #include <string>
 
+#include "tests/soak/roster_check.h"
 #include "tests/soak/soak_run.h"
 #include "tests/support/temp_workdir.h"
 
@@ -107,7 +108,14 @@ int main(int argc, char** argv) {
             break;
         }
         if (!shared->finished) {
-            // The game left on its own during this tick: the player starts it again.
+            // The game left on its own during this tick, saving the roster on
+            // its way out: the player starts it again.
+            if (const std::string fault = CheckRosterFileWhole(); !fault.empty()) {
+                std::snprintf(shared->failure, sizeof shared->failure, "tick %llu, after the game's own exit: %s",
+                              static_cast<unsigned long long>(shared->tick), fault.c_str());
+                shared->failed = true;
+                break;
+            }
             ++quits;
             ++shared->tick;
         }

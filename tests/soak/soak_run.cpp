@@ -26,6 +26,7 @@
 #include "screens/stacks_screen.h"
 #include "tests/soak/earnest_play.h"
 #include "tests/soak/roster_check.h"
+#include "tests/soak/screen_identity.h"
 #include "tests/soak/soak_input.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"
@@ -113,7 +114,8 @@ public:
         const Screen* screen = game.GetCurrentScreen();
         const std::string key = ScreenKey(game);
         const std::string overlay = OverlayKey(game);
-        if (screen != screen_) {
+        const ScreenIdentity identity = ScreenIdentity::Of(screen);
+        if (identity != screen_) {
             // A menu made after a won level has the score screen over it from
             // the start, whose curves grow with the roster's scores; endless
             // play draws a new random level each time. Neither has a yardstick.
@@ -134,7 +136,7 @@ public:
             ++shared.playerChanges;
         }
         shared.largestRoster = std::max(shared.largestRoster, static_cast<std::uint32_t>(game.GetRoster().size()));
-        screen_ = screen;
+        screen_ = identity;
         key_ = key;
         overlay_ = overlay;
         player_ = player;
@@ -142,7 +144,7 @@ public:
     }
 
 private:
-    const Screen* screen_ = nullptr;
+    ScreenIdentity screen_;
     std::string key_;
     std::string overlay_;
     std::string player_;
