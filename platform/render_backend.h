@@ -35,6 +35,8 @@ struct TextureStats {
 // went to the screen (the letterboxed area, in the window's own pixels),
 // for tests that look at a real window.
 struct FrameCapture {
+    // Off, frames are not read back (and the last one read stays).
+    bool reading = true;
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> argb;  // rows top to bottom, 0xAARRGGBB

@@ -228,7 +228,7 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
 }
 
 bool SdlRenderBackend::EndFrame() {
-    if (capture_ != nullptr) {
+    if (capture_ != nullptr && capture_->reading) {
         // The viewport is the letterboxed picture, in output pixels.
         SDL_Rect area;
         SDL_RenderGetViewport(renderer_, &area);

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The main page's Monsters and timed Monsters buttons.
-constexpr Point kMonstersGameAt{190, 300};
-constexpr Point kTimedMonstersGameAt{830, 520};
 // Levels of Monsters won before the timed page opens.
 constexpr int kTimedUnlock = 16;
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Where the main page's game buttons and the pages' Play button take clicks.
-constexpr Point kPuzzleGameAt{830, 300};
-constexpr Point kTimedPuzzleGameAt{190, 520};
 // Levels of Puzzle won before the timed page opens.
 constexpr int kTimedUnlock = 16;
 

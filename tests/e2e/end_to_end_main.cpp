@@ -1,0 +1,339 @@
+// The game played end to end in its real window (run it under a display,
+// such as Xvfb at 1024 by 768): two starts in one fresh folder, each in a
+// child process, since "ExitToDesktop" ends the process it runs in.
+//
+// First start: a name typed on the player choice's keyboard and confirmed,
+// a Puzzle level won by the headless Puzzle player and its score screen
+// closed, then in the next level the pop-up (Escape), the music volume
+// dragged, the level restarted, the pop-up's help screen opened and closed,
+// and "ExitToDesktop". The roster file is then checked from outside. Second
+// start: the same player, its level and score, straight on the main menu.
+//
+// usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "board/square_grid.h"
+#include "engine/screen.h"
+#include "engine/sound_manager.h"
+#include "flow/game.h"
+#include "flow/player.h"
+#include "flow/pop_up.h"
+#include "flow/pop_up_layout.h"
+#include "flow/roster_file.h"
+#include "flow/volume_scale.h"
+#include "platform/virtual_keys.h"
+#include "screens/puzzle_screen.h"
+#include "tests/e2e/window_session.h"
+#include "tests/support/menu_clicks.h"
+#include "tests/support/puzzle_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The name typed on the player choice's keyboard: its keys for a, n, n.
+const std::string kName = "ann";
+const std::vector<Point> kNameKeys = {{262, 295}, {362, 429}, {362, 429}};
+constexpr Point kNameOk{500, 640};
+constexpr Point kScoreOk{507, 669};
+constexpr Point kScreenMiddle{512, 384};
+// What the first start leaves for the checks after it.
+const std::string kExpectFile = "expected.txt";
+
+bool IsPuzzle(const Screen* screen) {
+    return screen != nullptr && screen->GetName() == "PuzzleScreen";
+}
+
+// The board when the player can play on it: none while the help screen or a
+// tutorial card lies over it (the Puzzle player then clicks now and then,
+// which closes them).
+const CSquareGrid* BoardInPlay(const Screen* screen) {
+    const auto* puzzle = dynamic_cast<const PuzzleScreen*>(screen);
+    if (puzzle == nullptr || puzzle->GetTutoPopUp() != nullptr) return nullptr;
+    return dynamic_cast<const CSquareGrid*>(puzzle->GetBoard());
+}
+
+PopUp* OpenPopUp(const Game& game) {
+    return dynamic_cast<PopUp*>(game.GetPopUp());
+}
+
+// The pop-up item's middle, under the game screen it lies over.
+Point ItemAt(const PopUp& popUp, std::string_view word) {
+    for (const PopUpItem& item : kPopUpItems) {
+        if (item.word == word) {
+            const HitRect rect = item.rect.At(popUp.GetCentreX());
+            return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        }
+    }
+    return {0, 0};
+}
+
+int PuzzleScores(const Game& game) {
+    return game.GetRoster().empty() ? 0 : static_cast<int>(game.GetRoster().front()->GetScoreList(PlayerMode::Puzzle).size());
+}
+
+// Waits `settle` ticks once the condition holds.
+WindowSession::Step After(std::function<bool(const Game&)> condition, int settle) {
+    auto since = std::make_shared<int>(-1);
+    return [condition, settle, since](WindowSession& session, int ticks) {
+        if (*since < 0 && condition(session.GetGame())) *since = ticks;
+        return *since >= 0 && ticks - *since >= settle;
+    };
+}
+
+// A step that does one thing and is done.
+WindowSession::Step Do(std::function<void(WindowSession&)> action) {
+    return [action](WindowSession& session, int) {
+        action(session);
+        return true;
+    };
+}
+
+// From the menu into the Puzzle level, closing its help screen and cards
+// with clicks in the middle (the Puzzle player's own, while no board shows).
+void EnterPuzzle(WindowSession& run, const std::string& label, std::shared_ptr<PuzzlePlayer> bot) {
+    run.Add(label + ": the menu takes clicks", After(MenuTakesClicks, 10));
+    run.Add(label + ": Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
+    run.Add(label + ": the level's board", [bot](WindowSession& session, int) {
+        const Screen* screen = session.GetGame().GetCurrentScreen();
+        if (!IsPuzzle(screen)) return false;
+        if (BoardInPlay(screen) != nullptr) return true;
+        for (const Point at : bot->NextClicks(nullptr)) WindowSession::Click(at);
+        return false;
+    });
+}
+
+// The pop-up through Escape, ready for clicks.
+void OpenPopUpStep(WindowSession& run, const std::string& label) {
+    run.Add(label + ": Escape", Do([](WindowSession&) { WindowSession::Key(platform::vk::kEscape); }));
+    run.Add(label + ": the pop-up", After([](const Game& game) { return OpenPopUp(game) != nullptr; }, 40));
+}
+
+void ClickItem(WindowSession& run, const std::string& word) {
+    run.Add("the pop-up's " + word, Do([word](WindowSession& session) {
+        const PopUp* popUp = OpenPopUp(session.GetGame());
+        if (popUp == nullptr) return session.Fail("no pop-up for " + word);
+        WindowSession::Click(ItemAt(*popUp, word));
+    }));
+}
+
+void FirstStart(WindowSession& run) {
+    run.Add("the player choice", After([](const Game& game) { return game.GetPlayerChoice() != nullptr; }, 120));
+    run.Add("its screenshot", Do([](WindowSession& s) { s.ShotAndExpect("choose_player", {{"ChoosePlayer.png", {179, 82}}}); }));
+    for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
+        run.Add("a letter of the name", [i](WindowSession&, int ticks) {
+            if (ticks == 10) WindowSession::Click(kNameKeys[i]);
+            return ticks >= 20;
+        });
+    }
+    run.Add("the name confirmed", [](WindowSession&, int ticks) {
+        if (ticks == 30) WindowSession::Click(kNameOk);
+        return ticks >= 31;
+    });
+    run.Add("the main page", After(MenuTakesClicks, 10));
+    run.Add("its screenshot", Do([](WindowSession& s) {
+        s.ShotAndExpect("main_page", {{"ButtonOptions.png", {20, 700}}, {"ButtonQuit.png", {795, 700}}});
+        if (s.GetGame().GetRoster().empty() || s.GetGame().GetRoster().front()->GetName() != kName)
+            s.Fail("the player is not \"" + kName + "\"");
+    }));
+    run.Add("the Puzzle page", Do([](WindowSession&) { WindowSession::Click(kPuzzleGameAt); }));
+    auto bot = std::make_shared<PuzzlePlayer>();
+    EnterPuzzle(run, "Puzzle level 1", bot);
+
+    // The Puzzle player wins the level, clicking what it chooses from the board.
+    run.Add("Puzzle level 1 won", [bot](WindowSession& session, int ticks) {
+        Game& game = session.GetGame();
+        if (game.GetScoreScreen() != nullptr) return true;
+        Screen* screen = game.GetCurrentScreen();
+        if (!IsPuzzle(screen)) return false;
+        if (ticks == 150) session.Shot("puzzle_level");
+        for (const Point at : bot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
+        return false;
+    }, 30000);
+    run.Add("the score screen slides in", After([](const Game& game) { return game.GetScoreScreen() != nullptr; }, 60));
+    run.Add("its screenshot", Do([](WindowSession& s) {
+        s.ShotAndExpect("puzzle_score", {{"ButtonOK.png", {467, 651}}});
+        if (PuzzleScores(s.GetGame()) != 1) s.Fail("the won level is not recorded");
+    }));
+    run.Add("its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
+    run.Add("the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
+
+    // The next level: the pop-up, the volume, a restart, a help screen.
+    EnterPuzzle(run, "Puzzle level 2", bot);
+    // The Puzzle player plays until the level has a score, so that the
+    // restart below shows; cards are closed as they come.
+    run.Add("Puzzle level 2 scores", [bot](WindowSession& session, int) {
+        const Screen* screen = session.GetGame().GetCurrentScreen();
+        if (IsPuzzle(screen) && screen->GetScore() > 0 && BoardInPlay(screen) != nullptr &&
+            !BoardInPlay(screen)->IsBusy())
+            return true;
+        if (IsPuzzle(screen))
+            for (const Point at : bot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
+        return false;
+    }, 10000);
+    OpenPopUpStep(run, "first pop-up");
+    run.Add("its screenshot", Do([](WindowSession& s) {
+        const int x = OpenPopUp(s.GetGame())->GetCentreX();
+        s.ShotAndExpect("pop_up", {{"PopUp_ResumeGame.png", {x - 96, 279}}, {"PopUp_RestartLevel.png", {x - 101, 400}}});
+    }));
+    ClickItem(run, "Options");
+    run.Add("the volume panel", [](WindowSession&, int ticks) { return ticks >= 40; });
+    auto musicBefore = std::make_shared<int>(0);
+    run.Add("the music cursor dragged down", Do([musicBefore](WindowSession& s) {
+        const PopUp* popUp = OpenPopUp(s.GetGame());
+        if (popUp == nullptr || g_SoundManager == nullptr) return s.Fail("no volume panel");
+        s.ShotAndExpect("volume_panel", {{"MusicVolume.png", {popUp->GetCentreX() + 26, 194}}});
+        *musicBefore = g_SoundManager->GetMusicVolume();
+        const int offset = OffsetOfVolume(*musicBefore);
+        const Point grip{popUp->GetCentreX() + kMusicCursorX + 28, kCursorTopAtOffset0 + offset + 18};
+        WindowSession::Drag(grip, {grip.x, grip.y + 60});
+    }));
+    run.Add("the music volume changed", [musicBefore](WindowSession& s, int ticks) {
+        if (ticks < 5) return false;
+        const int now = g_SoundManager->GetMusicVolume();
+        if (now == *musicBefore) s.Fail("the music volume stayed at " + std::to_string(now));
+        std::ofstream(kExpectFile) << now << "\n";
+        s.Shot("volume_changed");
+        return true;
+    });
+    run.Add("the panel's OK", Do([](WindowSession& s) {
+        const PopUp* popUp = OpenPopUp(s.GetGame());
+        if (popUp == nullptr) return s.Fail("the volume panel went away");
+        const HitRect ok = kPopUpOkRect.At(popUp->GetCentreX());
+        WindowSession::Click({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+    }));
+    run.Add("the game resumes", After([](const Game& game) { return OpenPopUp(game) == nullptr; }, 20));
+
+    OpenPopUpStep(run, "second pop-up");
+    ClickItem(run, "RestartLevel");
+    run.Add("the level restarts at score 0", [bot](WindowSession& s, int) {
+        const Screen* screen = s.GetGame().GetCurrentScreen();
+        if (OpenPopUp(s.GetGame()) == nullptr && BoardInPlay(screen) != nullptr) {
+            if (screen->GetScore() != 0) s.Fail("the restarted level has the score " + std::to_string(screen->GetScore()));
+            return true;
+        }
+        if (IsPuzzle(screen) && OpenPopUp(s.GetGame()) == nullptr)
+            for (const Point at : bot->NextClicks(nullptr)) WindowSession::Click(at);
+        return false;
+    });
+    run.Add("the restarted level settles", [](WindowSession& s, int ticks) {
+        if (ticks == 60) s.ShotAndExpect("restarted", {{"ButtonMenu.png", {30, 700}}});
+        return ticks >= 60;
+    });
+
+    OpenPopUpStep(run, "third pop-up");
+    ClickItem(run, "Help");
+    run.Add("the help screen", After([](const Game& game) { return OpenPopUp(game) == nullptr; }, 40));
+    run.Add("its screenshot", Do([](WindowSession& s) {
+        s.ShotAndExpect("help_screen", {{"!ButtonMenu.png", {30, 700}}});
+    }));
+    run.Add("the help screen closed", [](WindowSession& s, int ticks) {
+        if (ticks == 0) WindowSession::Click(kScreenMiddle);
+        if (ticks == 40) s.ShotAndExpect("help_closed", {{"ButtonMenu.png", {30, 700}}});
+        return ticks >= 40;
+    });
+
+    OpenPopUpStep(run, "last pop-up");
+    ClickItem(run, "ExitToDesktop");
+    run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
+}
+
+void SecondStart(WindowSession& run) {
+    run.Add("the main page, no player choice", After(MenuTakesClicks, 20));
+    run.Add("its screenshot", Do([](WindowSession& s) {
+        s.ShotAndExpect("second_start", {{"ButtonQuit.png", {795, 700}}});
+        const Game& game = s.GetGame();
+        if (game.GetRoster().empty() || game.GetRoster().front()->GetName() != kName)
+            s.Fail("the second start does not show \"" + kName + "\"");
+        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || PuzzleScores(game) != 1)
+            s.Fail("the second start lost the Puzzle level or its score");
+        // The volumes start at their defaults on every start; the changed
+        // one is the run's only.
+        if (g_SoundManager->GetMusicVolume() != 0)
+            s.Fail("the music volume starts at " + std::to_string(g_SoundManager->GetMusicVolume()));
+    }));
+    run.Add("Quit", Do([](WindowSession&) { WindowSession::Click({830, 725}); }));
+    run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
+}
+
+// Runs one start in a child process; its exit code.
+int StartInChild(const fs::path& folder, const std::string& shots, bool first) {
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        fs::current_path(folder);
+        WindowSession run(shots);
+        if (first) {
+            FirstStart(run);
+        } else {
+            SecondStart(run);
+        }
+        // Only a failure gets here: a good run leaves through the game.
+        run.Run();
+        std::cout.flush();
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool CheckRosterOnDisk(const fs::path& folder) {
+    const fs::path here = fs::current_path();
+    fs::current_path(folder);
+    Roster roster = RosterFile().Read();
+    fs::current_path(here);
+    if (roster.size() != 1 || roster.front()->GetName() != kName) {
+        std::cerr << "FAILED: the roster file does not hold the one player \"" << kName << "\"\n";
+        return false;
+    }
+    if (roster.front()->GetPuzzleLevel() != 1 || roster.front()->GetScoreList(PlayerMode::Puzzle).size() != 1) {
+        std::cerr << "FAILED: the roster file has Puzzle level " << roster.front()->GetPuzzleLevel() << "\n";
+        return false;
+    }
+    std::cout << "  the roster file holds \"" << kName << "\", Puzzle level 1 and its score "
+              << roster.front()->GetScoreList(PlayerMode::Puzzle).front() << "\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER\n";
+        return 2;
+    }
+    const fs::path data = fs::absolute(argv[1]);
+    const fs::path shots = fs::absolute(argv[2]);
+    fs::create_directories(shots);
+    char folderTemplate[] = "/tmp/orvane_e2e_XXXXXX";
+    if (mkdtemp(folderTemplate) == nullptr) return 2;
+    const fs::path folder = folderTemplate;
+    fs::create_directory_symlink(data, folder / "Data");
+
+    std::cout << "First start\n";
+    const int first = StartInChild(folder, shots.string(), true);
+    if (first != 0) {
+        std::cerr << "FAILED: the first start ended with " << first << " (the game folder is " << folder << ")\n";
+        return 1;
+    }
+    if (!CheckRosterOnDisk(folder)) return 1;
+    std::cout << "Second start\n";
+    const int second = StartInChild(folder, shots.string(), false);
+    if (second != 0) {
+        std::cerr << "FAILED: the second start ended with " << second << " (the game folder is " << folder << ")\n";
+        return 1;
+    }
+    fs::remove_all(folder);
+    std::cout << "End to end run passed; screenshots in " << shots.string() << "\n";
+    return 0;
+}
