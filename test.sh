@@ -46,6 +46,7 @@ tests/scripts/options_and_score_screenshots.sh "$ORVANE_BUILD/orvane" || failed+
 tests/scripts/puzzle_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Puzzle window run")
 tests/scripts/monsters_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Monsters window run")
 tests/scripts/stacks_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Stacks window run")
+tests/scripts/end_to_end_run.sh "$ORVANE_BUILD/tests/orvane_end_to_end" || failed+=("end to end run")
 
 # ---- Fuzz step ---------------------------------------------------------------
 # Runs only when fuzz/ exists: its libFuzzer targets (CMake option ORVANE_FUZZ,

@@ -29,6 +29,7 @@
 #include "flow/pop_up.h"
 #include "flow/pop_up_layout.h"
 #include "flow/roster_file.h"
+#include "flow/score_screen.h"
 #include "flow/volume_scale.h"
 #include "platform/virtual_keys.h"
 #include "screens/puzzle_screen.h"
@@ -46,7 +47,7 @@ const std::vector<Point> kNameKeys = {{262, 295}, {362, 429}, {362, 429}};
 constexpr Point kNameOk{500, 640};
 constexpr Point kScoreOk{507, 669};
 constexpr Point kScreenMiddle{512, 384};
-// What the first start leaves for the checks after it.
+// The won scores the second start must show, written after the first.
 const std::string kExpectFile = "expected.txt";
 
 bool IsPuzzle(const Screen* screen) {
@@ -77,8 +78,11 @@ Point ItemAt(const PopUp& popUp, std::string_view word) {
     return {0, 0};
 }
 
-int PuzzleScores(const Game& game) {
-    return game.GetRoster().empty() ? 0 : static_cast<int>(game.GetRoster().front()->GetScoreList(PlayerMode::Puzzle).size());
+// The scores of the won Puzzle levels of the current player.
+std::vector<int> PuzzleScores(const Game& game) {
+    std::vector<int> scores;
+    if (!game.GetRoster().empty()) game.GetRoster().front()->GetScores(PlayerMode::Puzzle, scores);
+    return scores;
 }
 
 // Waits `settle` ticks once the condition holds.
@@ -114,7 +118,17 @@ void EnterPuzzle(WindowSession& run, const std::string& label, std::shared_ptr<P
 
 // The pop-up through Escape, ready for clicks.
 void OpenPopUpStep(WindowSession& run, const std::string& label) {
-    run.Add(label + ": Escape", Do([](WindowSession&) { WindowSession::Key(platform::vk::kEscape); }));
+    // A tutorial card over the board takes the keys itself and closes on a
+    // click: it is closed first.
+    run.Add(label + ": Escape", [](WindowSession& s, int ticks) {
+        const auto* puzzle = dynamic_cast<const PuzzleScreen*>(s.GetGame().GetCurrentScreen());
+        if (puzzle != nullptr && puzzle->GetTutoPopUp() != nullptr) {
+            if (ticks % 20 == 19) WindowSession::Click({10, 10});
+            return false;
+        }
+        WindowSession::Key(platform::vk::kEscape);
+        return true;
+    });
     run.Add(label + ": the pop-up", After([](const Game& game) { return OpenPopUp(game) != nullptr; }, 40));
 }
 
@@ -159,10 +173,14 @@ void FirstStart(WindowSession& run) {
         for (const Point at : bot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
         return false;
     }, 30000);
-    run.Add("the score screen slides in", After([](const Game& game) { return game.GetScoreScreen() != nullptr; }, 60));
+    run.Add("the score screen draws its curves", After([](const Game& game) {
+        const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
+        return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
+    }, 20));
     run.Add("its screenshot", Do([](WindowSession& s) {
         s.ShotAndExpect("puzzle_score", {{"ButtonOK.png", {467, 651}}});
-        if (PuzzleScores(s.GetGame()) != 1) s.Fail("the won level is not recorded");
+        if (PuzzleScores(s.GetGame()).size() != 1 || s.GetGame().GetRoster().front()->GetPuzzleLevel() != 1)
+            s.Fail("the won level is not recorded");
     }));
     run.Add("its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
     run.Add("the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
@@ -201,7 +219,6 @@ void FirstStart(WindowSession& run) {
         if (ticks < 5) return false;
         const int now = g_SoundManager->GetMusicVolume();
         if (now == *musicBefore) s.Fail("the music volume stayed at " + std::to_string(now));
-        std::ofstream(kExpectFile) << now << "\n";
         s.Shot("volume_changed");
         return true;
     });
@@ -232,7 +249,8 @@ void FirstStart(WindowSession& run) {
 
     OpenPopUpStep(run, "third pop-up");
     ClickItem(run, "Help");
-    run.Add("the help screen", After([](const Game& game) { return OpenPopUp(game) == nullptr; }, 40));
+    // Its four quarter pages slide in one after another.
+    run.Add("the help screen", After([](const Game& game) { return OpenPopUp(game) == nullptr; }, 300));
     run.Add("its screenshot", Do([](WindowSession& s) {
         s.ShotAndExpect("help_screen", {{"!ButtonMenu.png", {30, 700}}});
     }));
@@ -247,14 +265,14 @@ void FirstStart(WindowSession& run) {
     run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
 }
 
-void SecondStart(WindowSession& run) {
+void SecondStart(WindowSession& run, const std::vector<int>& scores) {
     run.Add("the main page, no player choice", After(MenuTakesClicks, 20));
-    run.Add("its screenshot", Do([](WindowSession& s) {
+    run.Add("its screenshot", Do([scores](WindowSession& s) {
         s.ShotAndExpect("second_start", {{"ButtonQuit.png", {795, 700}}});
         const Game& game = s.GetGame();
         if (game.GetRoster().empty() || game.GetRoster().front()->GetName() != kName)
             s.Fail("the second start does not show \"" + kName + "\"");
-        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || PuzzleScores(game) != 1)
+        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || PuzzleScores(game) != scores)
             s.Fail("the second start lost the Puzzle level or its score");
         // The volumes start at their defaults on every start; the changed
         // one is the run's only.
@@ -275,7 +293,10 @@ int StartInChild(const fs::path& folder, const std::string& shots, bool first) {
         if (first) {
             FirstStart(run);
         } else {
-            SecondStart(run);
+            std::vector<int> scores;
+            std::ifstream expected(kExpectFile);
+            for (int score = 0; expected >> score;) scores.push_back(score);
+            SecondStart(run, scores);
         }
         // Only a failure gets here: a good run leaves through the game.
         run.Run();
@@ -296,12 +317,17 @@ bool CheckRosterOnDisk(const fs::path& folder) {
         std::cerr << "FAILED: the roster file does not hold the one player \"" << kName << "\"\n";
         return false;
     }
-    if (roster.front()->GetPuzzleLevel() != 1 || roster.front()->GetScoreList(PlayerMode::Puzzle).size() != 1) {
-        std::cerr << "FAILED: the roster file has Puzzle level " << roster.front()->GetPuzzleLevel() << "\n";
+    std::vector<int> scores;
+    roster.front()->GetScores(PlayerMode::Puzzle, scores);
+    if (roster.front()->GetPuzzleLevel() != 1 || scores.size() != 1 || scores.front() <= 0) {
+        std::cerr << "FAILED: the roster file has Puzzle level " << roster.front()->GetPuzzleLevel() << " and "
+                  << scores.size() << " won scores\n";
         return false;
     }
-    std::cout << "  the roster file holds \"" << kName << "\", Puzzle level 1 and its score "
-              << roster.front()->GetScoreList(PlayerMode::Puzzle).front() << "\n";
+    std::cout << "  the roster file holds \"" << kName << "\", Puzzle level 1 and its score " << scores.front()
+              << "\n";
+    // The second start must show the same.
+    std::ofstream(folder / kExpectFile) << scores.front() << "\n";
     return true;
 }
 
