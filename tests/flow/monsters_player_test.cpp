@@ -24,9 +24,18 @@ MonstersHubRun RunLevel(PlayerMode mode, int level, int limit) {
 }
 
 TEST(MonstersPlayer, WinsTheFirstLevelsFromTheMenuAndTheWinIsRecorded) {
-    for (int level : {0, 1}) {
-        SCOPED_TRACE(level);
-        const MonstersHubRun run = RunLevel(PlayerMode::Monsters, level, 20000);
+    // Levels 2 to 4 bring five-cell monsters that must be turned (leftwards,
+    // one click a quarter) and set down against tiles of other colours, whose
+    // bad fits are mended afterwards; timed level 1 is won against the clock.
+    const struct {
+        PlayerMode mode;
+        int level;
+    } cases[] = {{PlayerMode::Monsters, 0}, {PlayerMode::Monsters, 1}, {PlayerMode::Monsters, 2},
+                 {PlayerMode::Monsters, 3}, {PlayerMode::Monsters, 4}, {PlayerMode::TimedMonsters, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.mode == PlayerMode::Monsters ? "Monsters" : "timed Monsters");
+        const MonstersHubRun run = RunLevel(c.mode, c.level, 20000);
         EXPECT_EQ(run.word, "GameWon");
         EXPECT_EQ(run.monstersLeft, 0);
         EXPECT_TRUE(run.recorded);

@@ -101,6 +101,13 @@ bool Mismatched(const CSquareGrid& board, Point cell, const std::vector<int>& si
 
 }  // namespace
 
+// The sides a monster's tile shows after `turns` quarter turns left on screen.
+static std::vector<int> LeftTurnedSides(const std::vector<int>& sides, int turns) {
+    std::vector<int> turned = sides;
+    for (int k = 0; k < turns; ++k) turned = {turned[1], turned[2], turned[3], turned[0]};
+    return turned;
+}
+
 std::vector<int> MonstersPlayer::TurnedSides(const std::vector<int>& sides, int turns) {
     std::vector<int> turned = sides;
     for (int k = 0; k < turns; ++k) turned = {turned[3], turned[0], turned[1], turned[2]};
@@ -273,14 +280,17 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
         offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
         sides.push_back(SidesOf(*monster.GetTile(i)));
     }
+    // A placement that faces nothing it mismatches is best; failing that, the
+    // one with the fewest bad fits, each against a single tile that can be
+    // turned or moved away afterwards.
     int bestScore = INT_MIN;
     int bestTurns = 0;
     Point bestCell{-1, -1};
     for (int turns = 0; turns < 4; ++turns) {
-        // Turned clockwise on screen: (x, y) goes to (-y, x).
+        // A click turns the monster a quarter left on screen: (x, y) goes to (y, -x).
         std::vector<Point> cells = offsets;
         for (int k = 0; k < turns; ++k)
-            for (Point& c : cells) c = {-c.y, c.x};
+            for (Point& c : cells) c = {c.y, -c.x};
         int minX = INT_MAX, minY = INT_MAX;
         for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
         for (Point& c : cells) c = {c.x - minX, c.y - minY};
@@ -293,15 +303,25 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
                     free = free && FreeCell(board, x + c.x, y + c.y);
                 }
                 if (!free) continue;
-                bool mismatch = false;
+                bool usable = true;
                 int score = -2 * turns;
-                for (std::size_t i = 0; i < placed.size(); ++i) {
-                    const std::vector<int> turned = TurnedSides(sides[i], turns);
-                    for (int side = 0; side < 4; ++side)
-                        score += SideScore(board, placed[i], side, turned[side], placed, &mismatch);
+                for (std::size_t i = 0; i < placed.size() && usable; ++i) {
+                    const std::vector<int> turned = LeftTurnedSides(sides[i], turns);
+                    for (int side = 0; side < 4 && usable; ++side) {
+                        bool mismatch = false;
+                        const int sideScore = SideScore(board, placed[i], side, turned[side], placed, &mismatch);
+                        if (!mismatch) {
+                            score += sideScore;
+                            continue;
+                        }
+                        const Point next{placed[i].x + kSteps[side].x, placed[i].y + kSteps[side].y};
+                        const TileBase* neighbour = TileAt(board, next.x, next.y);
+                        usable = neighbour != nullptr && neighbour->GetMonsterId() == 0 && !neighbour->IsBlack() &&
+                                 board.IsTileMovableAt(next.x, next.y);
+                        score -= 1000;
+                    }
                 }
-                // A bad fit next to a monster could only be mended by moving it again.
-                if (!mismatch && score > bestScore) bestScore = score, bestTurns = turns, bestCell = {x, y};
+                if (usable && score > bestScore) bestScore = score, bestTurns = turns, bestCell = {x, y};
             }
     }
     if (bestCell.x < 0) return false;
@@ -382,6 +402,23 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
                 }
             // No turn mends it here: it goes where it fits.
             const Target target = BestCellFor(board, sides);
+            if (!target.found) continue;
+            Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
+            pendingTurns_ = target.turns;
+            pendingCell_ = target.cell;
+            wait_ = kDropWait;
+            return true;
+        }
+    // No tile can be turned or moved to fit: the first one in a bad fit goes
+    // to the cell where the fewest bad fits remain, all against single tiles,
+    // so that the next look can mend those in turn.
+    for (int x = 0; x < board.GetColumns(); ++x)
+        for (int y = 0; y < board.GetRows(); ++y) {
+            const TileBase* tile = TileAt(board, x, y);
+            if (tile == nullptr || tile->GetMonsterId() != 0 || !board.IsTileMovableAt(x, y)) continue;
+            const std::vector<int> sides = SidesOf(*tile);
+            if (!Mismatched(board, {x, y}, sides)) continue;
+            const Target target = LeastBadCellFor(board, sides);
             if (!target.found) continue;
             Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
             pendingTurns_ = target.turns;
