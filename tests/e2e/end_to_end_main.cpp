@@ -6,8 +6,10 @@
 // a Puzzle level won by the headless Puzzle player and its score screen
 // closed, then in the next level the pop-up (Escape), the music volume
 // dragged, the level restarted, the pop-up's help screen opened and closed,
-// and "ExitToDesktop". The roster file is then checked from outside. Second
-// start: the same player, its level and score, straight on the main menu.
+// back to the main page, a Monsters level won by the headless Monsters
+// player and its score screen closed, and "ExitToDesktop" from the next
+// Monsters level. The roster file is then checked from outside. Second
+// start: the same player, its levels and score, straight on the main menu.
 //
 // usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER
 
@@ -32,7 +34,10 @@
 #include "flow/score_screen.h"
 #include "flow/volume_scale.h"
 #include "platform/virtual_keys.h"
+#include "platform/injected_input.h"
+#include "screens/blocks_screen.h"
 #include "screens/puzzle_screen.h"
+#include "tests/support/monsters_player.h"
 #include "tests/e2e/window_session.h"
 #include "tests/support/menu_clicks.h"
 #include "tests/support/puzzle_player.h"
@@ -260,6 +265,52 @@ void FirstStart(WindowSession& run) {
         return ticks >= 40;
     });
 
+    // Back to the main page, then a Monsters level won by the Monsters player.
+    OpenPopUpStep(run, "fourth pop-up");
+    ClickItem(run, "ExitToMainMenu");
+    run.Add("the main page again", After(MenuTakesClicks, 10));
+    run.Add("the Monsters page", Do([](WindowSession&) { WindowSession::Click(kMonstersGameAt); }));
+    run.Add("Monsters: the menu takes clicks", After(MenuTakesClicks, 10));
+    run.Add("Monsters: Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
+    auto monstersBot = std::make_shared<MonstersPlayer>(MonstersPlayer::Mouse{
+        [](int x, int y) { platform::PushMouseMove(x, y); },
+        [](int x, int y) { platform::PushLeftButton(true, x, y); },
+        [](int x, int y) { platform::PushLeftButton(false, x, y); }});
+    run.Add("Monsters level 1 won", [monstersBot](WindowSession& session, int ticks) {
+        Game& game = session.GetGame();
+        if (game.GetScoreScreen() != nullptr) return true;
+        const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
+        if (screen == nullptr) return false;
+        if (screen->GetTutoPopUp() != nullptr) {
+            if (ticks % 20 == 19) WindowSession::Click({10, 10});
+            return false;
+        }
+        if (ticks == 300) session.Shot("monsters_level");
+        monstersBot->Act(*screen);
+        return false;
+    }, 30000);
+    run.Add("the Monsters score screen draws its curves", After([](const Game& game) {
+        const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
+        return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
+    }, 20));
+    run.Add("its screenshot", Do([](WindowSession& s) {
+        s.ShotAndExpect("monsters_score", {{"ButtonOK.png", {467, 651}}});
+        if (s.GetGame().GetRoster().front()->GetMonstersLevel() != 1) s.Fail("the won Monsters level is not recorded");
+    }));
+    run.Add("its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
+    run.Add("the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
+    run.Add("Monsters level 2: the menu takes clicks", After(MenuTakesClicks, 10));
+    run.Add("Monsters level 2: Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
+    run.Add("Monsters level 2 plays", [](WindowSession& s, int ticks) {
+        const auto* screen = dynamic_cast<const BlocksScreen*>(s.GetGame().GetCurrentScreen());
+        if (screen == nullptr) return false;
+        if (screen->GetHelpScreen() != nullptr || screen->GetTutoPopUp() != nullptr) {
+            if (ticks % 20 == 19) WindowSession::Click(screen->GetHelpScreen() != nullptr ? kScreenMiddle : Point{10, 10});
+            return false;
+        }
+        return ticks > 100;
+    });
+
     OpenPopUpStep(run, "last pop-up");
     ClickItem(run, "ExitToDesktop");
     run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
@@ -272,7 +323,8 @@ void SecondStart(WindowSession& run, const std::vector<int>& scores) {
         const Game& game = s.GetGame();
         if (game.GetRoster().empty() || game.GetRoster().front()->GetName() != kName)
             s.Fail("the second start does not show \"" + kName + "\"");
-        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || PuzzleScores(game) != scores)
+        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || PuzzleScores(game) != scores ||
+                 game.GetRoster().front()->GetMonstersLevel() != 1)
             s.Fail("the second start lost the Puzzle level or its score");
         // The volumes start at their defaults on every start; the changed
         // one is the run's only.
@@ -319,9 +371,10 @@ bool CheckRosterOnDisk(const fs::path& folder) {
     }
     std::vector<int> scores;
     roster.front()->GetScores(PlayerMode::Puzzle, scores);
-    if (roster.front()->GetPuzzleLevel() != 1 || scores.size() != 1 || scores.front() <= 0) {
+    if (roster.front()->GetPuzzleLevel() != 1 || scores.size() != 1 || scores.front() <= 0 ||
+        roster.front()->GetMonstersLevel() != 1) {
         std::cerr << "FAILED: the roster file has Puzzle level " << roster.front()->GetPuzzleLevel() << " and "
-                  << scores.size() << " won scores\n";
+                  << scores.size() << " won scores, Monsters level " << roster.front()->GetMonstersLevel() << "\n";
         return false;
     }
     std::cout << "  the roster file holds \"" << kName << "\", Puzzle level 1 and its score " << scores.front()
