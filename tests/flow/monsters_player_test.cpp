@@ -24,14 +24,15 @@ MonstersHubRun RunLevel(PlayerMode mode, int level, int limit) {
 }
 
 TEST(MonstersPlayer, WinsTheFirstLevelsFromTheMenuAndTheWinIsRecorded) {
-    // Levels 2 to 4 bring five-cell monsters that must be turned (leftwards,
+    // Levels 2 to 5 bring five-cell monsters that must be turned (leftwards,
     // one click a quarter) and set down against tiles of other colours, whose
-    // bad fits are mended afterwards; timed level 1 is won against the clock.
+    // bad fits are mended afterwards, or in a spot first cleared of single
+    // tiles; timed level 1 is won against the clock.
     const struct {
         PlayerMode mode;
         int level;
     } cases[] = {{PlayerMode::Monsters, 0}, {PlayerMode::Monsters, 1}, {PlayerMode::Monsters, 2},
-                 {PlayerMode::Monsters, 3}, {PlayerMode::Monsters, 4}, {PlayerMode::TimedMonsters, 1}};
+                 {PlayerMode::Monsters, 3}, {PlayerMode::Monsters, 4}, {PlayerMode::Monsters, 5}, {PlayerMode::TimedMonsters, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         SCOPED_TRACE(c.mode == PlayerMode::Monsters ? "Monsters" : "timed Monsters");

@@ -367,6 +367,21 @@ bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGro
                 if (tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(cell.x, cell.y)) possible = false;
                 blockers.push_back(cell);
             }
+            // Bad fits against the frame, a monster or a black tile could not
+            // be mended once the monster lies there.
+            for (std::size_t i = 0; i < spot.size() && possible; ++i) {
+                const std::vector<int> sides = SidesOf(*monster.GetTile(static_cast<int>(i)));
+                for (int side = 0; side < 4 && possible; ++side) {
+                    const Point next{spot[i].x + kSteps[side].x, spot[i].y + kSteps[side].y};
+                    if (std::find(spot.begin(), spot.end(), next) != spot.end()) continue;
+                    bool tile = false;
+                    const int facing = FacingValue(board, spot[i], side, &tile);
+                    if (facing == -1 || Compatible(sides[side], facing)) continue;
+                    const TileBase* neighbour = tile ? TileAt(board, next.x, next.y) : nullptr;
+                    possible = neighbour != nullptr && neighbour->GetMonsterId() == 0 && !neighbour->IsBlack() &&
+                               board.IsTileMovableAt(next.x, next.y);
+                }
+            }
             if (possible && (bestSpot.empty() || blockers.size() < bestBlockers.size()))
                 bestSpot = spot, bestBlockers = blockers;
         }
