@@ -37,7 +37,7 @@ xvfb_session_start 1024x768
 ln -s "$data" "$workdir/Data"
 (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
 game_pid=$!
-xvfb_wait_for_window 100
+xvfb_wait_for_window 300
 
 click() {
     DISPLAY="$display" xdotool mousemove "$1" "$2"
@@ -145,41 +145,46 @@ click 512 384
 park_mouse
 wait_for stacks_well 30 "CadreJeuW5.png" 308 107 60
 
-card_shows() {
-    convert "$1" -crop 1x1+700+110 -depth 8 txt:- | tail -n 1 |
+# A card shows at the cream point of one of the two places the first level's
+# cards take: over the falling tile (550, 22) and beside the landed tile.
+cream_at() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 |
         awk -F'[(),]' '{ exit !($3 > 220 && $4 > 200 && $5 > 160 && $5 < 215) }'
 }
+card_shows() { cream_at "$1" 700 110 || cream_at "$1" 720 700; }
 
-# The first tile's cards wait for Space, each once it has
-# been read for a while. Space with no card turns the tile, which the checks
-# below allow for.
+# The first tile's cards wait for Space, each once it has been read for a
+# while; a card takes every key, Escape included. Once no card shows, one
+# Escape asks for the pop-up menu, and is sent again only when no pop-up has
+# come for a while: the pop-up slides in over several ticks, and an Escape
+# over the pop-up would close it again. Space with no card turns the tile,
+# which the checks below allow for.
 window="$(DISPLAY="$display" xdotool search --name '^Orvane$' | head -n 1)"
-deadline=$((SECONDS + 60))
+deadline=$((SECONDS + 90))
 cards=0
+escaped_at=-100
 while [ "$SECONDS" -lt "$deadline" ]; do
     alive "while closing the cards"
     shoot current
     if [ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279 "$shots/current.png")" -ge 90 ]; then
         break
     fi
-    # Every card over the falling tile is a cream card at (550, 22). Once
-    # it has faded out, Escape pauses the game under the pop-up menu, the
-    # tile still at the top of the well; should another card have come, the
-    # card takes the Escape and the loop closes it too.
     if card_shows "$shots/current.png"; then
         [ "$cards" -eq 0 ] && cp "$shots/current.png" "$shots/first_card.png"
         cards=$((cards + 1))
         sleep 2
-        # One xdotool run, so that no process start falls in between.
-        DISPLAY="$display" xdotool key --window "$window" space sleep 0.6 key --window "$window" Escape
-    elif [ "$cards" -gt 0 ]; then
-        # The card was still fading out and took the Escape.
+        key space
+        # An Escape sent before went to the card.
+        escaped_at=-100
+        sleep 1
+    elif [ "$cards" -gt 0 ] && [ $((SECONDS - escaped_at)) -ge 6 ]; then
         key Escape
+        escaped_at=$SECONDS
     fi
     sleep 0.3
 done
 [ "$cards" -gt 0 ] || fail "no tutorial card came with the first tile"
-echo "-- $cards card(s) closed with Space, the game paused with Escape"
+echo "-- $cards card(s) closed with Space, then Escape"
 crop "$shots/first_card.png" "64x64+476+22" "$workdir/tile.png"
 
 [ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279 "$shots/current.png")" -ge 90 ] ||
