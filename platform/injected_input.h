@@ -9,7 +9,8 @@ namespace platform {
 void PushMouseMove(int x, int y);
 // The left button pressed (down) or released at a position.
 void PushLeftButton(bool down, int x, int y);
-// A key by its virtual-key number (letters, digits, Escape, Space, Return);
+// A key by its virtual-key number (letters, digits, Escape, Space, Return,
+// Backspace, the arrows);
 // false when no SDL key translates to it.
 bool PushKey(bool down, unsigned virtualKey);
 

@@ -10,6 +10,10 @@
 // player and its score screen closed, and "ExitToDesktop" from the next
 // Monsters level. The roster file is then checked from outside. Second
 // start: the same player, its levels and score, straight on the main menu.
+// Third start, on a roster written with the game's own roster code in which
+// timed Puzzle is open: a Stacks level won by the headless Stacks player
+// through real key events, then a timed Puzzle level won, each score screen
+// seen and closed, and Quit.
 //
 // usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER
 
@@ -37,10 +41,12 @@
 #include "platform/injected_input.h"
 #include "screens/blocks_screen.h"
 #include "screens/puzzle_screen.h"
+#include "screens/stacks_screen.h"
 #include "tests/support/monsters_player.h"
 #include "tests/e2e/window_session.h"
 #include "tests/support/menu_clicks.h"
 #include "tests/support/puzzle_player.h"
+#include "tests/support/stacks_player.h"
 
 namespace fs = std::filesystem;
 
@@ -52,11 +58,16 @@ const std::vector<Point> kNameKeys = {{262, 295}, {362, 429}, {362, 429}};
 constexpr Point kNameOk{500, 640};
 constexpr Point kScoreOk{507, 669};
 constexpr Point kScreenMiddle{512, 384};
+// The main page's Stacks button and the game pages' Menu button.
+constexpr Point kStacksGameAt{530, 400};
+constexpr Point kPageMenuAt{150, 724};
+// Won levels that open a timed game, as the third start's roster holds them.
+constexpr int kTimedOpenAfter = 16;
 // The won scores the second start must show, written after the first.
 const std::string kExpectFile = "expected.txt";
 
 bool IsPuzzle(const Screen* screen) {
-    return screen != nullptr && screen->GetName() == "PuzzleScreen";
+    return screen != nullptr && (screen->GetName() == "PuzzleScreen" || screen->GetName() == "TimedPuzzleScreen");
 }
 
 // The board when the player can play on it: none while the help screen or a
@@ -335,15 +346,106 @@ void SecondStart(WindowSession& run, const std::vector<int>& scores) {
     run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
 }
 
-// Runs one start in a child process; its exit code.
-int StartInChild(const fs::path& folder, const std::string& shots, bool first) {
+// The score screen up with its curves, its screenshot, its OK, and back on
+// the menu; `recorded` checks the roster once it shows.
+void SeeScoreScreen(WindowSession& run, const std::string& label, std::function<bool(const Game&)> recorded) {
+    run.Add(label + ": the score screen draws its curves", After([](const Game& game) {
+        const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
+        return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
+    }, 20));
+    run.Add(label + ": its screenshot", Do([label, recorded](WindowSession& s) {
+        s.ShotAndExpect(label + "_score", {{"ButtonOK.png", {467, 651}}});
+        if (!recorded(s.GetGame())) s.Fail("the won " + label + " level is not recorded");
+    }));
+    run.Add(label + ": its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
+    run.Add(label + ": the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
+    run.Add(label + ": the menu again", After(MenuTakesClicks, 10));
+}
+
+// From the main page through a game button and Play.
+void EnterFromMainPage(WindowSession& run, const std::string& label, Point gameButton) {
+    run.Add(label + ": the main page takes clicks", After(MenuTakesClicks, 10));
+    run.Add(label + ": its button", Do([gameButton](WindowSession&) { WindowSession::Click(gameButton); }));
+    run.Add(label + ": the page takes clicks", After(MenuTakesClicks, 10));
+    run.Add(label + ": Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
+}
+
+void BackToMainPage(WindowSession& run, const std::string& label) {
+    run.Add(label + ": Menu", Do([](WindowSession&) { WindowSession::Click(kPageMenuAt); }));
+}
+
+const Player& FirstPlayer(const Game& game) { return *game.GetRoster().front(); }
+
+void ThirdStart(WindowSession& run) {
+    // Stacks: the player's keys go through the window's event queue.
+    EnterFromMainPage(run, "Stacks", kStacksGameAt);
+    auto stacksBot = std::make_shared<std::unique_ptr<StacksPlayer>>();
+    run.Add("Stacks level 1 won", [stacksBot](WindowSession& session, int ticks) {
+        Game& game = session.GetGame();
+        if (game.GetScoreScreen() != nullptr) return true;
+        const auto* screen = dynamic_cast<const StacksScreen*>(game.GetCurrentScreen());
+        if (screen == nullptr) return false;
+        if (screen->GetHelpScreen() != nullptr) {
+            if (ticks % 20 == 19) WindowSession::Click(kScreenMiddle);
+            return false;
+        }
+        if (screen->GetResultState() != StacksScreen::ResultState::Playing) return false;
+        if (*stacksBot == nullptr) {
+            *stacksBot = std::make_unique<StacksPlayer>(game, [](unsigned key, bool down) {
+                platform::PushKey(down, key);
+            });
+        }
+        if (ticks % 400 == 399) session.Shot("stacks_level");
+        (*stacksBot)->Act();
+        return false;
+    }, 40000);
+    SeeScoreScreen(run, "stacks", [](const Game& game) { return FirstPlayer(game).GetStacksLevel() == 1; });
+    BackToMainPage(run, "Stacks");
+
+    EnterFromMainPage(run, "timed Puzzle", kTimedPuzzleGameAt);
+    auto puzzleBot = std::make_shared<PuzzlePlayer>();
+    run.Add("timed Puzzle level 1 won", [puzzleBot](WindowSession& session, int ticks) {
+        Game& game = session.GetGame();
+        if (game.GetScoreScreen() != nullptr) return true;
+        Screen* screen = game.GetCurrentScreen();
+        if (!IsPuzzle(screen)) return false;
+        if (ticks == 200) session.Shot("timed_puzzle_level");
+        for (const Point at : puzzleBot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
+        return false;
+    }, 30000);
+    SeeScoreScreen(run, "timed_puzzle", [](const Game& game) { return FirstPlayer(game).GetTimedPuzzleLevel() == 1; });
+    BackToMainPage(run, "timed Puzzle");
+
+    run.Add("the last main page", After(MenuTakesClicks, 10));
+    run.Add("Quit", Do([](WindowSession&) { WindowSession::Click({830, 725}); }));
+    run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
+}
+
+// The third start's roster: the same player with every tutorial card seen
+// and Puzzle far enough on for timed Puzzle to be open.
+void WriteTimedRoster(const fs::path& folder) {
+    const fs::path here = fs::current_path();
+    fs::current_path(folder);
+    auto player = std::make_unique<Player>(kName);
+    for (int flag = 0; flag < kTutoFlagCount; ++flag) player->SetTutoFlag(static_cast<TutoFlag>(flag), false);
+    for (int won = 0; won < kTimedOpenAfter; ++won) player->RecordPuzzleScore(100);
+    Roster roster;
+    roster.push_back(std::move(player));
+    RosterFile().Save(roster);
+    fs::current_path(here);
+}
+
+// Runs one start (1, 2 or 3) in a child process; its exit code.
+int StartInChild(const fs::path& folder, const std::string& shots, int start) {
     std::cout.flush();
     const pid_t child = fork();
     if (child == 0) {
         fs::current_path(folder);
         WindowSession run(shots);
-        if (first) {
+        if (start == 1) {
             FirstStart(run);
+        } else if (start == 3) {
+            ThirdStart(run);
         } else {
             std::vector<int> scores;
             std::ifstream expected(kExpectFile);
@@ -400,16 +502,23 @@ int main(int argc, char** argv) {
     fs::create_directory_symlink(data, folder / "Data");
 
     std::cout << "First start\n";
-    const int first = StartInChild(folder, shots.string(), true);
+    const int first = StartInChild(folder, shots.string(), 1);
     if (first != 0) {
         std::cerr << "FAILED: the first start ended with " << first << " (the game folder is " << folder << ")\n";
         return 1;
     }
     if (!CheckRosterOnDisk(folder)) return 1;
     std::cout << "Second start\n";
-    const int second = StartInChild(folder, shots.string(), false);
+    const int second = StartInChild(folder, shots.string(), 2);
     if (second != 0) {
         std::cerr << "FAILED: the second start ended with " << second << " (the game folder is " << folder << ")\n";
+        return 1;
+    }
+    WriteTimedRoster(folder);
+    std::cout << "Third start\n";
+    const int third = StartInChild(folder, shots.string(), 3);
+    if (third != 0) {
+        std::cerr << "FAILED: the third start ended with " << third << " (the game folder is " << folder << ")\n";
         return 1;
     }
     fs::remove_all(folder);

@@ -33,6 +33,15 @@ bool Clears(int own, int facing) {
 
 }  // namespace
 
+StacksPlayer::StacksPlayer(Game& game)
+    : game_(game), keys_([&game](unsigned key, bool down) {
+          if (down) {
+              game.OnKeyDown(key, 0, 0);
+          } else {
+              game.OnKeyUp(key, 1, 0);
+          }
+      }) {}
+
 StacksPlayer::Well StacksPlayer::ReadWell(const CSquareGrid& board) const {
     Well well(static_cast<std::size_t>(board.GetColumns()), std::vector<Cell>(kFloorRow + 1));
     for (int i = 0; i < board.GetTileCount(); ++i) {
@@ -205,10 +214,10 @@ void StacksPlayer::Steer(const StacksScreen& screen, const TileBase& tile) {
         }
         turned = TurnedOnce(turned);
     }
-    for (int i = 0; i < bestTurns; ++i) game_.OnKeyUp(kSpace, 1, 0);
-    for (int c = current; c > bestColumn; --c) game_.OnKeyUp(kLeft, 1, 0);
-    for (int c = current; c < bestColumn; ++c) game_.OnKeyUp(kRight, 1, 0);
-    game_.OnKeyDown(kDown, 0, 0);
+    for (int i = 0; i < bestTurns; ++i) keys_(kSpace, false);
+    for (int c = current; c > bestColumn; --c) keys_(kLeft, false);
+    for (int c = current; c < bestColumn; ++c) keys_(kRight, false);
+    keys_(kDown, true);
     downHeld_ = true;
 }
 
@@ -218,12 +227,12 @@ void StacksPlayer::Act() {
     const TileBase* falling = screen->GetFallingTile();
     if (falling == nullptr) {
         if (downHeld_) {
-            game_.OnKeyUp(kDown, 1, 0);
+            keys_(kDown, false);
             downHeld_ = false;
         }
         // A card over the game closes with Space; without a falling tile the
         // key does nothing else.
-        game_.OnKeyUp(kSpace, 1, 0);
+        keys_(kSpace, false);
         handled_ = nullptr;
         return;
     }

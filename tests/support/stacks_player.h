@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class Game;
@@ -18,7 +19,14 @@ class TileBase;
 // triangles from wall to wall.
 class StacksPlayer {
 public:
-    explicit StacksPlayer(Game& game) : game_(game) {}
+    // Where the keys go: a virtual key pressed (down) or released.
+    using KeySink = std::function<void(unsigned virtualKey, bool down)>;
+
+    // The keys go straight to the game's key handlers.
+    explicit StacksPlayer(Game& game);
+    // The keys go where `keys` sends them (such as a real window's queue);
+    // the player still reads the screen from `game`.
+    StacksPlayer(Game& game, KeySink keys) : game_(game), keys_(std::move(keys)) {}
 
     // Looks at the screen after a tick and sends the keys for it.
     void Act();
@@ -39,6 +47,7 @@ private:
     void Steer(const StacksScreen& screen, const TileBase& tile);
 
     Game& game_;
+    KeySink keys_;
     const TileBase* handled_ = nullptr;
     bool downHeld_ = false;
 };
