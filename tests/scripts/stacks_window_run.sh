@@ -32,6 +32,9 @@ for tool in Xvfb xdpyinfo xdotool import convert identify compare; do
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screenshot_checks.sh"
+# The game's own size: its pixels map one to one onto the screen.
+screenshot_geometry 1024x768
 xvfb_session_start 1024x768
 
 ln -s "$data" "$workdir/Data"
@@ -39,57 +42,8 @@ ln -s "$data" "$workdir/Data"
 game_pid=$!
 xvfb_wait_for_window 300
 
-click() {
-    DISPLAY="$display" xdotool mousemove "$1" "$2"
-    sleep 0.05
-    DISPLAY="$display" xdotool click 1
-    sleep 0.1
-}
-park_mouse() { DISPLAY="$display" xdotool mousemove 10 10; }
 key() { DISPLAY="$display" xdotool key --window "$window" "$1"; }
-shoot() { DISPLAY="$display" import -window root "$shots/$1.png"; }
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended ($1)"; }
-
-# The percentage of a picture's opaque pixels (pure black is transparent in
-# the game) that screenshot $4 shows at (x, y), within a small tolerance.
-match_percent() {
-    local image=$1 x=$2 y=$3 shot=$4 size
-    size="$(identify -format '%wx%h' "$image")"
-    paste -d' ' \
-        <(convert "$image" -depth 8 -alpha on txt:- | tail -n +2 | awk '{print $3}') \
-        <(convert "$shot" -crop "${size}+${x}+${y}" +repage -depth 8 -alpha off txt:- | tail -n +2 | awk '{print $3}') |
-        awk '
-            function hex(s, i,   d) { d = "0123456789ABCDEF"; return (index(d, substr(s, i, 1)) - 1) * 16 + index(d, substr(s, i + 1, 1)) - 1 }
-            function near(a, b) { return a - b <= 12 && b - a <= 12 }
-            {
-                p = toupper($1); s = toupper($2)
-                if (length(p) < 9 || hex(p, 8) != 255) next
-                if (substr(p, 2, 6) == "000000") next
-                counted++
-                if (near(hex(p, 2), hex(s, 2)) && near(hex(p, 4), hex(s, 4)) && near(hex(p, 6), hex(s, 6))) same++
-            }
-            END { if (counted < 20) print 0; else print int(100 * same / counted) }'
-}
-
-# Waits until screenshot $1 shows picture $3 at ($4, $5) (at least $6 %),
-# running action $7 between tries, for at most $2 seconds.
-wait_for() {
-    local name=$1 timeout=$2 image=$3 x=$4 y=$5 least=$6 action=${7:-:} deadline percent
-    deadline=$((SECONDS + timeout))
-    while true; do
-        alive "waiting for $name"
-        shoot current
-        percent="$(match_percent "$data/Images/$image" "$x" "$y" "$shots/current.png")"
-        if [ "$percent" -ge "$least" ]; then
-            mv "$shots/current.png" "$shots/$name.png"
-            echo "-- $name.png: $image at $x,$y $percent%"
-            return 0
-        fi
-        [ "$SECONDS" -lt "$deadline" ] || { mv "$shots/current.png" "$shots/$name.failed.png"; fail "$name: $image at $x,$y only $percent%"; }
-        $action
-        sleep 0.3
-    done
-}
 
 # The well: 7 columns of 64 pixels from x 284, rows from y 120; the inner
 # columns are 1 to 5, the floor's top at y 696.
@@ -121,29 +75,31 @@ tile_place() {
 
 # A first start: a player named "ann", then the main page.
 park_mouse
-sleep 2
+expect_picture choose_player 30 nothing "ChoosePlayer.png 179 82"
 click 262 295
 click 362 429
 click 362 429
 sleep 0.6
 click 500 640
 park_mouse
-wait_for main_page 60 "ButtonQuit.png" 795 700 95 "click 10 10"
+expect_picture main_page 60 skip_logos "ButtonQuit.png 795 700"
 
 # The Stacks page, then Play.
 click 530 400
 park_mouse
-wait_for stacks_page 30 "ButtonPlay.png" 784 700 95
+expect_picture stacks_page 30 nothing "ButtonPlay.png 784 700"
 sleep 1.5
 click 860 720
 park_mouse
 
-# Level 0 opens its help screen; a click closes it.
-wait_for stacks_help 30 "HelpStacksQ1Text.png" 144 25 60
+# Level 0 opens its help screen; a click closes it. Its text and the well's
+# frame are drawn over moving decorations, so a lower share of them matches.
+shown_percent=60
+expect_picture stacks_help 30 nothing "HelpStacksQ1Text.png 144 25"
 sleep 1
 click 512 384
 park_mouse
-wait_for stacks_well 30 "CadreJeuW5.png" 308 107 60
+expect_picture stacks_well 30 nothing "CadreJeuW5.png 308 107"
 
 # A card shows at the cream point of one of the two places the first level's
 # cards take: over the falling tile (550, 22) and beside the landed tile.
@@ -165,8 +121,8 @@ cards=0
 escaped_at=-100
 while [ "$SECONDS" -lt "$deadline" ]; do
     alive "while closing the cards"
-    shoot current
-    if [ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279 "$shots/current.png")" -ge 90 ]; then
+    screenshot
+    if [ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279)" -ge 90 ]; then
         break
     fi
     if card_shows "$shots/current.png"; then
@@ -187,12 +143,13 @@ done
 echo "-- $cards card(s) closed with Space, then Escape"
 crop "$shots/first_card.png" "64x64+476+22" "$workdir/tile.png"
 
-[ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279 "$shots/current.png")" -ge 90 ] ||
+[ "$(match_percent "$data/Images/PopUp_ResumeGame.png" 412 279)" -ge 90 ] ||
     fail "Escape did not open the pop-up menu"
 cp "$shots/current.png" "$shots/pop_up.png"
 echo "-- pop_up.png: Escape opened the pop-up menu over the paused game"
 
-[ "$(match_percent "$data/Images/CadreJeuW5.png" 308 107 "$shots/first_card.png")" -ge 60 ] ||
+cp "$shots/first_card.png" "$shots/current.png"
+[ "$(match_percent "$data/Images/CadreJeuW5.png" 308 107)" -ge 60 ] ||
     fail "the well's frame does not show around the falling tile"
 read -r column top turn < <(tile_place "$shots/first_card.png")
 [ "$column" -eq 3 ] && [ "$top" -lt 120 ] || fail "the falling tile is not waiting over the middle column (column $column, y $top)"
