@@ -15,33 +15,15 @@ data="$build/Data"
 shots="$(mkdir -p "${2:-$build/monsters_screenshots}" && realpath "${2:-$build/monsters_screenshots}")"
 rm -f "$shots"/*.png
 
-fail() {
-    echo "Monsters window run FAILED: $*" >&2
-    if [ -n "${workdir:-}" ] && [ -f "$workdir/stderr.txt" ]; then
-        echo "--- the game's stderr:" >&2
-        tail -n 20 "$workdir/stderr.txt" >&2
-    fi
-    echo "screenshots so far are in $shots" >&2
-    exit 1
-}
-
-[ -d "$data/Images" ] || fail "no generated art in $data"
-for tool in Xvfb xdpyinfo xdotool import convert identify; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/screenshot_checks.sh"
+fail() { window_run_fail "Monsters window run" "$@"; }
+window_run_require
 # The game's own size: its pixels map one to one onto the screen.
 screenshot_geometry 1024x768
 xvfb_session_start 1024x768
 
-ln -s "$data" "$workdir/Data"
-(cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
-game_pid=$!
-
-# A loaded machine may take a while to start the game.
-xvfb_wait_for_window 300
+window_run_start_game
 
 # A click anywhere closes the help; tutorial cards take one once shown long enough.
 click_aside() { click 512 20; park_mouse; }

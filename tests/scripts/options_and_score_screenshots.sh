@@ -18,34 +18,18 @@ shots="$(mkdir -p "${2:-$build/options_and_score_screenshots}" &&
     realpath "${2:-$build/options_and_score_screenshots}")"
 rm -f "$shots"/*.png
 
-fail() {
-    echo "options and score screenshots FAILED: $*" >&2
-    if [ -n "${workdir:-}" ] && [ -f "$workdir/stderr.txt" ]; then
-        echo "--- the game's stderr:" >&2
-        tail -n 20 "$workdir/stderr.txt" >&2
-    fi
-    echo "screenshots so far are in $shots" >&2
-    exit 1
-}
-
-[ -d "$data/Images" ] || fail "no generated art in $data"
-for tool in Xvfb xdpyinfo xdotool import convert identify; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/screenshot_checks.sh"
+fail() { window_run_fail "options and score screenshots" "$@"; }
+window_run_require
 screenshot_geometry 1024x768
 
 # The game on a screen of its own size (its pixels map one to one), started
 # in a fresh folder with the prepared roster, up to the main page.
 start_game() {
     xvfb_session_start 1024x768
-    ln -s "$data" "$workdir/Data"
     cp "$roster" "$workdir/Orvane.ply"
-    (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
-    game_pid=$!
-    xvfb_wait_for_window 300
+    window_run_start_game
     park_mouse
     # The logos are skipped by clicks; then the main page builds itself.
     expect_picture "$1" 60 skip_logos \

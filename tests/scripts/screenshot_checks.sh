@@ -4,7 +4,7 @@
 # that the generated pictures show where they should. The sourcing script
 # calls screenshot_geometry with the screen size, sets display, data (the
 # generated Data folder), shots (the screenshot folder) and game_pid, and
-# defines fail (message).
+# defines fail (message), usually as window_run_fail with its own name.
 
 # Where SDL puts the letterboxed picture on a screen of the given size
 # ("1280x1024"): scaled by the smaller of the two ratios, rounded down,
@@ -149,3 +149,33 @@ expect_picture() {
 }
 nothing() { :; }
 skip_logos() { click 10 10; }
+
+# What the window runs share around their checks. A run defines fail as
+# window_run_fail with its own name ("Puzzle window run").
+window_run_fail() {
+    local name=$1
+    shift
+    echo "$name FAILED: $*" >&2
+    if [ -n "${workdir:-}" ] && [ -f "$workdir/stderr.txt" ]; then
+        echo "--- the game's stderr:" >&2
+        tail -n 20 "$workdir/stderr.txt" >&2
+    fi
+    echo "screenshots so far are in $shots" >&2
+    exit 1
+}
+# The generated art and the tools every run needs, and any the run names.
+window_run_require() {
+    local tool
+    [ -d "$data/Images" ] || fail "no generated art in $data"
+    for tool in Xvfb xdpyinfo xdotool import convert identify "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+}
+# The game started in the session's folder with the generated Data linked
+# there, up to its window (a loaded machine may take a while).
+window_run_start_game() {
+    ln -s "$data" "$workdir/Data"
+    (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
+    game_pid=$!
+    xvfb_wait_for_window 300
+}

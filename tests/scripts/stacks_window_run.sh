@@ -16,31 +16,15 @@ data="$build/Data"
 shots="$(mkdir -p "${2:-$build/stacks_screenshots}" && realpath "${2:-$build/stacks_screenshots}")"
 rm -f "$shots"/*.png
 
-fail() {
-    echo "Stacks window run FAILED: $*" >&2
-    if [ -n "${workdir:-}" ] && [ -f "$workdir/stderr.txt" ]; then
-        echo "--- the game's stderr:" >&2
-        tail -n 20 "$workdir/stderr.txt" >&2
-    fi
-    echo "screenshots so far are in $shots" >&2
-    exit 1
-}
-
-[ -d "$data/Images" ] || fail "no generated art in $data"
-for tool in Xvfb xdpyinfo xdotool import convert identify compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/screenshot_checks.sh"
+fail() { window_run_fail "Stacks window run" "$@"; }
+window_run_require compare
 # The game's own size: its pixels map one to one onto the screen.
 screenshot_geometry 1024x768
 xvfb_session_start 1024x768
 
-ln -s "$data" "$workdir/Data"
-(cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
-game_pid=$!
-xvfb_wait_for_window 300
+window_run_start_game
 
 key() { DISPLAY="$display" xdotool key --window "$window" "$1"; }
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended ($1)"; }
@@ -53,24 +37,26 @@ crop() { convert "$1" -crop "$2" +repage "$3"; }
 # Where the falling tile is: its picture, cut from the screenshot in which it
 # waits at the drop point (476, 22) under the first card, is looked for in
 # each inner column's strip of the well, turned by any number of quarter
-# turns. Prints "column top turn" of the match (turn in degrees), or "0 0 0"
-# when no column shows it.
+# turns. Prints "column top turn" of the closest match (turn in degrees), or
+# "0 0 0" when no column shows it.
 tile_place() {
-    local shot=$1 c r out
+    local shot=$1 c r out best="0 0 0" best_error=0.18
     for c in 1 2 3 4 5; do
         crop "$shot" "64x700+$(column_x "$c")+0" "$workdir/strip.png"
         for r in 0 90 180 270; do
             # The top of the tile only: the pop-up may cover its bottom.
             convert "$workdir/tile.png" -rotate "$r" -crop 64x40+0+0 +repage "$workdir/turned.png"
             out="$(compare -metric RMSE -subimage-search "$workdir/strip.png" "$workdir/turned.png" null: 2>&1 || true)"
+            # The closest match wins: a turned tile can come near the well's
+            # own squares elsewhere.
             if [[ "$out" =~ \(([0-9.e-]+)\)\ @\ 0,([0-9]+) ]] &&
-                awk -v e="${BASH_REMATCH[1]}" 'BEGIN { exit !(e < 0.18) }'; then
-                echo "$c ${BASH_REMATCH[2]} $r"
-                return 0
+                awk -v e="${BASH_REMATCH[1]}" -v b="$best_error" 'BEGIN { exit !(e < b) }'; then
+                best_error="${BASH_REMATCH[1]}"
+                best="$c ${BASH_REMATCH[2]} $r"
             fi
         done
     done
-    echo "0 0 0"
+    echo "$best"
 }
 
 # A first start: a player named "ann", then the main page.
