@@ -11,9 +11,10 @@
 // Monsters level. The roster file is then checked from outside. Second
 // start: the same player, its levels and score, straight on the main menu.
 // Third start, on a roster written with the game's own roster code in which
-// timed Puzzle is open: a Stacks level won by the headless Stacks player
-// through real key events, then a timed Puzzle level won, each score screen
-// seen and closed, and Quit.
+// timed Puzzle and timed Monsters are open: a Stacks level won by the
+// headless Stacks player through real key events, then a timed Puzzle level
+// and a timed Monsters level won, each score screen seen and closed, and
+// Quit.
 //
 // usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER
 
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "board/square_grid.h"
+#include "engine/random.h"
 #include "engine/screen.h"
 #include "engine/sound_manager.h"
 #include "flow/game.h"
@@ -46,6 +48,7 @@
 #include "tests/e2e/window_session.h"
 #include "tests/support/menu_clicks.h"
 #include "tests/support/puzzle_player.h"
+#include "tests/support/random_source.h"
 #include "tests/support/stacks_player.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +66,10 @@ constexpr Point kStacksGameAt{530, 400};
 constexpr Point kPageMenuAt{150, 724};
 // Won levels that open a timed game, as the third start's roster holds them.
 constexpr int kTimedOpenAfter = 16;
+// The timed Monsters level the third start plays (counted from 0; the
+// roster holds the ones before it won) and the random sequence it plays on.
+constexpr int kTimedMonstersLevel = 1;
+constexpr std::uint32_t kTimedMonstersSeed = 31;
 // The won scores the second start must show, written after the first.
 const std::string kExpectFile = "expected.txt";
 
@@ -130,6 +137,14 @@ void EnterPuzzle(WindowSession& run, const std::string& label, std::shared_ptr<P
         for (const Point at : bot->NextClicks(nullptr)) WindowSession::Click(at);
         return false;
     });
+}
+
+// The Monsters player, its presses, moves and releases sent to the window.
+std::shared_ptr<MonstersPlayer> MonstersPlayerOnWindow() {
+    return std::make_shared<MonstersPlayer>(MonstersPlayer::Mouse{
+        [](int x, int y) { platform::PushMouseMove(x, y); },
+        [](int x, int y) { platform::PushLeftButton(true, x, y); },
+        [](int x, int y) { platform::PushLeftButton(false, x, y); }});
 }
 
 // The pop-up through Escape, ready for clicks.
@@ -283,10 +298,7 @@ void FirstStart(WindowSession& run) {
     run.Add("the Monsters page", Do([](WindowSession&) { WindowSession::Click(kMonstersGameAt); }));
     run.Add("Monsters: the menu takes clicks", After(MenuTakesClicks, 10));
     run.Add("Monsters: Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
-    auto monstersBot = std::make_shared<MonstersPlayer>(MonstersPlayer::Mouse{
-        [](int x, int y) { platform::PushMouseMove(x, y); },
-        [](int x, int y) { platform::PushLeftButton(true, x, y); },
-        [](int x, int y) { platform::PushLeftButton(false, x, y); }});
+    auto monstersBot = MonstersPlayerOnWindow();
     run.Add("Monsters level 1 won", [monstersBot](WindowSession& session, int ticks) {
         Game& game = session.GetGame();
         if (game.GetScoreScreen() != nullptr) return true;
@@ -362,12 +374,17 @@ void SeeScoreScreen(WindowSession& run, const std::string& label, std::function<
     run.Add(label + ": the menu again", After(MenuTakesClicks, 10));
 }
 
-// From the main page through a game button and Play.
-void EnterFromMainPage(WindowSession& run, const std::string& label, Point gameButton) {
+// From the main page through a game button and Play; `beforePlay` runs
+// just before the click on Play.
+void EnterFromMainPage(WindowSession& run, const std::string& label, Point gameButton,
+                       std::function<void()> beforePlay = [] {}) {
     run.Add(label + ": the main page takes clicks", After(MenuTakesClicks, 10));
     run.Add(label + ": its button", Do([gameButton](WindowSession&) { WindowSession::Click(gameButton); }));
     run.Add(label + ": the page takes clicks", After(MenuTakesClicks, 10));
-    run.Add(label + ": Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
+    run.Add(label + ": Play", Do([beforePlay](WindowSession&) {
+        beforePlay();
+        WindowSession::Click(kMenuPlayAt);
+    }));
 }
 
 void BackToMainPage(WindowSession& run, const std::string& label) {
@@ -416,6 +433,30 @@ void ThirdStart(WindowSession& run) {
     SeeScoreScreen(run, "timed_puzzle", [](const Game& game) { return FirstPlayer(game).GetTimedPuzzleLevel() == 1; });
     BackToMainPage(run, "timed Puzzle");
 
+    // Timed Monsters on a random sequence of its own from its Play on: the
+    // Monsters player is a weak one against the clock, which wins this level
+    // on about one sequence in four, and this is one of them.
+    EnterFromMainPage(run, "timed Monsters", kTimedMonstersGameAt,
+                      [] { SetRandomSource(FixedSequence(kTimedMonstersSeed)); });
+    auto timedMonstersBot = MonstersPlayerOnWindow();
+    run.Add("timed Monsters level 2 won", [timedMonstersBot](WindowSession& session, int ticks) {
+        Game& game = session.GetGame();
+        if (game.GetScoreScreen() != nullptr) return true;
+        const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
+        if (screen == nullptr) return false;
+        if (screen->GetPendingCommand() == "GameLost") {
+            session.Fail("the timed Monsters level was lost");
+            return false;
+        }
+        if (ticks == 300) session.Shot("timed_monsters_level");
+        timedMonstersBot->Act(*screen);
+        return false;
+    }, 30000);
+    SeeScoreScreen(run, "timed_monsters", [](const Game& game) {
+        return FirstPlayer(game).GetTimedMonstersLevel() == kTimedMonstersLevel + 1;
+    });
+    BackToMainPage(run, "timed Monsters");
+
     run.Add("the last main page", After(MenuTakesClicks, 10));
     run.Add("Quit", Do([](WindowSession&) { WindowSession::Click({830, 725}); }));
     run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
@@ -428,7 +469,11 @@ void WriteTimedRoster(const fs::path& folder) {
     fs::current_path(folder);
     auto player = std::make_unique<Player>(kName);
     for (int flag = 0; flag < kTutoFlagCount; ++flag) player->SetTutoFlag(static_cast<TutoFlag>(flag), false);
-    for (int won = 0; won < kTimedOpenAfter; ++won) player->RecordPuzzleScore(100);
+    for (int won = 0; won < kTimedOpenAfter; ++won) {
+        player->RecordPuzzleScore(100);
+        player->RecordMonstersScore(100);
+    }
+    for (int won = 0; won < kTimedMonstersLevel; ++won) player->RecordTimedMonstersScore(100);
     Roster roster;
     roster.push_back(std::move(player));
     RosterFile().Save(roster);

@@ -9,16 +9,19 @@
 #include "app/main_dialog.h"
 #include "engine/frame_counter.h"
 #include "engine/palette.h"
+#include "engine/random.h"
 #include "platform/debug_log.h"
 #include "platform/injected_input.h"
 #include "platform/png_image.h"
 #include "platform/sdl_mixer_audio_backend.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
+#include "tests/support/random_source.h"
 
 bool WindowSession::Run() {
     platform::OpenDebugLog("Debug.txt");
-    std::srand(11);
+    // The same game on every system: a fixed sequence, not the C library's.
+    SetRandomSource(FixedSequence(kRandomSeed));
     RegisterProfilerSections();
     ResetColourDigits();
     g_FrameCounter = 0;
@@ -37,11 +40,13 @@ bool WindowSession::Run() {
     capture_.reading = false;
 
     for (NamedStep& step : steps_) {
-        std::cout << "  " << step.name << std::flush;
         bool done = false;
         int ticks = 0;
         for (; !done && !failed_ && ticks < step.tickLimit; ++ticks) {
             done = step.step(*this, ticks);
+            // Said before the tick runs, since a step's input may end the
+            // process in it ("ExitToDesktop", Quit).
+            if (done) std::cout << "  " << step.name << " (" << ticks + 1 << " ticks)" << std::endl;
             platform::WindowEvent event;
             while (window.WaitEvent(event, 0)) {
                 if (dialog.OnWindowEvent(event)) {
@@ -50,7 +55,7 @@ bool WindowSession::Run() {
             }
             dialog.OnTimer();
         }
-        std::cout << " (" << ticks << " ticks)\n";
+        if (!done) std::cout << "  " << step.name << " (stopped after " << ticks << " ticks)" << std::endl;
         if (!done && !failed_) {
             Fail(step.name + ": not done within " + std::to_string(step.tickLimit) + " ticks");
         }
@@ -60,6 +65,7 @@ bool WindowSession::Run() {
         }
     }
     dialog.OnDestroy();
+    SetRandomSource(nullptr);
     game_ = nullptr;
     dialog_ = nullptr;
     return !failed_;

@@ -22,6 +22,9 @@ public:
     // `ticks` counts the step's own calls from 0.
     using Step = std::function<bool(WindowSession& session, int ticks)>;
 
+    // The seed of the fixed random sequence the game plays on.
+    static constexpr unsigned kRandomSeed = 11;
+
     explicit WindowSession(std::string shotsFolder) : shots_(std::move(shotsFolder)) {}
 
     void Add(std::string name, Step step, int tickLimit = 3000) {
