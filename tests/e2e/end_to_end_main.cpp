@@ -139,12 +139,27 @@ void EnterPuzzle(WindowSession& run, const std::string& label, std::shared_ptr<P
     });
 }
 
-// The Monsters player, its presses, moves and releases sent to the window.
-std::shared_ptr<MonstersPlayer> MonstersPlayerOnWindow() {
-    return std::make_shared<MonstersPlayer>(MonstersPlayer::Mouse{
+// The Monsters player plays the level until the score screen opens; a
+// screenshot of the level is taken on the way.
+WindowSession::Step MonstersLevelWon(const std::string& shot) {
+    auto bot = std::make_shared<MonstersPlayer>(MonstersPlayer::Mouse{
         [](int x, int y) { platform::PushMouseMove(x, y); },
         [](int x, int y) { platform::PushLeftButton(true, x, y); },
         [](int x, int y) { platform::PushLeftButton(false, x, y); }});
+    return [bot, shot](WindowSession& session, int ticks) {
+        Game& game = session.GetGame();
+        if (game.GetScoreScreen() != nullptr) return true;
+        const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
+        if (screen == nullptr) return false;
+        if (screen->GetPendingCommand() == "GameLost") {
+            session.Fail("the level was lost");
+            return false;
+        }
+        if (ticks == 300) session.Shot(shot);
+        // It closes help screens and tutorial cards itself.
+        bot->Act(*screen);
+        return false;
+    };
 }
 
 // The pop-up through Escape, ready for clicks.
@@ -298,20 +313,7 @@ void FirstStart(WindowSession& run) {
     run.Add("the Monsters page", Do([](WindowSession&) { WindowSession::Click(kMonstersGameAt); }));
     run.Add("Monsters: the menu takes clicks", After(MenuTakesClicks, 10));
     run.Add("Monsters: Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
-    auto monstersBot = MonstersPlayerOnWindow();
-    run.Add("Monsters level 1 won", [monstersBot](WindowSession& session, int ticks) {
-        Game& game = session.GetGame();
-        if (game.GetScoreScreen() != nullptr) return true;
-        const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
-        if (screen == nullptr) return false;
-        if (screen->GetTutoPopUp() != nullptr) {
-            if (ticks % 20 == 19) WindowSession::Click({10, 10});
-            return false;
-        }
-        if (ticks == 300) session.Shot("monsters_level");
-        monstersBot->Act(*screen);
-        return false;
-    }, 30000);
+    run.Add("Monsters level 1 won", MonstersLevelWon("monsters_level"), 30000);
     run.Add("the Monsters score screen draws its curves", After([](const Game& game) {
         const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
         return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
@@ -438,20 +440,7 @@ void ThirdStart(WindowSession& run) {
     // on about one sequence in four, and this is one of them.
     EnterFromMainPage(run, "timed Monsters", kTimedMonstersGameAt,
                       [] { SetRandomSource(FixedSequence(kTimedMonstersSeed)); });
-    auto timedMonstersBot = MonstersPlayerOnWindow();
-    run.Add("timed Monsters level 2 won", [timedMonstersBot](WindowSession& session, int ticks) {
-        Game& game = session.GetGame();
-        if (game.GetScoreScreen() != nullptr) return true;
-        const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
-        if (screen == nullptr) return false;
-        if (screen->GetPendingCommand() == "GameLost") {
-            session.Fail("the timed Monsters level was lost");
-            return false;
-        }
-        if (ticks == 300) session.Shot("timed_monsters_level");
-        timedMonstersBot->Act(*screen);
-        return false;
-    }, 30000);
+    run.Add("timed Monsters level 2 won", MonstersLevelWon("timed_monsters_level"), 30000);
     SeeScoreScreen(run, "timed_monsters", [](const Game& game) {
         return FirstPlayer(game).GetTimedMonstersLevel() == kTimedMonstersLevel + 1;
     });
