@@ -9,7 +9,7 @@
 // back to the main page, a Monsters level won by the headless Monsters
 // player and its score screen closed, and "ExitToDesktop" from the next
 // Monsters level. The roster file is then checked from outside. Second
-// start: the same player, its levels and score, straight on the main menu.
+// start: the same player, its levels and scores, straight on the main menu.
 // Third start, on a roster written with the game's own roster code in which
 // timed Puzzle and timed Monsters are open: a Stacks level won by the
 // headless Stacks player through real key events, then a timed Puzzle level
@@ -101,10 +101,22 @@ Point ItemAt(const PopUp& popUp, std::string_view word) {
     return {0, 0};
 }
 
-// The scores of the won Puzzle levels of the current player.
-std::vector<int> PuzzleScores(const Game& game) {
+// The scores of the won levels of a game, of the current player.
+std::vector<int> Scores(const Player& player, PlayerMode mode) {
     std::vector<int> scores;
-    if (!game.GetRoster().empty()) game.GetRoster().front()->GetScores(PlayerMode::Puzzle, scores);
+    player.GetScores(mode, scores);
+    return scores;
+}
+
+std::vector<int> PuzzleScores(const Game& game) {
+    return game.GetRoster().empty() ? std::vector<int>{} : Scores(*game.GetRoster().front(), PlayerMode::Puzzle);
+}
+
+// What the first start leaves, as the second start must show it: the won
+// Puzzle score, then the won Monsters score.
+std::vector<int> FirstStartScores(const Player& player) {
+    std::vector<int> scores = Scores(player, PlayerMode::Puzzle);
+    for (int score : Scores(player, PlayerMode::Monsters)) scores.push_back(score);
     return scores;
 }
 
@@ -348,9 +360,9 @@ void SecondStart(WindowSession& run, const std::vector<int>& scores) {
         const Game& game = s.GetGame();
         if (game.GetRoster().empty() || game.GetRoster().front()->GetName() != kName)
             s.Fail("the second start does not show \"" + kName + "\"");
-        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || PuzzleScores(game) != scores ||
-                 game.GetRoster().front()->GetMonstersLevel() != 1)
-            s.Fail("the second start lost the Puzzle level or its score");
+        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || game.GetRoster().front()->GetMonstersLevel() != 1 ||
+                 FirstStartScores(*game.GetRoster().front()) != scores)
+            s.Fail("the second start lost a level or a score of the first");
         // The volumes start at their defaults on every start; the changed
         // one is the run's only.
         if (g_SoundManager->GetMusicVolume() != 0)
@@ -505,18 +517,19 @@ bool CheckRosterOnDisk(const fs::path& folder) {
         std::cerr << "FAILED: the roster file does not hold the one player \"" << kName << "\"\n";
         return false;
     }
-    std::vector<int> scores;
-    roster.front()->GetScores(PlayerMode::Puzzle, scores);
-    if (roster.front()->GetPuzzleLevel() != 1 || scores.size() != 1 || scores.front() <= 0 ||
-        roster.front()->GetMonstersLevel() != 1) {
-        std::cerr << "FAILED: the roster file has Puzzle level " << roster.front()->GetPuzzleLevel() << " and "
-                  << scores.size() << " won scores, Monsters level " << roster.front()->GetMonstersLevel() << "\n";
+    const Player& player = *roster.front();
+    const std::vector<int> scores = FirstStartScores(player);
+    if (player.GetPuzzleLevel() != 1 || player.GetMonstersLevel() != 1 || scores.size() != 2 || scores[0] <= 0 ||
+        scores[1] <= 0) {
+        std::cerr << "FAILED: the roster file has Puzzle level " << player.GetPuzzleLevel() << ", Monsters level "
+                  << player.GetMonstersLevel() << " and " << scores.size() << " won scores\n";
         return false;
     }
-    std::cout << "  the roster file holds \"" << kName << "\", Puzzle level 1 and its score " << scores.front()
-              << "\n";
+    std::cout << "  the roster file holds \"" << kName << "\", Puzzle and Monsters level 1 and their scores "
+              << scores[0] << " and " << scores[1] << "\n";
     // The second start must show the same.
-    std::ofstream(folder / kExpectFile) << scores.front() << "\n";
+    std::ofstream expected(folder / kExpectFile);
+    for (int score : scores) expected << score << "\n";
     return true;
 }
 
