@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/int_to_string.h"
 #include "engine/palette.h"
 #include "engine/random.h"
+#include "tests/support/random_source.h"
 
 namespace {
 
@@ -37,6 +39,28 @@ TEST(RandomIntTest, StaysInRangeAndGivesZeroForNoRange) {
     EXPECT_EQ(RandomInt(-5), 0);
 }
 
+// A source put in the C runtime's place is asked with the bound as given; once
+// it is gone, rand() is drawn from again, where it left off.
+TEST(RandomIntTest, DrawsFromTheSourcePutInPlaceThenFromRandAgain) {
+    std::srand(7);
+    const int first = std::rand();
+    const int second = std::rand();
+    std::srand(7);
+    EXPECT_EQ(RandomInt(1 << 30), first % (1 << 30));
+    {
+        std::vector<int> bounds;
+        ScopedRandomSource random([&bounds](int n) {
+            bounds.push_back(n);
+            return n - 1;
+        });
+        EXPECT_EQ(RandomInt(9), 8);
+        EXPECT_EQ(RandomInt(2), 1);
+        EXPECT_EQ(RandomInt(0), 0) << "no range asks nothing";
+        EXPECT_EQ(bounds, (std::vector<int>{9, 2}));
+    }
+    EXPECT_EQ(RandomInt(1 << 30), second % (1 << 30));
+}
+
 TEST(PaletteTest, TablesHoldTheDigitColours) {
     const std::array<std::uint32_t, 8> expected = {0xFFFFFFFFu, 0xFFFF3426u, 0xFFFFFA26u, 0xFF26FF34u,
                                                    0xFF3023E6u, 0xFFFF26DFu, 0xFF27F1FFu, 0xFF289300u};
@@ -49,7 +73,7 @@ TEST(PaletteTest, TablesHoldTheDigitColours) {
 }
 
 TEST(PaletteTest, ShuffleKeepsBlankAndPermutesThePlayColours) {
-    std::srand(12345);
+    ScopedRandomSource random(FixedSequence(12345));
     ResetColourDigits();
     bool moved = false;
     for (int run = 0; run < 1000; ++run) {

@@ -13,6 +13,10 @@ ScopedRandomSource::~ScopedRandomSource() {
     SetRandomSource(nullptr);
 }
 
+void ScopedRandomSource::Use(std::function<int(int n)> source) {
+    SetRandomSource(std::move(source));
+}
+
 std::function<int(int n)> FixedSequence(std::uint32_t seed) {
     auto state = std::make_shared<std::uint32_t>(seed);
     return [state](int n) {

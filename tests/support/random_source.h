@@ -9,6 +9,9 @@ class ScopedRandomSource {
 public:
     explicit ScopedRandomSource(std::function<int(int n)> source);
     ~ScopedRandomSource();
+    // Draws from `source` from now on, as a reseed does: a fixture's source
+    // stays in place for the rest of the test.
+    void Use(std::function<int(int n)> source);
     ScopedRandomSource(const ScopedRandomSource&) = delete;
     ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
 };
