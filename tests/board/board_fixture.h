@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/renderer.h"
 #include "engine/palette.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 // The four sides of a tile in view order.
@@ -30,12 +30,11 @@ inline std::string ImagePath(SpriteHandle handle) {
 
 // A fresh working directory linked to the generated art (tile images of 64 by
 // 64), a renderer on the null back end and a recording sound manager, the
-// colour digits in their start-up order and a seeded generator.
+// colour digits in their start-up order and a fixed random sequence.
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
         ResetColourDigits();
-        std::srand(1);
     }
 
     // A layout built as the Puzzle screen builds it: centred on (612, 364),
@@ -72,6 +71,7 @@ protected:
                                              borders.right, borders.bottom, borders.left, 0, 0, 0, false);
     }
 
+    ScopedRandomSource random_{FixedSequence(1)};
     TempWorkdir workdir_;
     HeadlessEngine engine_;
 };

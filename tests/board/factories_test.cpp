@@ -38,6 +38,10 @@ TEST_F(FactoriesTest, BlankAndBlackPercentages) {
     }
     board->SetFourBlankPercent(0);
     board->SetOneBlankPercent(100);
+    // The fixed sequence's draws below 4 repeat every 1024 draws; where the
+    // tiles above leave it, the 101-swap shuffles below would fall on few of
+    // them, so the shuffle is counted from a fresh start.
+    random_.Use(FixedSequence(1));
     int blanks[4] = {};
     for (int i = 0; i < 400; ++i) {
         const std::vector<int> sides = SidesOf(*board->NewTile(false, 0, false, false));
@@ -103,7 +107,7 @@ TEST_F(FactoriesTest, UnsolvedColoursLeaveTheLastCellUnfitting) {
     // never fits all four of its neighbours.
     for (int layout : {0, 8, 16, 24}) {
         for (unsigned seed = 1; seed <= 20; ++seed) {
-            std::srand(seed);
+            random_.Use(FixedSequence(seed));
             auto board = MakeLayoutBoard(layout, true, 2);
             board->GenerateUnsolvedColours(30, 5);
             Point last{-1, -1};
@@ -139,7 +143,7 @@ TEST_F(FactoriesTest, ACellThatCanNeverSettleIsAccepted) {
 
 TEST_F(FactoriesTest, OneSeedOneBoard) {
     const auto build = [&] {
-        std::srand(77);
+        random_.Use(FixedSequence(77));
         auto board = MakeLayoutBoard(11, true, 4);
         board->GenerateUnsolvedColours(30, 5);
         return board->GetEdges();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -9,20 +8,22 @@
 #include "board/level_presets.h"
 #include "board/level_text.h"
 #include "engine/random.h"
+#include "tests/support/random_source.h"
 
 namespace {
 
 // Runs `check` with the preset row each seed draws first, until every row
-// has been seen a few times.
+// has been seen a few times; `check` starts on the seed's sequence and can
+// start it again through `random`.
 template <typename Check>
 void ForSeedsCoveringEveryPreset(Check check) {
     int seen[3] = {0, 0, 0};
     for (unsigned seed = 1; seed < 400 && std::min({seen[0], seen[1], seen[2]}) < 5; ++seed) {
-        srand(seed);
+        ScopedRandomSource random(FixedSequence(seed));
         const int row = RandomInt(3);
         ++seen[row];
-        srand(seed);
-        check(seed, row);
+        random.Use(FixedSequence(seed));
+        check(random, seed, row);
     }
     ASSERT_GE(std::min({seen[0], seen[1], seen[2]}), 5);
 }
@@ -67,7 +68,7 @@ TEST(LevelBuilder, BuiltInLevelsCarryTheirNumber) {
 
 // Above 35, and for a negative index compared as unsigned, a random level.
 TEST(LevelBuilder, IndexesOutsideTheBuiltInLevelsAreRandom) {
-    srand(3);
+    ScopedRandomSource random(FixedSequence(3));
     std::set<int> layouts;
     for (int i = 0; i < 30; ++i) {
         const auto level = BuildPuzzleLevel(36, false);
@@ -94,10 +95,10 @@ void ExpectTileMixOf(const Preset& p, const Level& level) {
 
 TEST(LevelBuilder, RandomPuzzleLevelsFollowTheirPresetRow) {
     for (bool timed : {false, true}) {
-        ForSeedsCoveringEveryPreset([timed](unsigned seed, int row) {
+        ForSeedsCoveringEveryPreset([timed](ScopedRandomSource& random, unsigned seed, int row) {
             RandomInt(3);
             const int layout = ReplayRandomLayout();
-            srand(seed);
+            random.Use(FixedSequence(seed));
             const auto level = BuildPuzzleLevel(36, timed);
             const PuzzlePreset& p = (timed ? kRandomTimedPuzzlePresets : kRandomPuzzlePresets)[row];
             EXPECT_EQ(level->layout, layout);
@@ -116,7 +117,7 @@ TEST(LevelBuilder, RandomPuzzleLevelsFollowTheirPresetRow) {
 // The layout is drawn before the five monster types.
 TEST(LevelBuilder, RandomMonstersLevelsFollowTheirPresetRow) {
     for (bool timed : {false, true}) {
-        ForSeedsCoveringEveryPreset([timed](unsigned seed, int row) {
+        ForSeedsCoveringEveryPreset([timed](ScopedRandomSource& random, unsigned seed, int row) {
             const MonstersPreset& p = (timed ? kRandomTimedMonstersPresets : kRandomMonstersPresets)[row];
             RandomInt(3);
             const int layout = p.wideLayout ? ReplayWideLayout() : ReplayRandomLayout();
@@ -128,7 +129,7 @@ TEST(LevelBuilder, RandomMonstersLevelsFollowTheirPresetRow) {
                 types[1] = 1;
                 types[3] = 1;
             }
-            srand(seed);
+            random.Use(FixedSequence(seed));
             const auto level = BuildMonstersLevel(40, timed);
             EXPECT_EQ(level->levelNumber, 40);
             EXPECT_EQ(level->layout, layout);
@@ -152,7 +153,7 @@ TEST(LevelBuilder, RandomMonstersLevelsFollowTheirPresetRow) {
 TEST(LevelBuilder, RandomMonstersOnSmallLayoutsHaveTwoSmallestMonsters) {
     int smallLayouts = 0;
     for (unsigned seed = 1; seed < 200; ++seed) {
-        srand(seed);
+        ScopedRandomSource random(FixedSequence(seed));
         const auto level = BuildMonstersLevel(36, false);
         if (IsSmallMonsterLayout(level->layout)) {
             ++smallLayouts;
@@ -168,12 +169,12 @@ TEST(LevelBuilder, RandomMonstersOnSmallLayoutsHaveTwoSmallestMonsters) {
 }
 
 TEST(LevelBuilder, RandomStacksLevelsFollowTheirPresetRow) {
-    ForSeedsCoveringEveryPreset([](unsigned seed, int row) {
+    ForSeedsCoveringEveryPreset([](ScopedRandomSource& random, unsigned seed, int row) {
         RandomInt(3);
         const int bottom = RandomInt(5) + 1;
         const int right = RandomInt(5) + 1;
         const int left = RandomInt(5) + 1;
-        srand(seed);
+        random.Use(FixedSequence(seed));
         const auto level = BuildStacksLevel(36);
         const StacksPreset& p = kRandomStacksPresets[row];
         EXPECT_EQ(level->linesToMake, 5);
@@ -207,7 +208,7 @@ TEST(LevelBuilder, RandomStacksLevelsFollowTheirPresetRow) {
 // drawn once the cell is new.
 TEST(LevelBuilder, RandomStacksPresetCellsRedrawRepeats) {
     for (unsigned seed = 1; seed < 200; ++seed) {
-        srand(seed);
+        ScopedRandomSource random(FixedSequence(seed));
         if (RandomInt(3) != 0) {
             continue;
         }
@@ -223,7 +224,7 @@ TEST(LevelBuilder, RandomStacksPresetCellsRedrawRepeats) {
                 colours.push_back(RandomInt(5) + 1);
             }
         }
-        srand(seed);
+        random.Use(FixedSequence(seed));
         const auto level = BuildStacksLevel(36);
         EXPECT_EQ(level->presetCells, cells) << seed;
         EXPECT_EQ(level->presetColours, colours) << seed;

@@ -8,6 +8,7 @@
 #include "board/level_builder.h"
 #include "board/level_text.h"
 #include "engine/random.h"
+#include "tests/support/random_source.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(LevelText, AllMonstersTextsParse) {
 TEST(LevelText, AllStacksTextsParseWithTheirPresetTilesInsideTheWell) {
     const int presetCounts[36] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0,
                                   3, 0, 0, 0, 6, 0, 0, 4, 4, 4, 10, 7, 7, 7, 10, 9, 9, 7};
-    srand(5);
+    ScopedRandomSource random(FixedSequence(5));
     for (int i = 0; i < 36; ++i) {
         StacksLevel level;
         std::string problem;
@@ -195,7 +196,7 @@ TEST(LevelText, StacksExamplesFieldByField) {
         {"05/1/1/1/07/00/05/XX/25/12/03/00-07/01-08/03-08/03-07/05-08/06-07/XX", 5, 7, 5, 25, 12, 3, true, true,
          true, {{0, 7}, {1, 8}, {3, 8}, {3, 7}, {5, 8}, {6, 7}}},
     };
-    srand(11);
+    ScopedRandomSource random(FixedSequence(11));
     for (const StacksCase& c : cases) {
         StacksLevel level;
         std::string problem;
@@ -236,12 +237,12 @@ TEST(LevelText, StacksFieldsMoveWithTheNumberOfWaves) {
 // The random colours of a Stacks text are drawn bottom, left, right, then one
 // per preset tile.
 TEST(LevelText, StacksColoursAreDrawnInTheirOrder) {
-    srand(42);
+    ScopedRandomSource random(FixedSequence(42));
     std::vector<int> draws;
     for (int i = 0; i < 9; ++i) {
         draws.push_back(RandomInt(5) + 1);
     }
-    srand(42);
+    random.Use(FixedSequence(42));
     StacksLevel level;
     std::string problem;
     ASSERT_TRUE(ParseStacksLevelText(GetStacksLevelText(22), level, problem));

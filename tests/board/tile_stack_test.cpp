@@ -53,7 +53,7 @@ TEST_F(TileStackTest, ColumnsFollowTheFloatStepsOfTheFill) {
 TEST_F(TileStackTest, BlacksAndBombsStandApart) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        random_.Use(FixedSequence(seed));
         auto stack = MakeStack(28, 15, 2);
         std::vector<int> blacks, bombs;
         for (int i = 0; i < stack->GetTileCount(); ++i) {
