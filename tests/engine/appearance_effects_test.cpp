@@ -18,6 +18,7 @@
 #include "engine/effects/zoom_down.h"
 #include "engine/frame_counter.h"
 #include "tests/engine/effect_test_bed.h"
+#include "tests/support/random_source.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ TEST_F(AppearanceEffectsTest, ShrinkAndVanishEndsInvisibleAfterOneToNearlyTwoTur
     const std::vector<int> opacities15 = {81, 67, 54, 44, 36, 30, 24, 20, 16, 13, 11, 9, 7, 6, 0};
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::srand(seed);
+        ScopedRandomSource random(FixedSequence(seed));
         auto group = bed.MakeGroup(64, 64, 100, 100);
         group->SetAngle(30.0f);
         const auto states = RunEffect(bed, *group, std::make_unique<ShrinkAndVanish>(0, 20), 21);

@@ -20,6 +20,7 @@
 #include "flow/player.h"
 #include "screens/blocks_screen.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 // A Monsters screen on the null back end with the generated art and the
@@ -29,7 +30,6 @@
 class BlocksScreenTest : public ::testing::Test {
 protected:
     BlocksScreenTest() : player("Ann") {
-        std::srand(5);
         g_FrameCounter = 0;
         ResetColourDigits();
         for (int flag = 0; flag <= static_cast<int>(TutoFlag::TutoMonstersNoMonsters); ++flag)
@@ -112,6 +112,7 @@ protected:
         return names;
     }
 
+    ScopedRandomSource random{FixedSequence(5)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     Player player;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "screens/puzzle_screen.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/puzzle_player.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 // A Puzzle screen on the generated art, the null renderer and the recording
@@ -24,7 +24,6 @@ class PuzzleScreenTest : public ::testing::Test {
 protected:
     explicit PuzzleScreenTest(TempWorkdir::DataLink link = TempWorkdir::DataLink::Linked)
         : workdir(link), player("ann") {
-        std::srand(11);
         g_FrameCounter = 0;
         for (int flag = 0; flag < kTutoFlagCount; ++flag) {
             player.SetTutoFlag(static_cast<TutoFlag>(flag), false);
@@ -100,6 +99,7 @@ protected:
         return false;
     }
 
+    ScopedRandomSource random{FixedSequence(11)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     Player player;

@@ -8,6 +8,7 @@
 #include "screens/stacks_help_screen.h"
 #include "tests/screens/help_screen_harness.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 using namespace stacks_help;
@@ -17,7 +18,6 @@ namespace {
 class StacksHelpTest : public ::testing::Test {
 protected:
     StacksHelpTest() {
-        std::srand(7);
         LoadGameSounds(engine.GetSoundManager());
         help = std::make_unique<StacksHelpScreen>();
     }
@@ -26,6 +26,7 @@ protected:
     Point PicturePosition(int index) { return {Picture(index).x, Picture(index).y}; }
     bool Running(int group) { return help->GetGroup(group)->IsEffectRunning(); }
 
+    ScopedRandomSource random{FixedSequence(7)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     std::unique_ptr<StacksHelpScreen> help;

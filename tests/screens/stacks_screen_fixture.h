@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "flow/player.h"
 #include "screens/stacks_screen.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 namespace stacks_test {
@@ -48,7 +48,6 @@ class StacksScreenTest : public ::testing::Test {
 protected:
     StacksScreenTest() : player("Ann") {
         ResetColourDigits();
-        std::srand(1);
         g_FrameCounter = 0;
         for (int flag = 0; flag < kTutoFlagCount; ++flag) {
             player.SetTutoFlag(static_cast<TutoFlag>(flag), false);
@@ -118,6 +117,7 @@ protected:
     }
     static const SpriteRecord& Sprite(SpriteHandle handle) { return g_Renderer->GetSprite(handle); }
 
+    ScopedRandomSource random{FixedSequence(1)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     Player player;
