@@ -2,7 +2,6 @@
 // Play words to a win or a loss, with the game's own screens.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "board/grid.h"
@@ -19,6 +18,7 @@
 #include "screens/time_bonus_counter.h"
 #include "tests/screens/blocks_screen_test_bed.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -26,7 +26,6 @@ namespace {
 class MonstersHubTest : public ::testing::Test {
 protected:
     MonstersHubTest() {
-        std::srand(3);
         g_FrameCounter = 0;
         ResetColourDigits();
     }
@@ -93,6 +92,7 @@ protected:
         ASSERT_EQ(Monsters()->GetWaitingMonster(), nullptr);
     }
 
+    ScopedRandomSource random{FixedSequence(3)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     MonstersLevel fixture_;

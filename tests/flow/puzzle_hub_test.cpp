@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/frame_counter.h"
@@ -12,6 +11,7 @@
 #include "screens/puzzle_screen.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/puzzle_hub_run.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -19,7 +19,6 @@ namespace {
 class PuzzleHubTest : public ::testing::Test {
 protected:
     PuzzleHubTest() {
-        std::srand(5);
         g_FrameCounter = 0;
     }
     ~PuzzleHubTest() override { game.reset(); }
@@ -31,6 +30,7 @@ protected:
     }
     int LevelAfter(PlayerMode mode) const { return game->GetRoster().front()->GetLevel(mode); }
 
+    ScopedRandomSource random{FixedSequence(5)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     std::unique_ptr<Game> game;

@@ -15,6 +15,7 @@
 #include "flow/atomic_file.h"
 #include "flow/roster_file.h"
 #include "platform/debug_log.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 namespace fs = std::filesystem;
@@ -127,7 +128,6 @@ private:
 class RosterFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        srand(17);
         ASSERT_TRUE(platform::OpenDebugLog("Debug.txt"));
     }
     void TearDown() override { platform::CloseDebugLog(); }
@@ -144,6 +144,7 @@ protected:
         return ReadText(kRosterFileName);
     }
 
+    ScopedRandomSource random_{FixedSequence(17)};
     TempWorkdir workdir_{TempWorkdir::DataLink::None};
 };
 

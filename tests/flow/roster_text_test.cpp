@@ -8,6 +8,7 @@
 
 #include "flow/roster_format.h"
 #include "flow/roster_text.h"
+#include "tests/support/random_source.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ Roster NewPlayers(const std::vector<std::string>& names) {
 }
 
 TEST(RosterText, RoundTripKeepsEveryField) {
-    srand(7);
+    ScopedRandomSource random(FixedSequence(7));
     Roster roster;
     roster.push_back(std::make_unique<Player>("ada lovelace"));
     roster[0]->SetTutoFlag(TutoFlag::TutoMonstersBlack, false);  // flag 7
@@ -84,7 +85,7 @@ TEST(RosterText, RoundTripKeepsEveryField) {
 
 // The file, line by line, for one player who has won two Puzzle levels.
 TEST(RosterText, FileLayoutOfOnePlayer) {
-    srand(1);
+    ScopedRandomSource random(FixedSequence(1));
     Roster roster = NewPlayers({"ada lovelace"});
     roster[0]->SetTutoFlag(TutoFlag::TutoMonstersBlack, false);
     roster[0]->RecordPuzzleScore(500);
@@ -185,7 +186,7 @@ TEST(RosterText, DamagedFilesKeepEveryCompletePlayer) {
         {"garbage", [](auto& l) { l.assign({"\x01\x02\xff", "??", "12", "-"}); }, {}, true},
     };
     for (const Case& c : cases) {
-        srand(99);
+        ScopedRandomSource random(FixedSequence(99));
         std::vector<std::string> lines = Lines(Format(NewPlayers({"ann", "bob", "cy"})));
         ASSERT_EQ(lines.size(), 145u);
         c.edit(lines);
@@ -207,7 +208,7 @@ TEST(RosterText, DamagedFilesKeepEveryCompletePlayer) {
 }
 
 TEST(RosterText, OutOfRangeScoresAreClampedWhenRead) {
-    srand(3);
+    ScopedRandomSource random(FixedSequence(3));
     std::vector<std::string> lines = Lines(Format(NewPlayers({"ann"})));
     lines[29] = "99999999999";
     lines[33] = "-50";
@@ -219,7 +220,7 @@ TEST(RosterText, OutOfRangeScoresAreClampedWhenRead) {
 }
 
 TEST(RosterText, CrlfFileReadsLikeLf) {
-    srand(4);
+    ScopedRandomSource random(FixedSequence(4));
     Roster roster = NewPlayers({"ann", "bo b"});
     roster[1]->RecordMonstersScore(321);
     const RosterParse parse = ParseRosterText(Join(Lines(Format(roster)), "\r\n"));
@@ -230,7 +231,7 @@ TEST(RosterText, CrlfFileReadsLikeLf) {
 
 // Only an upper-case X stands for a blank; "end" is tested after the change.
 TEST(RosterText, NameLinesTurnUpperCaseXIntoBlanks) {
-    srand(5);
+    ScopedRandomSource random(FixedSequence(5));
     std::vector<std::string> lines = Lines(Format(NewPlayers({"a", "b"})));
     lines[0] = "eXnd";
     lines[48] = "axbX";
@@ -241,7 +242,7 @@ TEST(RosterText, NameLinesTurnUpperCaseXIntoBlanks) {
 // Names the reader could not take back are written repaired, never dropped,
 // and the roster still reads to its end.
 TEST(RosterText, UnreadableNamesAreWrittenRepaired) {
-    srand(6);
+    ScopedRandomSource random(FixedSequence(6));
     const std::string longName(70, 'q');
     Roster roster = NewPlayers({"end", "", "tab\there\r", longName, "x y", "zoe"});
     roster[0]->RecordPuzzleScore(42);
@@ -259,7 +260,7 @@ TEST(RosterText, UnreadableNamesAreWrittenRepaired) {
 
 // A rewrite of what was read reads back the same.
 TEST(RosterText, RewritingAParsedRosterIsStable) {
-    srand(8);
+    ScopedRandomSource random(FixedSequence(8));
     std::vector<std::string> lines = Lines(Format(NewPlayers({"ann", "bob", "cy"})));
     lines[48 + 38] = "1";
     lines[96 + 29] = "-4";

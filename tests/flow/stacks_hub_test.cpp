@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "board/tile_base.h"
@@ -16,6 +15,7 @@
 #include "screens/stacks_screen.h"
 #include "screens/time_bonus_counter.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/stacks_player_run.h"
 #include "tests/support/temp_workdir.h"
 
@@ -29,7 +29,6 @@ constexpr unsigned kDown = 40;
 class StacksHubTest : public ::testing::Test {
 protected:
     StacksHubTest() {
-        std::srand(3);
         ResetColourDigits();
         g_FrameCounter = 0;
     }
@@ -59,6 +58,7 @@ protected:
         return landed;
     }
 
+    ScopedRandomSource random{FixedSequence(3)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     std::unique_ptr<Game> game;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "flow/roster_file.h"
 #include "tests/support/game_test_stage.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 // A hub on the stand-in screens, in a fresh working directory with the
@@ -22,7 +22,6 @@
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
-        std::srand(7);
         g_FrameCounter = 0;
     }
     ~GameTest() override { game.reset(); }
@@ -82,6 +81,7 @@ protected:
         return text.str();
     }
 
+    ScopedRandomSource random{FixedSequence(7)};
     TempWorkdir workdir;
     HeadlessEngine engine;
     Stage stage;

@@ -7,18 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 class MenuTestBed : public ::testing::Test {
 protected:
     MenuTestBed() {
-        std::srand(11);
         // The hub loads these for every screen and overlay.
         g_SoundManager->Load("Data/Sounds/Clic.wav", "Clic", 1);
         g_SoundManager->Load("Data/Sounds/MouseOver.wav", "MouseOver", 3);
@@ -43,6 +42,7 @@ protected:
     int Plays(const std::string& name) { return engine.Plays(name); }
     void ClearSounds() { engine.GetAudio().ClearRecords(); }
 
+    ScopedRandomSource random{FixedSequence(11)};
     TempWorkdir workdir;
     HeadlessEngine engine;
 };
