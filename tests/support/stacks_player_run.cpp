@@ -1,7 +1,7 @@
 #include "tests/support/stacks_player_run.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 
 #include "engine/frame_counter.h"
@@ -12,6 +12,7 @@
 #include "flow/player.h"
 #include "flow/roster_file.h"
 #include "screens/stacks_screen.h"
+#include "tests/support/random_source.h"
 #include "tests/support/stacks_player.h"
 
 namespace {
@@ -66,7 +67,7 @@ StacksRun PlayStacksLevel(int level, int tickBudget) {
     StacksRun run;
     run.level = level;
     WriteStacksRoster(level);
-    std::srand(static_cast<unsigned>(level) + 1);
+    ScopedRandomSource random(FixedSequence(static_cast<std::uint32_t>(level) + 1));
     ResetColourDigits();
     g_FrameCounter = 0;
     Game game;

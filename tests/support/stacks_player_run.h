@@ -22,5 +22,6 @@ void WriteStacksRoster(int level);
 bool EnterStacksLevelThroughHub(Game& game);
 
 // In the current working directory (which needs the game's Data), with a
-// seeded generator and a player at that level who has seen every card.
+// fixed random sequence of its own (seed level + 1) and a player at that
+// level who has seen every card.
 StacksRun PlayStacksLevel(int level, int tickBudget);
