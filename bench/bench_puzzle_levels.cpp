@@ -1,12 +1,13 @@
 // The headless player over every built-in Puzzle and timed Puzzle level,
 // each played through the game hub from the main menu: how many it wins and
-// how many ticks a win takes. One line per level goes to stderr.
+// how many ticks a win takes, each level on a fixed random sequence of its
+// own (seed 1000 + level). One line per level goes to stderr.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "flow/game.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/puzzle_hub_run.h"
+#include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -30,7 +32,7 @@ void PlayEveryLevel(benchmark::State& state, PlayerMode mode) {
         for (int level = 0; level < kBuiltInLevels; ++level) {
             TempWorkdir workdir;
             HeadlessEngine engine;
-            std::srand(1000u + static_cast<unsigned>(level));
+            ScopedRandomSource random(FixedSequence(1000u + static_cast<std::uint32_t>(level)));
             g_FrameCounter = 0;
             WritePuzzleRoster(mode, level);
             auto game = std::make_unique<Game>();
