@@ -1,6 +1,7 @@
 #include "tests/support/monsters_player.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "board/border_triangle.h"
@@ -99,6 +100,227 @@ bool Mismatched(const CSquareGrid& board, Point cell, const std::vector<int>& si
     return false;
 }
 
+
+// What the player sees of the board, as plain values it can try moves on
+// before making one: each playable cell's tile (its sides, its monster, whether
+// it can be lifted) and what the frame shows beside it.
+struct BoardModel {
+    int columns = 0;
+    int rows = 0;
+    std::vector<char> playable;
+    std::vector<char> filled;
+    std::vector<std::array<int, 4>> sides;
+    std::vector<int> monster;
+    std::vector<char> movable;
+    // What a side faces when its neighbour is not a playable cell (-1: nothing).
+    std::vector<std::array<int, 4>> frame;
+
+    int Index(Point c) const { return c.y * columns + c.x; }
+    bool Inside(Point c) const { return c.x >= 0 && c.y >= 0 && c.x < columns && c.y < rows; }
+    bool Playable(Point c) const { return Inside(c) && playable[Index(c)]; }
+    bool Free(Point c) const { return Playable(c) && !filled[Index(c)]; }
+
+    // Bad fits shown on the board: tile against tile once, tile against frame.
+    int Mismatches() const {
+        int count = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const int i = y * columns + x;
+                if (!playable[i] || !filled[i]) continue;
+                for (int side = 0; side < 4; ++side) {
+                    const Point next{x + kSteps[side].x, y + kSteps[side].y};
+                    if (!Playable(next)) {
+                        const int f = frame[i][side];
+                        if (f != -1 && !Compatible(sides[i][side], f)) ++count;
+                        continue;
+                    }
+                    if (side != 1 && side != 2) continue;
+                    const int j = Index(next);
+                    if (filled[j] && !Compatible(sides[i][side], sides[j][(side + 2) % 4])) ++count;
+                }
+            }
+        return count;
+    }
+
+    void Put(Point c, const std::array<int, 4>& s, int id, bool canMove) {
+        const int i = Index(c);
+        filled[i] = 1, sides[i] = s, monster[i] = id, movable[i] = canMove;
+    }
+    void Clear(Point c) { filled[Index(c)] = 0; }
+};
+
+std::array<int, 4> ToArray(const std::vector<int>& v) {
+    std::array<int, 4> a{};
+    for (int k = 0; k < 4 && k < static_cast<int>(v.size()); ++k) a[k] = v[k];
+    return a;
+}
+
+// Quarter turns clockwise on screen (one click on a placed tile each).
+std::array<int, 4> Clockwise(std::array<int, 4> s, int turns) {
+    for (int k = 0; k < turns; ++k) s = {s[3], s[0], s[1], s[2]};
+    return s;
+}
+
+BoardModel ModelOf(const CSquareGrid& board) {
+    BoardModel m;
+    m.columns = board.GetColumns();
+    m.rows = board.GetRows();
+    const int n = m.columns * m.rows;
+    m.playable.assign(n, 0), m.filled.assign(n, 0), m.sides.assign(n, {}), m.monster.assign(n, 0);
+    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1});
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            if (!board.IsCellPlayable(x, y)) continue;
+            const int i = m.Index({x, y});
+            m.playable[i] = 1;
+            for (int side = 0; side < 4; ++side) {
+                const Point next{x + kSteps[side].x, y + kSteps[side].y};
+                if (board.GetCellKind(next.x, next.y) == CSquareGrid::kCellKindPlayable) continue;
+                bool tile = false;
+                m.frame[i][side] = FacingValue(board, {x, y}, side, &tile);
+            }
+            if (const TileBase* tile = TileAt(board, x, y)) {
+                m.Put({x, y}, ToArray(SidesOf(*tile)), tile->GetMonsterId(), board.IsTileMovableAt(x, y) && !tile->IsBlack());
+            }
+        }
+    return m;
+}
+
+// One move the player can make on the board: turn a single tile where it
+// lies, move a single tile to a free cell (and turn it there), or move a
+// whole monster by `delta` cells as it is turned now.
+struct BoardMove {
+    enum class Kind { Turn, MoveTile, MoveMonster } kind = Kind::Turn;
+    Point from;
+    Point to;
+    int turns = 0;
+    int monsterId = 0;
+    int cost = 0;
+};
+
+std::vector<Point> MonsterCells(const BoardModel& m, int id) {
+    std::vector<Point> cells;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x)
+            if (m.filled[m.Index({x, y})] && m.monster[m.Index({x, y})] == id) cells.push_back({x, y});
+    return cells;
+}
+
+// Calls `visit(move, board after it)` for every move there is.
+template <typename Visit>
+void ForEachMove(const BoardModel& m, Visit visit) {
+    std::vector<int> seenMonsters;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            const Point c{x, y};
+            const int i = m.Index(c);
+            if (!m.playable[i] || !m.filled[i] || !m.movable[i]) continue;
+            if (m.monster[i] == 0) {
+                BoardModel after = m;
+                for (int turns = 1; turns < 4; ++turns) {
+                    after.sides[i] = Clockwise(m.sides[i], turns);
+                    visit(BoardMove{BoardMove::Kind::Turn, c, c, turns, 0, turns}, after);
+                }
+                after = m;
+                after.Clear(c);
+                for (int ty = 0; ty < m.rows; ++ty)
+                    for (int tx = 0; tx < m.columns; ++tx) {
+                        const Point to{tx, ty};
+                        if (!after.Free(to)) continue;
+                        for (int turns = 0; turns < 4; ++turns) {
+                            BoardModel moved = after;
+                            moved.Put(to, Clockwise(m.sides[i], turns), 0, true);
+                            visit(BoardMove{BoardMove::Kind::MoveTile, c, to, turns, 0, 2 + turns}, moved);
+                        }
+                    }
+                continue;
+            }
+            const int id = m.monster[i];
+            if (std::find(seenMonsters.begin(), seenMonsters.end(), id) != seenMonsters.end()) continue;
+            seenMonsters.push_back(id);
+            const std::vector<Point> cells = MonsterCells(m, id);
+            bool allMovable = true;
+            for (const Point& cell : cells) allMovable = allMovable && m.movable[m.Index(cell)];
+            if (!allMovable) continue;
+            BoardModel lifted = m;
+            for (const Point& cell : cells) lifted.Clear(cell);
+            for (int dy = -m.rows; dy <= m.rows; ++dy)
+                for (int dx = -m.columns; dx <= m.columns; ++dx) {
+                    if (dx == 0 && dy == 0) continue;
+                    bool free = true;
+                    for (const Point& cell : cells) free = free && lifted.Free({cell.x + dx, cell.y + dy});
+                    if (!free) continue;
+                    BoardModel moved = lifted;
+                    for (const Point& cell : cells)
+                        moved.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
+                    visit(BoardMove{BoardMove::Kind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, moved);
+                }
+        }
+}
+
+// The fewest bad fits one board move leaves, and that move (cheapest first).
+// `keep` is a cell whose piece stays where it is (-1, -1: none).
+struct MendChoice {
+    int mismatches = INT_MAX;
+    BoardMove move;
+    bool found = false;
+};
+
+MendChoice BestMend(const BoardModel& m, Point keep = {-1, -1}) {
+    MendChoice best;
+    const int keepId = m.Playable(keep) && m.filled[m.Index(keep)] ? m.monster[m.Index(keep)] : -1;
+    ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
+        if (move.kind != BoardMove::Kind::MoveMonster && move.from == keep) return;
+        if (move.kind == BoardMove::Kind::MoveMonster && move.monsterId == keepId) return;
+        const int count = after.Mismatches();
+        if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
+            best = {count, move, true};
+    });
+    return best;
+}
+
+// Cells of pieces in a bad fit (a monster's bad fit marks all its cells).
+std::vector<char> InBadFit(const BoardModel& m) {
+    std::vector<char> bad(m.playable.size(), 0);
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            const int i = m.Index({x, y});
+            if (!m.playable[i] || !m.filled[i]) continue;
+            for (int side = 0; side < 4; ++side) {
+                const Point next{x + kSteps[side].x, y + kSteps[side].y};
+                const int facing = m.Playable(next) ? (m.filled[m.Index(next)] ? m.sides[m.Index(next)][(side + 2) % 4] : -1)
+                                                    : m.frame[i][side];
+                if (facing != -1 && !Compatible(m.sides[i][side], facing)) bad[i] = 1;
+            }
+        }
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        if (bad[i] && m.monster[i] > 0)
+            for (std::size_t j = 0; j < bad.size(); ++j)
+                if (m.filled[j] && m.monster[j] == m.monster[i]) bad[j] = 1;
+    return bad;
+}
+
+// When no single move lowers the bad fits: the first of two moves that do,
+// moving a piece in a bad fit or one next to it first.
+MendChoice BestTwoMoveMend(const BoardModel& m) {
+    const std::vector<char> bad = InBadFit(m);
+    std::vector<char> near = bad;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x)
+            for (int side = 0; side < 4; ++side) {
+                const Point next{x + kSteps[side].x, y + kSteps[side].y};
+                if (bad[m.Index({x, y})] && m.Playable(next)) near[m.Index(next)] = 1;
+            }
+    MendChoice best;
+    ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
+        if (!near[m.Index(move.from)]) return;
+        const int count = BestMend(after).mismatches;
+        if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
+            best = {count, move, true};
+    });
+    return best;
+}
+
 }  // namespace
 
 // The sides a monster's tile shows after `turns` quarter turns left on screen.
@@ -157,13 +379,22 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         wait_ = kTurnWait;
         return;
     }
+    timed_ = screen.IsTimed();
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
 
     if (const TileGroup* monster = screen.GetWaitingMonster();
         monster != nullptr && !monster->IsAnimationRunning()) {
-        if (!PlaceMonster(screen, *board, *monster)) ClearSpotForMonster(*board, *monster);
+        // A monster that no spot suits is set down where one board move
+        // mends the most, rather than turning in its box for ever.
+        if (PlaceMonster(screen, *board, *monster) || (timed_ && PlaceMonsterMended(*board, *monster, false))) return;
+        if (timed_ && monsterTurnsInBox_ >= 8) {
+            PlaceMonsterMended(*board, *monster, true);
+            return;
+        }
+        if (!ClearSpotForMonster(*board, *monster)) ++monsterTurnsInBox_;
         return;
     }
+    monsterTurnsInBox_ = 0;
     const TileBase* tile = screen.GetWaitingTile();
     if (tile == nullptr || tile->IsAnimating() || screen.IsDropPending()) return;
     const Point at = tile->GetPosition();
@@ -260,8 +491,9 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
     // of a cell where this one fits; failing that, the cell with the fewest
     // bad fits, all of them against single tiles that can be turned or moved.
     if (!target.found && MakeRoomFor(board, SidesOf(tile))) return true;
+    if (!target.found && timed_ && PlaceTileMended(board, tile, false)) return true;
     if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
-    if (!target.found) return false;
+    if (!target.found) return timed_ && PlaceTileMended(board, tile, true);
     (void)screen;
     Drag(tile.GetCentre(), CellCentre(board, target.cell));
     pendingTurns_ = target.turns;
@@ -400,30 +632,161 @@ bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGro
     return false;
 }
 
+
+void MonstersPlayer::MakeMove(const CSquareGrid& board, int kind, Point from, Point to, int turns,
+                              const std::vector<Point>& cells) {
+    if (kind == 0) {
+        pendingTurns_ = turns - 1;
+        pendingCell_ = from;
+        Click(CellCentre(board, from));
+        wait_ = kTurnWait;
+        return;
+    }
+    if (kind == 1) {
+        Drag(CellCentre(board, from), CellCentre(board, to));
+        pendingTurns_ = turns;
+        pendingCell_ = to;
+        wait_ = kDropWait;
+        return;
+    }
+    // A lifted monster is held by the centre of the cells it covers; it is
+    // dragged only once the pointer goes more than a cell from the press.
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    for (const Point& c : cells)
+        minX = std::min(minX, c.x), minY = std::min(minY, c.y), maxX = std::max(maxX, c.x), maxY = std::max(maxY, c.y);
+    const Point corner = board.CellToPixel(minX + to.x, minY + to.y);
+    const Point target{corner.x + (maxX - minX + 1) * 32, corner.y + (maxY - minY + 1) * 32};
+    const Point press = CellCentre(board, from);
+    const Point away{press.x, press.y > 300 ? press.y - 140 : press.y + 140};
+    mouse_.move(press.x, press.y);
+    mouse_.down(press.x, press.y);
+    for (int i = 1; i <= 10; ++i)
+        mouse_.move(press.x + (away.x - press.x) * i / 10, press.y + (away.y - press.y) * i / 10);
+    const int steps = std::max(2, std::max(std::abs(target.x - away.x), std::abs(target.y - away.y)) / 16);
+    for (int i = 1; i <= steps; ++i)
+        mouse_.move(away.x + (target.x - away.x) * i / steps, away.y + (target.y - away.y) * i / steps);
+    mouse_.up(target.x, target.y);
+    wait_ = kDropWait;
+}
+
+bool MonstersPlayer::PlaceTileMended(const CSquareGrid& board, const TileBase& tile, bool anyway) {
+    const BoardModel m = ModelOf(board);
+    const std::array<int, 4> sides = ToArray(SidesOf(tile));
+    int best = INT_MAX;
+    Point bestCell{-1, -1};
+    int bestTurns = 0;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            if (!m.Free({x, y})) continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                BoardModel after = m;
+                after.Put({x, y}, Clockwise(sides, turns), 0, true);
+                int count = after.Mismatches() * 100;
+                if (count > 0) count = std::min(count, BestMend(after).mismatches * 100 + 50);
+                count += turns;
+                if (count < best) best = count, bestCell = {x, y}, bestTurns = turns;
+            }
+        }
+    if (bestCell.x < 0 || (!anyway && best >= 100)) return false;
+    Drag(tile.GetCentre(), CellCentre(board, bestCell));
+    pendingTurns_ = bestTurns;
+    pendingCell_ = bestCell;
+    wait_ = kDropWait;
+    return true;
+}
+
+bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway) {
+    const BoardModel m = ModelOf(board);
+    const Point topLeft = monster.GetPosition();
+    std::vector<Point> offsets;
+    std::vector<std::vector<int>> sides;
+    for (int i = 0; i < monster.GetTileCount(); ++i) {
+        const Point at = monster.GetTile(i)->GetPosition();
+        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
+        sides.push_back(SidesOf(*monster.GetTile(i)));
+    }
+    int best = INT_MAX;
+    int bestTurns = 0;
+    Point bestCell{-1, -1};
+    for (int turns = 0; turns < 4; ++turns) {
+        std::vector<Point> cells = offsets;
+        for (int k = 0; k < turns; ++k)
+            for (Point& c : cells) c = {c.y, -c.x};
+        int minX = INT_MAX, minY = INT_MAX;
+        for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+        for (Point& c : cells) c = {c.x - minX, c.y - minY};
+        for (int y = 0; y < m.rows; ++y)
+            for (int x = 0; x < m.columns; ++x) {
+                bool free = true;
+                for (const Point& c : cells) free = free && m.Free({x + c.x, y + c.y});
+                if (!free) continue;
+                BoardModel after = m;
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    after.Put({x + cells[i].x, y + cells[i].y}, ToArray(LeftTurnedSides(sides[i], turns)), -1, false);
+                int count = after.Mismatches() * 100;
+                if (count > 0) count = std::min(count, BestMend(after).mismatches * 100 + 50);
+                count += turns;
+                if (count < best) best = count, bestTurns = turns, bestCell = {x, y};
+            }
+    }
+    if (bestCell.x < 0 || (!anyway && best >= 100)) return false;
+    if (bestTurns > 0) {
+        Click(monster.GetTile(0)->GetCentre());
+        ++monsterTurnsInBox_;
+        wait_ = kTurnWait + 4;
+        return true;
+    }
+    const Point cell = board.CellToPixel(bestCell.x, bestCell.y);
+    const Point centre = monster.GetCentre();
+    Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
+    wait_ = kDropWait;
+    return true;
+}
+
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
-    for (int x = 0; x < board.GetColumns(); ++x)
-        for (int y = 0; y < board.GetRows(); ++y) {
-            const TileBase* tile = TileAt(board, x, y);
-            if (tile == nullptr || tile->GetMonsterId() != 0 || !board.IsTileMovableAt(x, y)) continue;
-            const std::vector<int> sides = SidesOf(*tile);
-            if (!Mismatched(board, {x, y}, sides)) continue;
-            for (int turns = 1; turns < 4; ++turns)
-                if (!Mismatched(board, {x, y}, TurnedSides(sides, turns))) {
-                    pendingTurns_ = turns - 1;
-                    pendingCell_ = {x, y};
-                    Click(CellCentre(board, {x, y}));
-                    wait_ = kTurnWait;
-                    return true;
-                }
-            // No turn mends it here: it goes where it fits.
-            const Target target = BestCellFor(board, sides);
-            if (!target.found) continue;
-            Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
-            pendingTurns_ = target.turns;
-            pendingCell_ = target.cell;
-            wait_ = kDropWait;
+    if (timed_) {
+        const BoardModel m = ModelOf(board);
+        const int now = m.Mismatches();
+        const MendChoice mend = BestMend(m);
+        if (now > 0 && mend.found && mend.mismatches < now) {
+            MakeMove(board, static_cast<int>(mend.move.kind), mend.move.from, mend.move.to, mend.move.turns,
+                     MonsterCells(m, mend.move.monsterId));
             return true;
         }
+        if (now > 0 && timed_) {
+            const MendChoice two = BestTwoMoveMend(m);
+            if (two.found && two.mismatches < now) {
+                MakeMove(board, static_cast<int>(two.move.kind), two.move.from, two.move.to, two.move.turns,
+                         MonsterCells(m, two.move.monsterId));
+                return true;
+            }
+        }
+    }
+    {
+    for (int x = 0; x < board.GetColumns(); ++x)
+            for (int y = 0; y < board.GetRows(); ++y) {
+                const TileBase* tile = TileAt(board, x, y);
+                if (tile == nullptr || tile->GetMonsterId() != 0 || !board.IsTileMovableAt(x, y)) continue;
+                const std::vector<int> sides = SidesOf(*tile);
+                if (!Mismatched(board, {x, y}, sides)) continue;
+                for (int turns = 1; turns < 4; ++turns)
+                    if (!Mismatched(board, {x, y}, TurnedSides(sides, turns))) {
+                        pendingTurns_ = turns - 1;
+                        pendingCell_ = {x, y};
+                        Click(CellCentre(board, {x, y}));
+                        wait_ = kTurnWait;
+                        return true;
+                    }
+                // No turn mends it here: it goes where it fits.
+                const Target target = BestCellFor(board, sides);
+                if (!target.found) continue;
+                Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
+                pendingTurns_ = target.turns;
+                pendingCell_ = target.cell;
+                wait_ = kDropWait;
+                return true;
+            }
+    }
     // No tile can be turned or moved to fit: the first one in a bad fit goes
     // to the cell where the fewest bad fits remain, all against single tiles,
     // so that the next look can mend those in turn.

@@ -53,7 +53,19 @@ private:
     // Moves a single tile out of a cell where a tile of these sides fits.
     bool MakeRoomFor(const CSquareGrid& board, const std::vector<int>& sides);
 
+    // A move found on a copy of the board, made with the mouse: kind 0 turns
+    // the tile at `from`, 1 moves it to `to` and turns it there, 2 moves the
+    // monster lying on `cells` by the offset `to`.
+    void MakeMove(const CSquareGrid& board, int kind, Point from, Point to, int turns, const std::vector<Point>& cells);
+    // The waiting tile or monster set down where the fewest bad fits remain
+    // after one more board move; false when no spot leaves none.
+    bool PlaceTileMended(const CSquareGrid& board, const TileBase& tile, bool anyway);
+    bool PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway);
+
+    bool timed_ = false;
     Mouse mouse_;
+    // Clicks given to the waiting monster in its box since it last moved.
+    int monsterTurnsInBox_ = 0;
     int wait_ = 0;
     // Quarter turns still to give a tile just put down, and its cell.
     int pendingTurns_ = 0;
