@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <set>
+#include <cstdint>
 
 #include "board/border_triangle.h"
 #include "board/square_grid.h"
@@ -258,20 +260,31 @@ void ForEachMove(const BoardModel& m, Visit visit) {
         }
 }
 
+// Which tiles lie where, turned how: the same board gives the same value.
+std::uint64_t Fingerprint(const BoardModel& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (std::size_t i = 0; i < m.filled.size(); ++i) {
+        mix(m.filled[i]);
+        if (!m.filled[i]) continue;
+        for (int side : m.sides[i]) mix(static_cast<std::uint64_t>(side + 7));
+        mix(static_cast<std::uint64_t>(m.monster[i] + 3));
+    }
+    return h;
+}
+
 // The fewest bad fits one board move leaves, and that move (cheapest first).
-// `keep` is a cell whose piece stays where it is (-1, -1: none).
+// Boards in `seen` are not gone back to.
 struct MendChoice {
     int mismatches = INT_MAX;
     BoardMove move;
     bool found = false;
 };
 
-MendChoice BestMend(const BoardModel& m, Point keep = {-1, -1}) {
+MendChoice BestMend(const BoardModel& m, const std::set<std::uint64_t>* seen = nullptr) {
     MendChoice best;
-    const int keepId = m.Playable(keep) && m.filled[m.Index(keep)] ? m.monster[m.Index(keep)] : -1;
     ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
-        if (move.kind != BoardMove::Kind::MoveMonster && move.from == keep) return;
-        if (move.kind == BoardMove::Kind::MoveMonster && move.monsterId == keepId) return;
+        if (seen != nullptr && seen->count(Fingerprint(after)) != 0) return;
         const int count = after.Mismatches();
         if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
             best = {count, move, true};
@@ -302,7 +315,7 @@ std::vector<char> InBadFit(const BoardModel& m) {
 
 // When no single move lowers the bad fits: the first of two moves that do,
 // moving a piece in a bad fit or one next to it first.
-MendChoice BestTwoMoveMend(const BoardModel& m) {
+MendChoice BestTwoMoveMend(const BoardModel& m, const std::set<std::uint64_t>& seen) {
     const std::vector<char> bad = InBadFit(m);
     std::vector<char> near = bad;
     for (int y = 0; y < m.rows; ++y)
@@ -313,7 +326,7 @@ MendChoice BestTwoMoveMend(const BoardModel& m) {
             }
     MendChoice best;
     ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
-        if (!near[m.Index(move.from)]) return;
+        if (!near[m.Index(move.from)] || seen.count(Fingerprint(after)) != 0) return;
         const int count = BestMend(after).mismatches;
         if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
             best = {count, move, true};
@@ -747,17 +760,32 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
     if (timed_) {
         const BoardModel m = ModelOf(board);
         const int now = m.Mismatches();
-        const MendChoice mend = BestMend(m);
+        seenBoards_.insert(Fingerprint(m));
+        const MendChoice mend = BestMend(m, &seenBoards_);
         if (now > 0 && mend.found && mend.mismatches < now) {
             MakeMove(board, static_cast<int>(mend.move.kind), mend.move.from, mend.move.to, mend.move.turns,
                      MonsterCells(m, mend.move.monsterId));
             return true;
         }
-        if (now > 0 && timed_) {
-            const MendChoice two = BestTwoMoveMend(m);
+        if (now > 0) {
+            const MendChoice two = BestTwoMoveMend(m, seenBoards_);
             if (two.found && two.mismatches < now) {
                 MakeMove(board, static_cast<int>(two.move.kind), two.move.from, two.move.to, two.move.turns,
                          MonsterCells(m, two.move.monsterId));
+                return true;
+            }
+            // Nothing near lowers them: the best move to a board not seen
+            // before, so that the search walks on instead of going round.
+            MendChoice walk;
+            ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
+                if (seenBoards_.count(Fingerprint(after)) != 0) return;
+                const int count = after.Mismatches();
+                if (count < walk.mismatches || (count == walk.mismatches && move.cost < walk.move.cost))
+                    walk = {count, move, true};
+            });
+            if (walk.found) {
+                MakeMove(board, static_cast<int>(walk.move.kind), walk.move.from, walk.move.to, walk.move.turns,
+                         MonsterCells(m, walk.move.monsterId));
                 return true;
             }
         }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -63,6 +65,8 @@ private:
     bool PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway);
 
     bool timed_ = false;
+    // Boards the timed search for a mend has already left.
+    std::set<std::uint64_t> seenBoards_;
     Mouse mouse_;
     // Clicks given to the waiting monster in its box since it last moved.
     int monsterTurnsInBox_ = 0;
