@@ -19,6 +19,9 @@ constexpr Point kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};  // north, east,
 // Ticks to let a turn or a drop settle before looking again.
 constexpr int kTurnWait = 12;
 constexpr int kDropWait = 2;
+// Mends in a row, without the board ever fitting, before the untimed player
+// searches for one.
+constexpr int kStuckMends = 200;
 
 const TileBase* TileAt(const CSquareGrid& board, int x, int y) {
     int index = 0;
@@ -393,6 +396,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
+    stuckMends_ = screen.HasNoMismatch() ? 0 : stuckMends_ + 1;
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
 
     if (const TileGroup* monster = screen.GetWaitingMonster();
@@ -400,11 +404,12 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         // A monster that no spot suits is set down where one board move
         // mends the most, rather than turning in its box for ever.
         if (PlaceMonster(screen, *board, *monster) || (timed_ && PlaceMonsterMended(*board, *monster, false))) return;
-        if (timed_ && monsterTurnsInBox_ >= 8) {
+        if (monsterTurnsInBox_ >= (timed_ ? 8 : 16)) {
             PlaceMonsterMended(*board, *monster, true);
             return;
         }
-        if (!ClearSpotForMonster(*board, *monster)) ++monsterTurnsInBox_;
+        ClearSpotForMonster(*board, *monster);
+        ++monsterTurnsInBox_;
         return;
     }
     monsterTurnsInBox_ = 0;
@@ -757,7 +762,9 @@ bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGrou
 }
 
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
-    if (timed_) {
+    // The untimed game mends tile by tile first, and searches the board only
+    // once that has gone on for long without an end.
+    if (timed_ || stuckMends_ > kStuckMends) {
         const BoardModel m = ModelOf(board);
         const int now = m.Mismatches();
         seenBoards_.insert(Fingerprint(m));

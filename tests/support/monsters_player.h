@@ -65,10 +65,12 @@ private:
     bool PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway);
 
     bool timed_ = false;
+    // Looks in a row that found a bad fit on the board.
+    int stuckMends_ = 0;
     // Boards the timed search for a mend has already left.
     std::set<std::uint64_t> seenBoards_;
     Mouse mouse_;
-    // Clicks given to the waiting monster in its box since it last moved.
+    // Looks at the waiting monster in its box since it came.
     int monsterTurnsInBox_ = 0;
     int wait_ = 0;
     // Quarter turns still to give a tile just put down, and its cell.
