@@ -405,7 +405,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         // mends the most, rather than turning in its box for ever.
         if (PlaceMonster(screen, *board, *monster) || (timed_ && PlaceMonsterMended(*board, *monster, false))) return;
         if (monsterTurnsInBox_ >= (timed_ ? 8 : 16)) {
-            PlaceMonsterMended(*board, *monster, true);
+            if (!PlaceMonsterMended(*board, *monster, true)) MakeRoomForMonster(*board, *monster);
             return;
         }
         ClearSpotForMonster(*board, *monster);
@@ -758,6 +758,65 @@ bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGrou
     const Point centre = monster.GetCentre();
     Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
     wait_ = kDropWait;
+    return true;
+}
+
+bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGroup& monster) {
+    // No free spot takes the monster in any turn: the spot, in its present
+    // turn, that the fewest single tiles keep it from, whatever it will face.
+    const BoardModel m = ModelOf(board);
+    const std::vector<Point> offsets = MonsterOffsets(monster);
+    std::vector<Point> bestSpot, bestBlockers;
+    bool found = false;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            std::vector<Point> spot, blockers;
+            bool possible = true;
+            for (const Point& c : offsets) {
+                const Point cell{x + c.x, y + c.y};
+                spot.push_back(cell);
+                if (!m.Playable(cell)) {
+                    possible = false;
+                    break;
+                }
+                const int i = m.Index(cell);
+                if (!m.filled[i]) continue;
+                if (!m.movable[i] || m.monster[i] != 0) possible = false;
+                blockers.push_back(cell);
+            }
+            if (possible && (!found || blockers.size() < bestBlockers.size()))
+                found = true, bestSpot = spot, bestBlockers = blockers;
+        }
+    if (!found || bestBlockers.empty()) {
+        Click(monster.GetTile(0)->GetCentre());
+        wait_ = kTurnWait + 4;
+        return false;
+    }
+    const Point from = bestBlockers.front();
+    BoardModel lifted = m;
+    lifted.Clear(from);
+    int best = INT_MAX;
+    Point to{-1, -1};
+    int bestTurns = 0;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            const Point cell{x, y};
+            if (!lifted.Free(cell) || cell == from ||
+                std::find(bestSpot.begin(), bestSpot.end(), cell) != bestSpot.end())
+                continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                BoardModel after = lifted;
+                after.Put(cell, Clockwise(m.sides[m.Index(from)], turns), 0, true);
+                const int count = after.Mismatches() * 10 + turns;
+                if (count < best) best = count, to = cell, bestTurns = turns;
+            }
+        }
+    if (to.x < 0) {
+        Click(monster.GetTile(0)->GetCentre());
+        wait_ = kTurnWait + 4;
+        return false;
+    }
+    MakeMove(board, 1, from, to, bestTurns, {});
     return true;
 }
 

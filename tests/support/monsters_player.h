@@ -63,6 +63,9 @@ private:
     // after one more board move; false when no spot leaves none.
     bool PlaceTileMended(const CSquareGrid& board, const TileBase& tile, bool anyway);
     bool PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway);
+    // Moves a single tile out of the spot that the fewest keep the waiting
+    // monster from, or turns the monster when no spot can be cleared.
+    bool MakeRoomForMonster(const CSquareGrid& board, const TileGroup& monster);
 
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
