@@ -816,6 +816,8 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
         wait_ = kTurnWait + 4;
         return false;
     }
+    // The mend that may follow is not to bring the tile back.
+    seenBoards_.insert(Fingerprint(m));
     MakeMove(board, 1, from, to, bestTurns, {});
     return true;
 }
