@@ -38,10 +38,6 @@ TEST_F(FactoriesTest, BlankAndBlackPercentages) {
     }
     board->SetFourBlankPercent(0);
     board->SetOneBlankPercent(100);
-    // The fixed sequence's draws below 4 repeat every 1024 draws; where the
-    // tiles above leave it, the 101-swap shuffles below would fall on few of
-    // them, so the shuffle is counted from a fresh start.
-    random_.Use(FixedSequence(1));
     int blanks[4] = {};
     for (int i = 0; i < 400; ++i) {
         const std::vector<int> sides = SidesOf(*board->NewTile(false, 0, false, false));

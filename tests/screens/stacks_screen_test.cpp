@@ -160,6 +160,10 @@ TEST_F(StacksScreenTest, WavesMoveOnAndTheLastOneRepeats) {
     Make(level);
     EXPECT_EQ(screen->GetPawnCount(), 4) << "one pawn per colour of the last wave";
     EXPECT_EQ(screen->GetBoard()->GetColourCount(), 2);
+    // Each fill draws one black tile; the wave's three gem tiles (the four
+    // colours are all missing) then go to places 11, 16 and 21 and replace
+    // what was drawn there, a black tile too.
+    int fillsKeepingTheirBlack = 0;
     for (int wave = 1; wave <= 4; ++wave) {
         // Empties the stack so that a refill takes place.
         auto* stack = const_cast<TileStack*>(screen->GetTileStack());
@@ -173,8 +177,11 @@ TEST_F(StacksScreenTest, WavesMoveOnAndTheLastOneRepeats) {
         EXPECT_EQ(stack->GetTileCount(), 28);
         int blacks = 0;
         for (int i = 0; i < stack->GetTileCount(); ++i) blacks += stack->GetTile(i)->IsBlack() ? 1 : 0;
-        EXPECT_EQ(blacks, 1);
+        for (int place : {11, 16, 21}) EXPECT_TRUE(stack->GetTile(place - 1)->HasGem()) << place;
+        EXPECT_LE(blacks, 1);
+        fillsKeepingTheirBlack += blacks;
     }
+    EXPECT_GE(fillsKeepingTheirBlack, 1);
 }
 
 class StacksKeysTest : public StacksScreenTest {

@@ -17,5 +17,6 @@ public:
 };
 
 // A sequence fixed by its seed alone: a 32-bit linear congruential generator
-// (the Numerical Recipes constants), its top 24 bits taken modulo n.
+// (the Numerical Recipes constants) started from the mixed seed, its top 24
+// bits scaled to 0..n - 1.
 std::function<int(int n)> FixedSequence(std::uint32_t seed);
