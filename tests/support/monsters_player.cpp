@@ -346,6 +346,35 @@ static std::vector<int> LeftTurnedSides(const std::vector<int>& sides, int turns
     return turned;
 }
 
+// Cells of the monster, as it is turned now, from its top-left cell.
+static std::vector<Point> MonsterOffsets(const TileGroup& monster) {
+    const Point topLeft = monster.GetPosition();
+    std::vector<Point> offsets;
+    for (int i = 0; i < monster.GetTileCount(); ++i) {
+        const Point at = monster.GetTile(i)->GetPosition();
+        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
+    }
+    return offsets;
+}
+
+// The sides of the monster's tiles, in the order of its cells.
+static std::vector<std::vector<int>> MonsterSides(const TileGroup& monster) {
+    std::vector<std::vector<int>> sides;
+    for (int i = 0; i < monster.GetTileCount(); ++i) sides.push_back(SidesOf(*monster.GetTile(i)));
+    return sides;
+}
+
+// The monster's cells after `turns` clicks, each a quarter turn left on
+// screen ((x, y) goes to (y, -x)), moved back to start at (0, 0).
+static std::vector<Point> TurnedCells(std::vector<Point> cells, int turns) {
+    for (int k = 0; k < turns; ++k)
+        for (Point& c : cells) c = {c.y, -c.x};
+    int minX = INT_MAX, minY = INT_MAX;
+    for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+    for (Point& c : cells) c = {c.x - minX, c.y - minY};
+    return cells;
+}
+
 std::vector<int> MonstersPlayer::TurnedSides(const std::vector<int>& sides, int turns) {
     std::vector<int> turned = sides;
     for (int k = 0; k < turns; ++k) turned = {turned[3], turned[0], turned[1], turned[2]};
@@ -523,13 +552,8 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
 bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid& board, const TileGroup& monster) {
     (void)screen;
     const Point topLeft = monster.GetPosition();
-    std::vector<Point> offsets;
-    std::vector<std::vector<int>> sides;
-    for (int i = 0; i < monster.GetTileCount(); ++i) {
-        const Point at = monster.GetTile(i)->GetPosition();
-        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
-        sides.push_back(SidesOf(*monster.GetTile(i)));
-    }
+    const std::vector<Point> offsets = MonsterOffsets(monster);
+    const std::vector<std::vector<int>> sides = MonsterSides(monster);
     // A placement that faces nothing it mismatches is best; failing that, the
     // one with the fewest bad fits, each against a single tile that can be
     // turned or moved away afterwards.
@@ -537,13 +561,7 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
     int bestTurns = 0;
     Point bestCell{-1, -1};
     for (int turns = 0; turns < 4; ++turns) {
-        // A click turns the monster a quarter left on screen: (x, y) goes to (y, -x).
-        std::vector<Point> cells = offsets;
-        for (int k = 0; k < turns; ++k)
-            for (Point& c : cells) c = {c.y, -c.x};
-        int minX = INT_MAX, minY = INT_MAX;
-        for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
-        for (Point& c : cells) c = {c.x - minX, c.y - minY};
+        const std::vector<Point> cells = TurnedCells(offsets, turns);
         for (int x = 0; x < board.GetColumns(); ++x)
             for (int y = 0; y < board.GetRows(); ++y) {
                 std::vector<Point> placed;
@@ -585,17 +603,6 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
     Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
     wait_ = kDropWait;
     return true;
-}
-
-// Cells of the monster, as it is turned now, from its top-left cell.
-static std::vector<Point> MonsterOffsets(const TileGroup& monster) {
-    const Point topLeft = monster.GetPosition();
-    std::vector<Point> offsets;
-    for (int i = 0; i < monster.GetTileCount(); ++i) {
-        const Point at = monster.GetTile(i)->GetPosition();
-        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
-    }
-    return offsets;
 }
 
 bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGroup& monster) {
@@ -716,23 +723,13 @@ bool MonstersPlayer::PlaceTileMended(const CSquareGrid& board, const TileBase& t
 bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway) {
     const BoardModel m = ModelOf(board);
     const Point topLeft = monster.GetPosition();
-    std::vector<Point> offsets;
-    std::vector<std::vector<int>> sides;
-    for (int i = 0; i < monster.GetTileCount(); ++i) {
-        const Point at = monster.GetTile(i)->GetPosition();
-        offsets.push_back({(at.x - topLeft.x + 32) / 64, (at.y - topLeft.y + 32) / 64});
-        sides.push_back(SidesOf(*monster.GetTile(i)));
-    }
+    const std::vector<Point> offsets = MonsterOffsets(monster);
+    const std::vector<std::vector<int>> sides = MonsterSides(monster);
     int best = INT_MAX;
     int bestTurns = 0;
     Point bestCell{-1, -1};
     for (int turns = 0; turns < 4; ++turns) {
-        std::vector<Point> cells = offsets;
-        for (int k = 0; k < turns; ++k)
-            for (Point& c : cells) c = {c.y, -c.x};
-        int minX = INT_MAX, minY = INT_MAX;
-        for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
-        for (Point& c : cells) c = {c.x - minX, c.y - minY};
+        const std::vector<Point> cells = TurnedCells(offsets, turns);
         for (int y = 0; y < m.rows; ++y)
             for (int x = 0; x < m.columns; ++x) {
                 bool free = true;
