@@ -77,7 +77,7 @@ header() {
     echo "|---|---|---|---|"
 }
 
-echo "Every built-in level, one run each (seed 1000 + level), $(date -u '+%Y-%m-%d %H:%M UTC'),"
+echo "Every built-in level, one run each (seed 1000 + level; Stacks level + 1), $(date -u '+%Y-%m-%d %H:%M UTC'),"
 echo "$(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg), $(($(date +%s) - start)) s"
 
 header "captures"
