@@ -551,7 +551,6 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
 
 bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid& board, const TileGroup& monster) {
     (void)screen;
-    const Point topLeft = monster.GetPosition();
     const std::vector<Point> offsets = MonsterOffsets(monster);
     const std::vector<std::vector<int>> sides = MonsterSides(monster);
     // A placement that faces nothing it mismatches is best; failing that, the
@@ -593,16 +592,23 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
             }
     }
     if (bestCell.x < 0) return false;
-    if (bestTurns > 0) {
+    TurnOrSetDownMonster(board, monster, bestCell, bestTurns);
+    return true;
+}
+
+bool MonstersPlayer::TurnOrSetDownMonster(const CSquareGrid& board, const TileGroup& monster, Point cell, int turns) {
+    if (turns > 0) {
+        // One click, a quarter turn; the next look sees it turned.
         Click(monster.GetTile(0)->GetCentre());
         wait_ = kTurnWait + 4;
         return true;
     }
-    const Point cell = board.CellToPixel(bestCell.x, bestCell.y);
+    const Point topLeft = monster.GetPosition();
+    const Point at = board.CellToPixel(cell.x, cell.y);
     const Point centre = monster.GetCentre();
-    Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
+    Drag(monster.GetTile(0)->GetCentre(), {at.x + centre.x - topLeft.x, at.y + centre.y - topLeft.y});
     wait_ = kDropWait;
-    return true;
+    return false;
 }
 
 bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGroup& monster) {
@@ -722,7 +728,6 @@ bool MonstersPlayer::PlaceTileMended(const CSquareGrid& board, const TileBase& t
 
 bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGroup& monster, bool anyway) {
     const BoardModel m = ModelOf(board);
-    const Point topLeft = monster.GetPosition();
     const std::vector<Point> offsets = MonsterOffsets(monster);
     const std::vector<std::vector<int>> sides = MonsterSides(monster);
     int best = INT_MAX;
@@ -745,16 +750,7 @@ bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGrou
             }
     }
     if (bestCell.x < 0 || (!anyway && best >= 100)) return false;
-    if (bestTurns > 0) {
-        Click(monster.GetTile(0)->GetCentre());
-        ++monsterTurnsInBox_;
-        wait_ = kTurnWait + 4;
-        return true;
-    }
-    const Point cell = board.CellToPixel(bestCell.x, bestCell.y);
-    const Point centre = monster.GetCentre();
-    Drag(monster.GetTile(0)->GetCentre(), {cell.x + centre.x - topLeft.x, cell.y + centre.y - topLeft.y});
-    wait_ = kDropWait;
+    if (TurnOrSetDownMonster(board, monster, bestCell, bestTurns)) ++monsterTurnsInBox_;
     return true;
 }
 

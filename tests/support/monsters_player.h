@@ -44,6 +44,9 @@ private:
     void Click(Point at);
     void Drag(Point from, Point to);
     bool PlaceMonster(const BlocksScreen& screen, const CSquareGrid& board, const TileGroup& monster);
+    // Gives the waiting monster one quarter turn when `turns` is above 0
+    // (true), else drags it so that its top-left cell lands on `cell`.
+    bool TurnOrSetDownMonster(const CSquareGrid& board, const TileGroup& monster, Point cell, int turns);
     bool PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile);
     bool MendMismatch(const CSquareGrid& board);
     bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
