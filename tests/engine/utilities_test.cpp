@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -59,6 +60,26 @@ TEST(RandomIntTest, DrawsFromTheSourcePutInPlaceThenFromRandAgain) {
         EXPECT_EQ(bounds, (std::vector<int>{9, 2}));
     }
     EXPECT_EQ(RandomInt(1 << 30), second % (1 << 30));
+}
+
+// The tests' fixed sequence must not betray its generator: neighbouring
+// seeds start apart, and small bounds neither cycle soon nor leave a value out.
+TEST(FixedSequenceTest, NeighbouringSeedsStartApartAndSmallBoundsDoNotCycle) {
+    int firsts[3] = {};
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) ++firsts[FixedSequence(seed)(3)];
+    for (int count : firsts) EXPECT_GE(count, 4) << "the first draw of seeds 1 to 30";
+
+    const auto draw = FixedSequence(1);
+    std::vector<int> draws;
+    for (int i = 0; i < 4096; ++i) draws.push_back(draw(4));
+    for (int period : {256, 512, 1024, 2048}) {
+        int same = 0;
+        for (int i = 0; i + period < 4096; ++i) same += draws[i] == draws[i + period];
+        EXPECT_LT(same, (4096 - period) / 2) << "draws repeat every " << period;
+    }
+    int counts[4] = {};
+    for (int value : draws) ++counts[value];
+    for (int count : counts) EXPECT_GT(count, 900);
 }
 
 TEST(PaletteTest, TablesHoldTheDigitColours) {
