@@ -195,7 +195,7 @@ BoardModel ModelOf(const CSquareGrid& board) {
 // lies, move a single tile to a free cell (and turn it there), or move a
 // whole monster by `delta` cells as it is turned now.
 struct BoardMove {
-    enum class Kind { Turn, MoveTile, MoveMonster } kind = Kind::Turn;
+    MonstersPlayer::MoveKind kind = MonstersPlayer::MoveKind::Turn;
     Point from;
     Point to;
     int turns = 0;
@@ -224,7 +224,7 @@ void ForEachMove(const BoardModel& m, Visit visit) {
                 BoardModel after = m;
                 for (int turns = 1; turns < 4; ++turns) {
                     after.sides[i] = Clockwise(m.sides[i], turns);
-                    visit(BoardMove{BoardMove::Kind::Turn, c, c, turns, 0, turns}, after);
+                    visit(BoardMove{MonstersPlayer::MoveKind::Turn, c, c, turns, 0, turns}, after);
                 }
                 after = m;
                 after.Clear(c);
@@ -235,7 +235,7 @@ void ForEachMove(const BoardModel& m, Visit visit) {
                         for (int turns = 0; turns < 4; ++turns) {
                             BoardModel moved = after;
                             moved.Put(to, Clockwise(m.sides[i], turns), 0, true);
-                            visit(BoardMove{BoardMove::Kind::MoveTile, c, to, turns, 0, 2 + turns}, moved);
+                            visit(BoardMove{MonstersPlayer::MoveKind::MoveTile, c, to, turns, 0, 2 + turns}, moved);
                         }
                     }
                 continue;
@@ -258,7 +258,7 @@ void ForEachMove(const BoardModel& m, Visit visit) {
                     BoardModel moved = lifted;
                     for (const Point& cell : cells)
                         moved.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
-                    visit(BoardMove{BoardMove::Kind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, moved);
+                    visit(BoardMove{MonstersPlayer::MoveKind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, moved);
                 }
         }
 }
@@ -664,16 +664,16 @@ bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGro
 }
 
 
-void MonstersPlayer::MakeMove(const CSquareGrid& board, int kind, Point from, Point to, int turns,
+void MonstersPlayer::MakeMove(const CSquareGrid& board, MoveKind kind, Point from, Point to, int turns,
                               const std::vector<Point>& cells) {
-    if (kind == 0) {
+    if (kind == MoveKind::Turn) {
         pendingTurns_ = turns - 1;
         pendingCell_ = from;
         Click(CellCentre(board, from));
         wait_ = kTurnWait;
         return;
     }
-    if (kind == 1) {
+    if (kind == MoveKind::MoveTile) {
         Drag(CellCentre(board, from), CellCentre(board, to));
         pendingTurns_ = turns;
         pendingCell_ = to;
@@ -811,7 +811,7 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
     }
     // The mend that may follow is not to bring the tile back.
     seenBoards_.insert(Fingerprint(m));
-    MakeMove(board, 1, from, to, bestTurns, {});
+    MakeMove(board, MoveKind::MoveTile, from, to, bestTurns, {});
     return true;
 }
 
@@ -824,14 +824,14 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
         seenBoards_.insert(Fingerprint(m));
         const MendChoice mend = BestMend(m, &seenBoards_);
         if (now > 0 && mend.found && mend.mismatches < now) {
-            MakeMove(board, static_cast<int>(mend.move.kind), mend.move.from, mend.move.to, mend.move.turns,
+            MakeMove(board, mend.move.kind, mend.move.from, mend.move.to, mend.move.turns,
                      MonsterCells(m, mend.move.monsterId));
             return true;
         }
         if (now > 0) {
             const MendChoice two = BestTwoMoveMend(m, seenBoards_);
             if (two.found && two.mismatches < now) {
-                MakeMove(board, static_cast<int>(two.move.kind), two.move.from, two.move.to, two.move.turns,
+                MakeMove(board, two.move.kind, two.move.from, two.move.to, two.move.turns,
                          MonsterCells(m, two.move.monsterId));
                 return true;
             }
@@ -845,7 +845,7 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
                     walk = {count, move, true};
             });
             if (walk.found) {
-                MakeMove(board, static_cast<int>(walk.move.kind), walk.move.from, walk.move.to, walk.move.turns,
+                MakeMove(board, walk.move.kind, walk.move.from, walk.move.to, walk.move.turns,
                          MonsterCells(m, walk.move.monsterId));
                 return true;
             }

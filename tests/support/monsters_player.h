@@ -29,6 +29,11 @@ public:
 
     void Act(const BlocksScreen& screen);
 
+    // The moves the player tries on a copy of the board: turn a single tile
+    // where it lies, move a single tile and turn it there, or move a whole
+    // monster.
+    enum class MoveKind { Turn, MoveTile, MoveMonster };
+
     // The sides a tile shows after `turns` quarter turns clockwise on screen
     // (one click each).
     static std::vector<int> TurnedSides(const std::vector<int>& sides, int turns);
@@ -58,10 +63,11 @@ private:
     // Moves a single tile out of a cell where a tile of these sides fits.
     bool MakeRoomFor(const CSquareGrid& board, const std::vector<int>& sides);
 
-    // A move found on a copy of the board, made with the mouse: kind 0 turns
-    // the tile at `from`, 1 moves it to `to` and turns it there, 2 moves the
-    // monster lying on `cells` by the offset `to`.
-    void MakeMove(const CSquareGrid& board, int kind, Point from, Point to, int turns, const std::vector<Point>& cells);
+    // A move found on a copy of the board, made with the mouse: Turn turns
+    // the tile at `from`, MoveTile moves it to `to` and turns it there,
+    // MoveMonster moves the monster lying on `cells` by the offset `to`.
+    void MakeMove(const CSquareGrid& board, MoveKind kind, Point from, Point to, int turns,
+                  const std::vector<Point>& cells);
     // The waiting tile or monster set down where the fewest bad fits remain
     // after one more board move; false when no spot leaves none.
     bool PlaceTileMended(const CSquareGrid& board, const TileBase& tile, bool anyway);
