@@ -396,6 +396,20 @@ void MonstersPlayer::Drag(Point from, Point to) {
     mouse_.up(to.x, to.y);
 }
 
+void MonstersPlayer::DropAt(const CSquareGrid& board, Point from, Point cell, int turns) {
+    Drag(from, CellCentre(board, cell));
+    pendingTurns_ = turns;
+    pendingCell_ = cell;
+    wait_ = kDropWait;
+}
+
+void MonstersPlayer::TurnAt(const CSquareGrid& board, Point cell, int turns) {
+    pendingTurns_ = turns - 1;
+    pendingCell_ = cell;
+    Click(CellCentre(board, cell));
+    wait_ = kTurnWait;
+}
+
 void MonstersPlayer::Act(const BlocksScreen& screen) {
     if (wait_ > 0) {
         --wait_;
@@ -523,10 +537,7 @@ bool MonstersPlayer::MakeRoomFor(const CSquareGrid& board, const std::vector<int
                     }
                 }
             if (!best.found) continue;
-            Drag(CellCentre(board, {x, y}), CellCentre(board, best.cell));
-            pendingTurns_ = best.turns;
-            pendingCell_ = best.cell;
-            wait_ = kDropWait;
+            DropAt(board, CellCentre(board, {x, y}), best.cell, best.turns);
             return true;
         }
     return false;
@@ -542,10 +553,7 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
     if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
     if (!target.found) return timed_ && PlaceTileMended(board, tile, true);
     (void)screen;
-    Drag(tile.GetCentre(), CellCentre(board, target.cell));
-    pendingTurns_ = target.turns;
-    pendingCell_ = target.cell;
-    wait_ = kDropWait;
+    DropAt(board, tile.GetCentre(), target.cell, target.turns);
     return true;
 }
 
@@ -651,10 +659,7 @@ bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGro
     for (const Point& cell : bestBlockers) {
         const Target target = BestCellFor(board, SidesOf(*TileAt(board, cell.x, cell.y)), bestSpot);
         if (!target.found) continue;
-        Drag(CellCentre(board, cell), CellCentre(board, target.cell));
-        pendingTurns_ = target.turns;
-        pendingCell_ = target.cell;
-        wait_ = kDropWait;
+        DropAt(board, CellCentre(board, cell), target.cell, target.turns);
         return true;
     }
     // Nothing to move in this turn: try the next one.
@@ -663,21 +668,14 @@ bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGro
     return false;
 }
 
-
 void MonstersPlayer::MakeMove(const CSquareGrid& board, MoveKind kind, Point from, Point to, int turns,
                               const std::vector<Point>& cells) {
     if (kind == MoveKind::Turn) {
-        pendingTurns_ = turns - 1;
-        pendingCell_ = from;
-        Click(CellCentre(board, from));
-        wait_ = kTurnWait;
+        TurnAt(board, from, turns);
         return;
     }
     if (kind == MoveKind::MoveTile) {
-        Drag(CellCentre(board, from), CellCentre(board, to));
-        pendingTurns_ = turns;
-        pendingCell_ = to;
-        wait_ = kDropWait;
+        DropAt(board, CellCentre(board, from), to, turns);
         return;
     }
     // A lifted monster is held by the centre of the cells it covers; it is
@@ -719,10 +717,7 @@ bool MonstersPlayer::PlaceTileMended(const CSquareGrid& board, const TileBase& t
             }
         }
     if (bestCell.x < 0 || (!anyway && best >= 100)) return false;
-    Drag(tile.GetCentre(), CellCentre(board, bestCell));
-    pendingTurns_ = bestTurns;
-    pendingCell_ = bestCell;
-    wait_ = kDropWait;
+    DropAt(board, tile.GetCentre(), bestCell, bestTurns);
     return true;
 }
 
@@ -851,31 +846,23 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
             }
         }
     }
-    {
     for (int x = 0; x < board.GetColumns(); ++x)
-            for (int y = 0; y < board.GetRows(); ++y) {
-                const TileBase* tile = TileAt(board, x, y);
-                if (tile == nullptr || tile->GetMonsterId() != 0 || !board.IsTileMovableAt(x, y)) continue;
-                const std::vector<int> sides = SidesOf(*tile);
-                if (!Mismatched(board, {x, y}, sides)) continue;
-                for (int turns = 1; turns < 4; ++turns)
-                    if (!Mismatched(board, {x, y}, TurnedSides(sides, turns))) {
-                        pendingTurns_ = turns - 1;
-                        pendingCell_ = {x, y};
-                        Click(CellCentre(board, {x, y}));
-                        wait_ = kTurnWait;
-                        return true;
-                    }
-                // No turn mends it here: it goes where it fits.
-                const Target target = BestCellFor(board, sides);
-                if (!target.found) continue;
-                Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
-                pendingTurns_ = target.turns;
-                pendingCell_ = target.cell;
-                wait_ = kDropWait;
-                return true;
-            }
-    }
+        for (int y = 0; y < board.GetRows(); ++y) {
+            const TileBase* tile = TileAt(board, x, y);
+            if (tile == nullptr || tile->GetMonsterId() != 0 || !board.IsTileMovableAt(x, y)) continue;
+            const std::vector<int> sides = SidesOf(*tile);
+            if (!Mismatched(board, {x, y}, sides)) continue;
+            for (int turns = 1; turns < 4; ++turns)
+                if (!Mismatched(board, {x, y}, TurnedSides(sides, turns))) {
+                    TurnAt(board, {x, y}, turns);
+                    return true;
+                }
+            // No turn mends it here: it goes where it fits.
+            const Target target = BestCellFor(board, sides);
+            if (!target.found) continue;
+            DropAt(board, CellCentre(board, {x, y}), target.cell, target.turns);
+            return true;
+        }
     // No tile can be turned or moved to fit: the first one in a bad fit goes
     // to the cell where the fewest bad fits remain, all against single tiles,
     // so that the next look can mend those in turn.
@@ -887,10 +874,7 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
             if (!Mismatched(board, {x, y}, sides)) continue;
             const Target target = LeastBadCellFor(board, sides);
             if (!target.found) continue;
-            Drag(CellCentre(board, {x, y}), CellCentre(board, target.cell));
-            pendingTurns_ = target.turns;
-            pendingCell_ = target.cell;
-            wait_ = kDropWait;
+            DropAt(board, CellCentre(board, {x, y}), target.cell, target.turns);
             return true;
         }
     return false;

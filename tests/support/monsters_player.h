@@ -48,6 +48,11 @@ private:
 
     void Click(Point at);
     void Drag(Point from, Point to);
+    // Drags from a pixel onto a cell, then gives the piece `turns` quarter
+    // turns there, one a look.
+    void DropAt(const CSquareGrid& board, Point from, Point cell, int turns);
+    // Gives the tile on `cell` `turns` quarter turns (at least one), one a look.
+    void TurnAt(const CSquareGrid& board, Point cell, int turns);
     bool PlaceMonster(const BlocksScreen& screen, const CSquareGrid& board, const TileGroup& monster);
     // Gives the waiting monster one quarter turn when `turns` is above 0
     // (true), else drags it so that its top-left cell lands on `cell`.
