@@ -119,6 +119,17 @@ public:
     int GetMonstersLeft() const { return monstersLeft_; }
     int GetCaptureTimes() const { return captureTimes_; }
 
+    // Every tile of every monster made so far, by where it is. No sequence
+    // of input may change made - (onBoard + inHand + destroyed).
+    struct MonsterTileCount {
+        int made = 0;       // tiles of all the monsters made
+        int onBoard = 0;    // monster tiles on the board
+        int inHand = 0;     // tiles of the waiting monster and of one lifted off the board
+        int destroyed = 0;  // tiles of monsters destroyed at capture time
+        bool operator==(const MonsterTileCount&) const = default;
+    };
+    MonsterTileCount CountMonsterTiles() const;
+
     static constexpr int kDecorationCount = 30;
     static constexpr int kStripeCount = 13;
 
@@ -149,7 +160,11 @@ private:
     // cell; 0 all free, 1 off the board or not playable, 2 a taken cell.
     int FirstMonsterCellFault(const TileGroup& group) const;
     void DropMonster();
-    void SnapMonsterToCell(TileGroup& group);
+    // Snaps the group's top-left to the top-left of the cell under its
+    // top-left moved by probeOffset. Dragged and dropped monsters probe half
+    // a cell in, so that every tile lands on the cell holding its centre.
+    void SnapMonsterToCell(TileGroup& group, int probeOffset);
+    int HalfCell() const;
     void CentrePictures(int monsterId, Point centre);
     void BringPicturesToFront(int monsterId);
 
@@ -171,6 +186,9 @@ private:
     void CaptureTime();
     void CollectGems();
     int CountMonstersGone() const;
+    // Adds the tiles of the monsters that had tiles before the pass and
+    // have none now.
+    void CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore);
     void SendMonstersToHuntingBoard(const std::vector<int>& tilesPerMonster);
     void UpdateRisingTile();
     void UpdateWaitingTile();
@@ -271,4 +289,6 @@ private:
     Point pressPoint_;
     int monstersLeft_ = 0;
     int captureTimes_ = 0;
+    int monsterTilesMade_ = 0;
+    int monsterTilesDestroyed_ = 0;
 };

@@ -55,15 +55,20 @@ int BlocksScreen::FirstMonsterCellFault(const TileGroup& group) const {
     return 0;
 }
 
-void BlocksScreen::SnapMonsterToCell(TileGroup& group) {
+void BlocksScreen::SnapMonsterToCell(TileGroup& group, int probeOffset) {
     CGrid* board = GetBoard();
     Point cell;
     const Point topLeft = group.GetPosition();
-    if (board != nullptr && board->PixelToCell(topLeft.x, topLeft.y, cell)) {
+    if (board != nullptr && board->PixelToCell(topLeft.x + probeOffset, topLeft.y + probeOffset, cell)) {
         const Point pixel = board->CellToPixel(cell.x, cell.y);
         group.SetPosition(pixel.x, pixel.y);
     }
     CentrePictures(group.GetMonsterId(), group.GetCentre());
+}
+
+int BlocksScreen::HalfCell() const {
+    const CGrid* board = GetBoard();
+    return board != nullptr ? board->GetCellSize() / 2 : 0;
 }
 
 void BlocksScreen::CentrePictures(int monsterId, Point centre) {
@@ -119,9 +124,10 @@ void BlocksScreen::ShowNotValidSign(int x, int y) {
 }
 
 void BlocksScreen::OnLButtonDown(unsigned /*flags*/, int x, int y) {
-    if (tutoPopUp_) return;
-    // No piece is lifted while the help is read or the level is ending.
-    if (helpScreen_ || resultState_ != ResultState::Playing || holding_) return;
+    if (tutoPopUp_ || holding_) return;
+    // A press does not ask the help screen, nor whether the level is ending:
+    // a piece under the pointer is taken all the same. Its release below is
+    // handled in every state too, so whatever was lifted can be put down.
     PickUp(x, y);
 }
 
@@ -182,10 +188,15 @@ void BlocksScreen::PickUpBoardTile(int x, int y) {
         heldTile_->BringToFront();
         return;
     }
-    // A monster tile lifts its whole monster, laid out as it lay.
+    // A monster tile lifts its whole monster, laid out as it lay. The board
+    // hands the other tiles over into a list of its own, which it empties
+    // first: the pressed tile goes in front of them afterwards.
+    std::vector<std::unique_ptr<TileBase>> others;
+    board->RemoveMonsterTiles(monsterId, others);
     std::vector<std::unique_ptr<TileBase>> tiles;
+    tiles.reserve(others.size() + 1);
     tiles.push_back(std::move(tile));
-    board->RemoveMonsterTiles(monsterId, tiles);
+    for (auto& other : others) tiles.push_back(std::move(other));
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     std::vector<Point> cells;
     for (const auto& t : tiles) {
@@ -245,7 +256,7 @@ void BlocksScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
     if (heldMonster_ != nullptr && dragging_ && !heldMonster_->IsAnimationRunning()) {
         heldMonster_->SetCentre(x, y);
         CentrePictures(heldMonster_->GetMonsterId(), {x, y});
-        if (FirstMonsterCellFault(*heldMonster_) == 0) SnapMonsterToCell(*heldMonster_);
+        if (FirstMonsterCellFault(*heldMonster_) == 0) SnapMonsterToCell(*heldMonster_, HalfCell());
     }
 }
 
@@ -263,7 +274,6 @@ void BlocksScreen::OnLButtonUp(unsigned flags, int x, int y) {
         SetCommand("Menu");
         return;
     }
-    if (resultState_ != ResultState::Playing) return;
     if (heldTile_ != nullptr) {
         ReleaseTile(x, y);
     } else if (heldMonster_ != nullptr) {
@@ -323,7 +333,7 @@ void BlocksScreen::ReleaseMonster(int x, int y) {
         ClearHold();
         return;
     }
-    SnapMonsterToCell(group);
+    SnapMonsterToCell(group, HalfCell());
     const int fault = FirstMonsterCellFault(group);
     if (fault == 0) {
         DropMonster();

@@ -273,7 +273,10 @@ void BlocksScreen::CaptureTime() {
     CollectGems();
     board->CaptureFittingTiles(false, false, nullptr);
     board->RebuildEdgeArray(false);
+    std::vector<int> tilesBefore;
+    board->CountTilesPerMonster(tilesBefore);
     const int destroyed = board->DetroyMonstersIfAny();
+    CountDestroyedMonsterTiles(tilesBefore);
     // A full board that this pass leaves full is not judged again until
     // something on it changes.
     fullBoardJudged_ = board->GetTileCount() == board->CountPlayableCells();
@@ -331,10 +334,34 @@ void BlocksScreen::CollectGems() {
     }
 }
 
+void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore) {
+    std::vector<int> tilesAfter;
+    GetBoard()->CountTilesPerMonster(tilesAfter);
+    for (std::size_t id = 1; id < tilesBefore.size(); ++id)
+        if (id >= tilesAfter.size() || tilesAfter[id] == 0) monsterTilesDestroyed_ += tilesBefore[id];
+}
+
+BlocksScreen::MonsterTileCount BlocksScreen::CountMonsterTiles() const {
+    MonsterTileCount count;
+    count.made = monsterTilesMade_;
+    count.destroyed = monsterTilesDestroyed_;
+    if (const CGrid* board = GetBoard()) {
+        std::vector<int> perMonster;
+        board->CountTilesPerMonster(perMonster);
+        for (std::size_t id = 1; id < perMonster.size(); ++id) count.onBoard += perMonster[id];
+    }
+    if (waitingMonster_) count.inHand += waitingMonster_->GetTileCount();
+    if (liftedMonster_) count.inHand += liftedMonster_->GetTileCount();
+    return count;
+}
+
 int BlocksScreen::CountMonstersGone() const {
     std::vector<int> tilesPerMonster;
     GetBoard()->CountTilesPerMonster(tilesPerMonster);
-    return ::CountMonstersGone(tilesPerMonster, nextMonsterId_, waitingMonster_ ? waitingMonster_->GetMonsterId() : 0);
+    std::vector<int> inHand;
+    if (waitingMonster_) inHand.push_back(waitingMonster_->GetMonsterId());
+    if (heldMonster_ != nullptr) inHand.push_back(heldMonster_->GetMonsterId());
+    return ::CountMonstersGone(tilesPerMonster, nextMonsterId_, inHand);
 }
 
 Size BlocksScreen::VisiblePictureSize(int monsterId) const {
@@ -484,7 +511,7 @@ void BlocksScreen::UpdateHeldPieces() {
     // A turned or sticky monster goes down on the cells nearest to it.
     const Point p0 = group.GetPosition();
     group.MoveBy(32, 32);
-    SnapMonsterToCell(group);
+    SnapMonsterToCell(group, 0);
     if (FirstMonsterCellFault(group) == 0) {
         DropMonster();
         return;
@@ -599,6 +626,7 @@ void BlocksScreen::CreateMonster(int type) {
         }
         four[k]->SetEffect(std::make_unique<MoveWithBounce>(targetX, targetY, 0, 20));
     }
+    monsterTilesMade_ += group->GetTileCount();
     waitingMonster_ = std::move(group);
     ++nextMonsterId_;
     newWaveDue_ = false;
