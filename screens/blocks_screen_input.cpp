@@ -124,10 +124,12 @@ void BlocksScreen::ShowNotValidSign(int x, int y) {
 }
 
 void BlocksScreen::OnLButtonDown(unsigned /*flags*/, int x, int y) {
-    if (tutoPopUp_ || holding_) return;
-    // A press does not ask the help screen, nor whether the level is ending:
-    // a piece under the pointer is taken all the same. Its release below is
-    // handled in every state too, so whatever was lifted can be put down.
+    // A press does not ask the help screen: a piece under the pointer is
+    // taken all the same, and goes down on a release once the help is gone.
+    // Once the level is ending nothing new is lifted off the fading board,
+    // where it could only stay in hand until the screen closes; a piece held
+    // when the level ended can still be put down (releases are taken).
+    if (tutoPopUp_ || holding_ || resultState_ != ResultState::Playing) return;
     PickUp(x, y);
 }
 
@@ -331,6 +333,12 @@ void BlocksScreen::ReleaseMonster(int x, int y) {
         if (group.IsAnimationRunning()) return;
         TurnHeldMonster();
         ClearHold();
+        return;
+    }
+    if (group.IsAnimationRunning()) {
+        // Still turning: its tiles are between cells, where the board would
+        // refuse them. It stays on the pointer and goes down once turned.
+        sticky_ = true;
         return;
     }
     SnapMonsterToCell(group, HalfCell());
