@@ -209,8 +209,9 @@ TEST_F(MonstersHubTest, ThePopUpOpensTheHelpAndRestartsTheLevel) {
     BlocksScreen* first = Monsters();
     ASSERT_NE(first, nullptr);
 
-    // "Help": the untimed help over the paused level; a press lifts nothing
-    // under it and one click closes it.
+    // "Help": the untimed help over the paused level. A press under it still
+    // takes the piece under the pointer; the release goes to the help, and
+    // that one click closes it, the piece still in hand.
     game->GetPopUp()->SetCommand("Help");
     Tick();
     EXPECT_EQ(game->GetPopUp(), nullptr);
@@ -218,10 +219,12 @@ TEST_F(MonstersHubTest, ThePopUpOpensTheHelpAndRestartsTheLevel) {
     EXPECT_EQ(Monsters()->GetHelpScreen()->GetName(), "MonstersHelpScreen");
     const Point monster = Monsters()->GetWaitingMonster()->GetTile(0)->GetCentre();
     game->OnLButtonDown(0, monster.x, monster.y);
-    EXPECT_FALSE(Monsters()->IsHolding());
+    EXPECT_TRUE(Monsters()->IsHolding());
+    EXPECT_EQ(Monsters()->GetHeldMonster(), Monsters()->GetWaitingMonster());
     game->OnLButtonUp(0, monster.x, monster.y);
     Tick();
     EXPECT_EQ(Monsters()->GetHelpScreen(), nullptr);
+    EXPECT_TRUE(Monsters()->IsHolding());
 
     // "RestartLevel": a new screen on a new record of the same level.
     game->OnKeyUp(27, 1, 0);

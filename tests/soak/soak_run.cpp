@@ -25,6 +25,7 @@
 #include "screens/puzzle_screen.h"
 #include "screens/stacks_screen.h"
 #include "tests/soak/earnest_play.h"
+#include "tests/soak/monster_tile_check.h"
 #include "tests/soak/roster_check.h"
 #include "tests/soak/screen_identity.h"
 #include "tests/soak/soak_input.h"
@@ -256,6 +257,12 @@ void RunSoakProcess(SoakShared& shared) {
             Fail(shared, fault + "; the sprites now:" + SpriteCensus());
             return;
         }
+        bool monstersCounted = false;
+        if (const std::string fault = CheckMonsterTiles(*game, monstersCounted); !fault.empty()) {
+            Fail(shared, fault);
+            return;
+        }
+        if (monstersCounted) ++shared.monsterTileChecks;
         if ((tick + 1) % kCheckPeriod == 0) {
             if (const std::string fault = PeriodicCheck(shared, *game); !fault.empty()) {
                 Fail(shared, fault);

@@ -17,6 +17,8 @@ struct SoakShared {
     std::uint32_t processes;
     std::uint64_t events;
     std::uint32_t rosterChecks;
+    // Ticks on which a Monsters screen's tiles were counted.
+    std::uint64_t monsterTileChecks;
     // Levels handed to the headless players of the tests.
     std::uint32_t earnestLevels;
     std::uint32_t levelRestarts;
