@@ -175,6 +175,13 @@ void BM_QuietMonstersTickOnNullBackEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_QuietMonstersTickOnNullBackEnd)->Unit(benchmark::kMicrosecond);
 
+// The seed of level 0's sequence: 1000, or ORVANE_SEED_BASE to try the
+// levels on other deals.
+std::uint32_t SeedBase() {
+    const char* base = std::getenv("ORVANE_SEED_BASE");
+    return base != nullptr ? static_cast<std::uint32_t>(std::strtoul(base, nullptr, 10)) : 1000;
+}
+
 // The headless player through the hub on every built-in level, each on a
 // fixed random sequence of its own and at most kTickLimit ticks.
 void BM_MonstersPlayerAllLevels(benchmark::State& state) {
@@ -188,16 +195,18 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state) {
             for (int level = 0; level < 36; ++level) {
                 TempWorkdir workdir;
                 HeadlessEngine engine;
-                ScopedRandomSource random(FixedSequence(1000 + level));
+                ScopedRandomSource random(FixedSequence(SeedBase() + level));
                 g_FrameCounter = 0;
                 ResetColourDigits();
                 WriteMonstersRoster(mode, level);
                 Game game;
                 const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
-                std::fprintf(stderr, "%s %2d: %s after %d ticks, %d of %d monsters left\n",
+                std::fprintf(stderr, "%s %2d: %s after %d ticks, %d of %d monsters left, %d monster tiles lost\n",
                              mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters", level,
                              run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
-                             Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount);
+                             Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount,
+                             run.monsterTilesLost);
+                if (run.monsterTilesLost > 0) state.SkipWithError("a monster tile was lost");
                 if (run.word == "GameWon") {
                     ++wins;
                     ticks.push_back(run.ticks);

@@ -39,6 +39,7 @@ TEST(MonstersPlayer, WinsTheFirstLevelsFromTheMenuAndTheWinIsRecorded) {
         const MonstersHubRun run = RunLevel(c.mode, c.level, 20000);
         EXPECT_EQ(run.word, "GameWon");
         EXPECT_EQ(run.monstersLeft, 0);
+        EXPECT_EQ(run.monsterTilesLost, 0) << "a win may not rest on a lost tile";
         EXPECT_TRUE(run.recorded);
         EXPECT_EQ(run.recordedScore, run.screenScore);
         EXPECT_TRUE(run.scoreScreenOpened);

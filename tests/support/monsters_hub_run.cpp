@@ -1,5 +1,7 @@
 #include "tests/support/monsters_hub_run.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,9 @@ MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tick
         if (screen == nullptr) break;
         run.screenScore = screen->GetScore();
         run.monstersLeft = screen->GetMonstersLeft();
+        const BlocksScreen::MonsterTileCount tiles = screen->CountMonsterTiles();
+        run.monsterTilesLost =
+            std::max(run.monsterTilesLost, tiles.made - tiles.onBoard - tiles.inHand - tiles.destroyed);
         const std::string& pending = screen->GetPendingCommand();
         if (pending == "GameWon" || pending == "GameLost") run.word = pending;
         if (!idle || screen->GetHelpScreen() != nullptr) bot.Act(*screen);

@@ -21,6 +21,9 @@ struct MonstersHubRun {
     bool scoreScreenOpened = false;
     // Monsters left on the objective counter when the run ended.
     int monstersLeft = -1;
+    // The most monster tiles ever missing from the board, the hand and the
+    // captures at once: 0 when none was lost.
+    int monsterTilesLost = 0;
 };
 
 // One player at `level` of the mode with every tutorial card seen, and
