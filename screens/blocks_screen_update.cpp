@@ -278,7 +278,8 @@ void BlocksScreen::CaptureTime() {
     const int destroyed = board->DetroyMonstersIfAny();
     CountDestroyedMonsterTiles(tilesBefore);
     // A full board that this pass leaves full is not judged again until
-    // something on it changes.
+    // something on it changes: judged on every idle tick, it would show
+    // "NoMonsterToCapture" and play "Failure" on every one of them.
     fullBoardJudged_ = board->GetTileCount() == board->CountPlayableCells();
 
     const int gone = CountMonstersGone();
@@ -474,8 +475,9 @@ void BlocksScreen::UpdateWaitingTile() {
         }
     }
     // The cell was taken while the tile travelled: it looks for another,
-    // and leaves the game when there is none, so that it never stays as a
-    // waiting tile that no one can take.
+    // and leaves the game when there is none. Kept where it stopped, as the
+    // waiting tile, a black tile that no one can take would hold an untimed
+    // wave for good.
     if (SendBlackTileToFreeCell(*waitingTile_)) return;
     dropPending_ = false;
     DiscardTile(std::move(waitingTile_));
