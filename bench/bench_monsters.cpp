@@ -201,11 +201,15 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state) {
                 WriteMonstersRoster(mode, level);
                 Game game;
                 const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
-                std::fprintf(stderr, "%s %2d: %s after %d ticks, %d of %d monsters left, %d monster tiles lost\n",
+                std::fprintf(stderr,
+                             "%s %2d: %s after %d ticks, %d of %d monsters left, %d monster tiles lost; of the last "
+                             "%d ticks, %d with a bad fit, %d with a monster in its box, %d with a dealt tile "
+                             "waiting\n",
                              mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters", level,
                              run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
                              Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount,
-                             run.monsterTilesLost);
+                             run.monsterTilesLost, run.ticksSinceLastChange, run.ticksWithBadFit,
+                             run.ticksWithMonsterWaiting, run.ticksWithTileWaiting);
                 if (run.monsterTilesLost > 0) state.SkipWithError("a monster tile was lost");
                 if (run.word == "GameWon") {
                     ++wins;

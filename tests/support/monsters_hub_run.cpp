@@ -53,7 +53,14 @@ MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tick
         BlocksScreen* screen = Monsters(game);
         if (screen == nullptr) break;
         run.screenScore = screen->GetScore();
+        if (screen->GetMonstersLeft() != run.monstersLeft) {
+            run.ticksSinceLastChange = run.ticksWithBadFit = run.ticksWithMonsterWaiting = run.ticksWithTileWaiting = 0;
+        }
         run.monstersLeft = screen->GetMonstersLeft();
+        ++run.ticksSinceLastChange;
+        run.ticksWithBadFit += screen->HasNoMismatch() ? 0 : 1;
+        run.ticksWithMonsterWaiting += screen->GetWaitingMonster() != nullptr ? 1 : 0;
+        run.ticksWithTileWaiting += screen->GetWaitingTile() != nullptr ? 1 : 0;
         const BlocksScreen::MonsterTileCount tiles = screen->CountMonsterTiles();
         run.monsterTilesLost =
             std::max(run.monsterTilesLost, tiles.made - tiles.onBoard - tiles.inHand - tiles.destroyed);
