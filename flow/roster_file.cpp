@@ -27,8 +27,11 @@ bool RosterFile::LockFolder() {
     lock_ = platform::FolderLock::Take(LockPath());
     lockedOut_ = !lock_.IsHeld();
     if (lockedOut_) {
+        const bool other = lock_.GetStatus() == platform::FolderLock::Status::HeldByOther;
         const std::string line = "Roster \"" + path_ + "\": " + lock_.Reason() +
-                                 "; this game saves no profile, so that it loses none of the other game's";
+                                 (other ? "; this game saves no profile, so that it loses none of the other game's"
+                                        : "; this game cannot tell whether another one is running and saves no "
+                                          "profile");
         std::cerr << "Orvane: " << line << std::endl;
         platform::WriteDebugLine(line);
         return false;
@@ -92,7 +95,8 @@ int RosterFile::Save(const Roster& roster) {
         backupPending_ = false;
         // Said where a player sees it: the players the damage dropped are
         // in that file only.
-        const std::string line = "Roster \"" + path_ + "\": the damaged file as it was read is kept as \"" + backup + "\"";
+        const std::string line =
+            "Roster \"" + path_ + "\": the damaged file as it was read is kept as \"" + backup + "\"";
         std::cerr << "Orvane: " << line << std::endl;
         platform::WriteDebugLine(line);
         backups.RemoveOldest();

@@ -38,7 +38,8 @@ FolderLock FolderLock::Take(const std::string& path) {
         if (error == EWOULDBLOCK) {
             return FolderLock(-1, Status::HeldByOther, "another game holds the lock file \"" + path + "\"");
         }
-        return FolderLock(-1, Status::Failed, "the lock file \"" + path + "\" cannot be locked: " + std::strerror(error));
+        return FolderLock(-1, Status::Failed,
+                          "the lock file \"" + path + "\" cannot be locked: " + std::strerror(error));
     }
 }
 

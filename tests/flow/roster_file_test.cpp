@@ -359,6 +359,37 @@ TEST_F(RosterFileTest, ASecondGameInTheFolderNeverWritesTheRoster) {
     EXPECT_EQ(RosterFile().Read().size(), 3u);
 }
 
+// A lock that cannot be taken proves nothing about other games: the game
+// says why and writes nothing, as when another game holds it.
+TEST_F(RosterFileTest, ALockFileThatCannotBeLockedKeepsTheRosterAsItIs) {
+    struct Case {
+        const char* kind;
+        const char* reason;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"folder", "cannot be opened", [] { fs::create_directory("Orvane.ply.lock"); }},
+        {"fifo", "is not a regular file", [] { ASSERT_EQ(mkfifo("Orvane.ply.lock", 0600), 0); }},
+        {"link", "cannot be opened", [] { fs::create_symlink("elsewhere", "Orvane.ply.lock"); }},
+    };
+    const std::string old = SaveOldFile();
+    WriteText("elsewhere", "keep me");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.make();
+        RosterFile file;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(file.LockFolder());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the lock file \"Orvane.ply.lock\" " + std::string(c.reason)), std::string::npos) << said;
+        EXPECT_NE(said.find("cannot tell whether another one is running and saves no profile"), std::string::npos);
+        EXPECT_NE(file.Save(TwoPlayers()), 0);
+        EXPECT_EQ(ReadText(kRosterFileName), old);
+        fs::remove("Orvane.ply.lock");
+    }
+    EXPECT_EQ(ReadText("elsewhere"), "keep me");
+}
+
 // The lock is the system's: a game killed while it holds the folder leaves
 // no lock behind. The other game is a real second process here.
 TEST_F(RosterFileTest, TheLockOfAKilledProcessIsFreeAtOnce) {

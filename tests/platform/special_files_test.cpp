@@ -31,7 +31,8 @@ struct SpecialFile {
 };
 
 const SpecialFile kSpecialFiles[] = {
-    {"fifo", "not a regular file but a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"fifo", "not a regular file but a FIFO",
+     [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
     {"folder", "not a regular file but a folder", [](const std::string& path) { fs::create_directory(path); }},
     {"zero", "not a regular file but a character device",
      [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
