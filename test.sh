@@ -41,6 +41,7 @@ echo "== The real window under Xvfb"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 tests/scripts/real_window_check.sh "$ORVANE_BUILD/orvane" || failed+=("real-window check")
 tests/scripts/exit_saves_check.sh "$ORVANE_BUILD/orvane" || failed+=("exit-save check")
+tests/scripts/shared_folder_check.sh "$ORVANE_BUILD/orvane" || failed+=("shared-folder check")
 tests/scripts/menu_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("menu screenshots")
 tests/scripts/options_and_score_screenshots.sh "$ORVANE_BUILD/orvane" || failed+=("options and score screenshots")
 tests/scripts/puzzle_window_run.sh "$ORVANE_BUILD/orvane" || failed+=("Puzzle window run")

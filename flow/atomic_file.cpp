@@ -5,18 +5,6 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 AtomicFile::AtomicFile(FileLayer& files, std::string path, std::string permissionsFrom)
     : files_(files), path_(std::move(path)), permissionsFrom_(std::move(permissionsFrom)) {
     if (permissionsFrom_.empty()) {

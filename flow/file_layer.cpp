@@ -1,6 +1,8 @@
 #include "flow/file_layer.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,13 +12,8 @@ FileLayer& FileLayer::System() {
     return layer;
 }
 
-int FileLayer::OpenForReading(const std::string& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
-
-bool FileLayer::IsRegularFile(int fd) {
-    struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+platform::RegularFile FileLayer::OpenForReading(const std::string& path) {
+    return platform::RegularFile::Open(path);
 }
 
 ssize_t FileLayer::Read(int fd, void* buffer, std::size_t size) {
@@ -68,4 +65,26 @@ int FileLayer::SyncFolder(const std::string& folder) {
     const int result = ::fsync(fd);
     ::close(fd);
     return result;
+}
+
+std::vector<std::string> FileLayer::ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }

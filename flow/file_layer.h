@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 #include <sys/types.h>
+
+#include "platform/regular_file.h"
 
 class FileLayer {
 public:
@@ -15,11 +18,9 @@ public:
     // The process's real files.
     static FileLayer& System();
 
-    // Opens for reading without blocking (a FIFO in place of a file must not
-    // hang the start). -1 with errno set on failure.
-    virtual int OpenForReading(const std::string& path);
-    // true when the open descriptor is a regular file.
-    virtual bool IsRegularFile(int fd);
+    // Opens the regular file at the path for reading, as the game opens
+    // every file it reads: without blocking, anything else refused.
+    virtual platform::RegularFile OpenForReading(const std::string& path);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
     // Creates a new file, failing when anything (file, folder, link) is there.
     virtual int CreateNew(const std::string& path);
@@ -35,4 +36,10 @@ public:
     virtual int Remove(const std::string& path);
     // Makes a rename in the folder durable.
     virtual int SyncFolder(const std::string& folder);
+    // The names of everything in the folder; empty when it cannot be read.
+    virtual std::vector<std::string> ListFolder(const std::string& folder);
 };
+
+// The folder of a path ("." for a bare name) and the name in it.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);

@@ -56,6 +56,9 @@ Game::Game(ScreenFactories factories) : factories_(std::move(factories)) {
         g_SoundManager->Load("Data/Sounds/MouseOver.wav", "MouseOver", 3);
         g_SoundManager->Load("Data/Sounds/Window.wav", "Window", 5);
     }
+    // Before the roster is read: a second game in the folder plays on the
+    // roster as it finds it and writes none of it.
+    rosterFile_.LockFolder();
     roster_ = rosterFile_.Read();
     // Every way out of the process saves the roster first: the Quit button,
     // "ExitToDesktop", a closed window, SIGTERM.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "flow/atomic_file.h"
+#include "flow/leftover_saves.h"
+#include "flow/roster_backups.h"
 #include "flow/whole_file.h"
 #include "platform/debug_log.h"
 
@@ -21,6 +23,23 @@ void RosterFile::ReportFailedSave(const std::string& reason) const {
     platform::WriteDebugLine(line);
 }
 
+bool RosterFile::LockFolder() {
+    lock_ = platform::FolderLock::Take(LockPath());
+    lockedOut_ = !lock_.IsHeld();
+    if (lockedOut_) {
+        const bool other = lock_.GetStatus() == platform::FolderLock::Status::HeldByOther;
+        const std::string line = "Roster \"" + path_ + "\": " + lock_.Reason() +
+                                 (other ? "; this game saves no profile, so that it loses none of the other game's"
+                                        : "; this game cannot tell whether another one is running and saves no "
+                                          "profile");
+        std::cerr << "Orvane: " << line << std::endl;
+        platform::WriteDebugLine(line);
+        return false;
+    }
+    RemoveLeftoverSaves(files_, path_);
+    return true;
+}
+
 Roster RosterFile::Read() {
     backupPending_ = false;
     std::string text;
@@ -30,7 +49,7 @@ Roster RosterFile::Read() {
         Log("no file yet; the roster starts empty");
         return {};
     case FileReadStatus::NotRegular:
-        Log("not a regular file; the roster starts empty");
+        Log(error + ", not usable; the roster starts empty");
         return {};
     case FileReadStatus::Failed:
         // Unreadable now, but it may hold profiles: it must not be replaced
@@ -55,20 +74,32 @@ Roster RosterFile::Read() {
     }
     if (backupPending_) {
         Log("kept " + std::to_string(parse.players.size()) + " players; the file will be copied to \"" +
-            BackupPath() + "\" before it is rewritten");
+            RosterBackups(files_, path_).NextPath() + "\" before it is rewritten");
     }
     return std::move(parse.players);
 }
 
 int RosterFile::Save(const Roster& roster) {
+    if (lockedOut_) {
+        Log("not saved: " + lock_.Reason());
+        return -1;
+    }
     std::string error;
     if (backupPending_) {
-        if (!CopyWholeFile(files_, path_, BackupPath(), error)) {
-            ReportFailedSave("the damaged file could not be copied to \"" + BackupPath() + "\" first: " + error);
+        const RosterBackups backups(files_, path_);
+        const std::string backup = backups.NextPath();
+        if (!CopyWholeFile(files_, path_, backup, error)) {
+            ReportFailedSave("the damaged file could not be copied to \"" + backup + "\" first: " + error);
             return -1;
         }
         backupPending_ = false;
-        Log("the file as it was read is kept as \"" + BackupPath() + "\"");
+        // Said where a player sees it: the players the damage dropped are
+        // in that file only.
+        const std::string line =
+            "Roster \"" + path_ + "\": the damaged file as it was read is kept as \"" + backup + "\"";
+        std::cerr << "Orvane: " << line << std::endl;
+        platform::WriteDebugLine(line);
+        backups.RemoveOldest();
     }
     std::vector<std::string> problems;
     const std::string text = FormatRosterText(roster, problems);

@@ -13,24 +13,6 @@ std::string Describe(const std::string& what, const std::string& path, int error
     return what + " \"" + path + "\": " + std::strerror(error);
 }
 
-// Closes the descriptor on every way out.
-class OpenFile {
-public:
-    OpenFile(FileLayer& files, int fd) : files_(files), fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) {
-            files_.Close(fd_);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    FileLayer& files_;
-    int fd_;
-};
-
 // Reads the next chunk; 0 at the end, -1 with errno on failure.
 ssize_t ReadChunk(FileLayer& files, int fd, char* buffer, std::size_t size) {
     for (;;) {
@@ -46,17 +28,18 @@ ssize_t ReadChunk(FileLayer& files, int fd, char* buffer, std::size_t size) {
 FileReadStatus ReadWholeFile(FileLayer& files, const std::string& path, std::size_t limit, std::string& contents,
                              std::string& error) {
     contents.clear();
-    OpenFile file(files, files.OpenForReading(path));
-    if (file.Fd() < 0) {
-        const int openError = errno;
-        if (openError == ENOENT) {
-            return FileReadStatus::Missing;
-        }
-        error = Describe("cannot open", path, openError);
-        return FileReadStatus::Failed;
-    }
-    if (!files.IsRegularFile(file.Fd())) {
+    const platform::RegularFile file = files.OpenForReading(path);
+    switch (file.GetStatus()) {
+    case platform::RegularFile::Status::Missing:
+        return FileReadStatus::Missing;
+    case platform::RegularFile::Status::NotRegular:
+        error = file.Reason();
         return FileReadStatus::NotRegular;
+    case platform::RegularFile::Status::Failed:
+        error = Describe("cannot open", path, file.Error());
+        return FileReadStatus::Failed;
+    case platform::RegularFile::Status::Open:
+        break;
     }
     char buffer[kChunk];
     for (;;) {
@@ -79,16 +62,12 @@ FileReadStatus ReadWholeFile(FileLayer& files, const std::string& path, std::siz
 }
 
 bool CopyWholeFile(FileLayer& files, const std::string& from, const std::string& to, std::string& error) {
-    OpenFile source(files, files.OpenForReading(from));
-    if (source.Fd() < 0) {
-        const int openError = errno;
-        if (openError == ENOENT) {
-            return true;
-        }
-        error = Describe("cannot open", from, openError);
+    const platform::RegularFile source = files.OpenForReading(from);
+    if (source.GetStatus() == platform::RegularFile::Status::Failed) {
+        error = Describe("cannot open", from, source.Error());
         return false;
     }
-    if (!files.IsRegularFile(source.Fd())) {
+    if (!source.IsOpen()) {
         return true;
     }
     // A backup is as private as the file it keeps.

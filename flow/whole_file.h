@@ -12,7 +12,7 @@
 enum class FileReadStatus {
     Read,        // the whole file is in `contents`
     Missing,     // no file at the path
-    NotRegular,  // a folder, FIFO, device or the like
+    NotRegular,  // a folder, FIFO, device or the like; `error` says which
     TooLarge,    // `contents` holds the first `limit` bytes only
     Failed,      // could not be opened or read; `error` says why
 };

@@ -1,12 +1,13 @@
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "platform/load_failure_log.h"
 #include "platform/png_image.h"
+#include "platform/regular_file.h"
 #include "platform/render_backend.h"
 
 namespace platform {
@@ -15,15 +16,27 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
     // A PNG starts with its 8-byte signature and then the IHDR chunk: length,
     // type, width and height, all big-endian.
     static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        LogImageFailure(path, std::string("cannot be opened: ") + std::strerror(errno));
+    const RegularFile file = RegularFile::Open(path);
+    if (!file.IsOpen()) {
+        LogImageFailure(path, file.Reason());
         return false;
     }
     std::array<unsigned char, 24> header{};
-    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) {
-        LogImageFailure(path, "shorter than a PNG header, or not a file");
-        return false;
+    std::size_t got = 0;
+    while (got < header.size()) {
+        const ssize_t read = ::read(file.Fd(), header.data() + got, header.size() - got);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            LogImageFailure(path, std::string("cannot be read: ") + std::strerror(errno));
+            return false;
+        }
+        if (read == 0) {
+            LogImageFailure(path, "shorter than a PNG header");
+            return false;
+        }
+        got += static_cast<std::size_t>(read);
     }
     for (std::size_t i = 0; i < kSignature.size(); ++i) {
         if (header[i] != kSignature[i]) {

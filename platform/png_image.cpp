@@ -2,19 +2,43 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/load_failure_log.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
+namespace {
+
+struct CloseStream {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+}  // namespace
+
 bool LoadPngImage(const std::string& path, RgbaImage& image) {
+    RegularFile file = RegularFile::Open(path);
+    if (!file.IsOpen()) {
+        LogImageFailure(path, file.Reason());
+        return false;
+    }
+    // Read from the stream until the last row: libpng does not close a
+    // stream it was given.
+    const std::unique_ptr<std::FILE, CloseStream> stream(file.ReleaseAsStream());
+    if (stream == nullptr) {
+        LogImageFailure(path, std::string("cannot be read: ") + std::strerror(errno));
+        return false;
+    }
     // The simplified API expands palette, grey, tRNS and 16-bit input to RGBA
     // and reports errors by return value, never by longjmp through our frames.
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+    if (png_image_begin_read_from_stdio(&png, stream.get()) == 0) {
         LogImageFailure(path, png.message);
         png_image_free(&png);
         return false;

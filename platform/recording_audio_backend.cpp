@@ -1,19 +1,19 @@
 #include "platform/recording_audio_backend.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/load_failure_log.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
 namespace {
 
-// As the real mixer would, a file it cannot open is logged.
+// As the real mixer would, a file it cannot use is logged.
 bool CanOpen(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.good()) {
-        LogSoundFailure(path, "cannot be opened");
+    const RegularFile file = RegularFile::Open(path);
+    if (!file.IsOpen()) {
+        LogSoundFailure(path, file.Reason());
         return false;
     }
     return true;

@@ -4,14 +4,42 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
 #include "platform/load_failure_log.h"
+#include "platform/regular_file.h"
 
 namespace platform {
+namespace {
+
+// The file as a stream for the mixer, opened as every file the game reads
+// is; null, with the failure logged, when it cannot be used.
+SDL_RWops* OpenSoundFile(const std::string& path) {
+    RegularFile file = RegularFile::Open(path);
+    if (!file.IsOpen()) {
+        LogSoundFailure(path, file.Reason());
+        return nullptr;
+    }
+    std::FILE* stream = file.ReleaseAsStream();
+    if (stream == nullptr) {
+        LogSoundFailure(path, std::string("cannot be read: ") + std::strerror(errno));
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (source == nullptr) {
+        std::fclose(stream);
+        LogSoundFailure(path, SDL_GetError());
+    }
+    return source;
+}
+
+}  // namespace
 
 struct SdlMixerAudioBackend::Impl {
     bool subsystemStarted = false;
@@ -84,7 +112,12 @@ int SdlMixerAudioBackend::LoadSound(const std::string& path) {
         return 0;
     }
     FreeFinished();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    SDL_RWops* source = OpenSoundFile(path);
+    if (source == nullptr) {
+        return 0;
+    }
+    // The mixer closes the source, whether the load succeeds or not.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
     if (chunk == nullptr) {
         LogSoundFailure(path, Mix_GetError());
         return 0;
@@ -145,7 +178,13 @@ bool SdlMixerAudioBackend::LoadMusic(const std::string& path) {
         return false;
     }
     FreeMusic();
-    impl_->music = Mix_LoadMUS(path.c_str());
+    SDL_RWops* source = OpenSoundFile(path);
+    if (source == nullptr) {
+        return false;
+    }
+    // The music keeps reading the source while it plays and closes it when
+    // it is freed (or at once when the load fails).
+    impl_->music = Mix_LoadMUS_RW(source, 1);
     if (impl_->music == nullptr) {
         LogSoundFailure(path, Mix_GetError());
         return false;

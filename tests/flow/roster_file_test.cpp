@@ -9,7 +9,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "flow/atomic_file.h"
@@ -224,6 +226,246 @@ TEST_F(RosterFileTest, FolderOrFifoInPlaceOfTheFileReadsAsEmpty) {
     RosterFile fifo;
     EXPECT_TRUE(fifo.Read().empty());  // returns at once, no writer needed
     EXPECT_FALSE(fifo.IsBackupPending());
+}
+
+// Whatever stands in the file's place, the read returns at once, names it
+// in the log and keeps no backup of it; the save then puts a file there,
+// except in a folder's place.
+TEST_F(RosterFileTest, SpecialFilesInPlaceOfTheFileAreNamedAndReadAsEmpty) {
+    struct Case {
+        const char* kind;
+        const char* reason;
+        void (*make)();
+        bool saved;
+    };
+    const Case cases[] = {
+        {"fifo", "not a regular file but a FIFO", [] { ASSERT_EQ(mkfifo(kRosterFileName, 0600), 0); }, true},
+        {"folder", "not a regular file but a folder", [] { fs::create_directory(kRosterFileName); }, false},
+        {"zero", "not a regular file but a character device", [] { fs::create_symlink("/dev/zero", kRosterFileName); },
+         true},
+        {"null", "not a regular file but a character device", [] { fs::create_symlink("/dev/null", kRosterFileName); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.make();
+        RosterFile file;
+        EXPECT_TRUE(file.Read().empty());
+        EXPECT_FALSE(file.IsBackupPending());
+        EXPECT_NE(Log().find("Roster \"Orvane.ply\": " + std::string(c.reason) + ", not usable"), std::string::npos)
+            << Log();
+        EXPECT_EQ(file.Save(TwoPlayers()) == 0, c.saved);
+        EXPECT_EQ(RosterFile().Read().size(), c.saved ? 2u : 0u);
+        EXPECT_EQ(TemporaryFiles(), "");
+        EXPECT_FALSE(fs::exists("Orvane.ply.bak"));
+        fs::remove(kRosterFileName);
+    }
+}
+
+// A player dropped by one damage is still in a file after the next: each
+// damaged original gets a backup of its own, and each is named on stderr and
+// in the log.
+TEST_F(RosterFileTest, TwoDamagesInARowKeepBothDamagedFiles) {
+    const std::string whole = SaveOldFile();
+    const std::string first = whole.substr(0, whole.size() - 30);
+    const std::string second = whole + "a damaged tail";
+    std::string said;
+    for (const std::string& damaged : {first, second}) {
+        WriteText(kRosterFileName, damaged);
+        RosterFile file;
+        const Roster read = file.Read();
+        ASSERT_TRUE(file.IsBackupPending());
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(file.Save(read), 0);
+        said += ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(ReadText("Orvane.ply.bak"), first);
+    EXPECT_EQ(ReadText("Orvane.ply.bak.2"), second);
+    for (const std::string& where : {said, Log()}) {
+        SCOPED_TRACE(where);
+        EXPECT_NE(where.find("the damaged file as it was read is kept as \"Orvane.ply.bak\""), std::string::npos);
+        EXPECT_NE(where.find("the damaged file as it was read is kept as \"Orvane.ply.bak.2\""), std::string::npos);
+    }
+    // The read names the copy that the save will make.
+    WriteText(kRosterFileName, first);
+    RosterFile third;
+    third.Read();
+    EXPECT_NE(Log().find("the file will be copied to \"Orvane.ply.bak.3\""), std::string::npos) << Log();
+}
+
+// At most ten copies are kept; the lowest numbers, the oldest, go first, and
+// a number freed by that is never taken again.
+TEST_F(RosterFileTest, BackupsAreBoundedTheOldestGoingFirst) {
+    WriteText("Orvane.ply.bak", "copy 1");
+    for (int n = 2; n <= 10; ++n) {
+        WriteText("Orvane.ply.bak." + std::to_string(n), "copy " + std::to_string(n));
+    }
+    WriteText("Orvane.ply.bak.07", "not one of the copies");
+    WriteText("Orvane.ply.bak.x", "not one of the copies");
+    const std::string damaged = SaveOldFile() + "trailing";
+    for (int next = 11; next <= 12; ++next) {
+        SCOPED_TRACE(next);
+        WriteText(kRosterFileName, damaged);
+        RosterFile file;
+        file.Read();
+        EXPECT_EQ(file.Save(TwoPlayers()), 0);
+        EXPECT_EQ(ReadText("Orvane.ply.bak." + std::to_string(next)), damaged);
+    }
+    EXPECT_FALSE(fs::exists("Orvane.ply.bak"));
+    EXPECT_FALSE(fs::exists("Orvane.ply.bak.2"));
+    for (int n = 3; n <= 10; ++n) {
+        EXPECT_EQ(ReadText("Orvane.ply.bak." + std::to_string(n)), "copy " + std::to_string(n));
+    }
+    EXPECT_TRUE(fs::exists("Orvane.ply.bak.07"));
+    EXPECT_TRUE(fs::exists("Orvane.ply.bak.x"));
+
+    fs::remove("Orvane.ply.bak.12");
+    WriteText(kRosterFileName, damaged);
+    RosterFile again;
+    again.Read();
+    EXPECT_EQ(again.Save(TwoPlayers()), 0);
+    EXPECT_TRUE(fs::exists("Orvane.ply.bak.12"));
+    EXPECT_EQ(ReadText("Orvane.ply.bak.11"), damaged);
+}
+
+// One game holds the folder: a second one reads the roster, says on stderr
+// and in the log why it will not write it, and leaves the file as it is;
+// once the first is gone the lock is free again.
+TEST_F(RosterFileTest, ASecondGameInTheFolderNeverWritesTheRoster) {
+    const std::string old = SaveOldFile();
+    auto first = std::make_unique<RosterFile>();
+    EXPECT_TRUE(first->LockFolder());
+    EXPECT_FALSE(first->IsLockedOut());
+    RosterFile second;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(second.LockFolder());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(second.IsLockedOut());
+    const std::string line = "another game holds the lock file \"Orvane.ply.lock\"; this game saves no profile";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_NE(Log().find(line), std::string::npos) << Log();
+    Roster read = second.Read();
+    ASSERT_EQ(read.size(), 2u);
+    read.push_back(std::make_unique<Player>("cy"));
+    EXPECT_NE(second.Save(read), 0);
+    EXPECT_EQ(ReadText(kRosterFileName), old);
+    EXPECT_EQ(TemporaryFiles(), "");
+    EXPECT_EQ(first->Save(TwoPlayers()), 0);
+
+    first.reset();
+    RosterFile third;
+    EXPECT_TRUE(third.LockFolder());
+    EXPECT_EQ(third.Save(read), 0);
+    EXPECT_EQ(RosterFile().Read().size(), 3u);
+}
+
+// A lock that cannot be taken proves nothing about other games: the game
+// says why and writes nothing, as when another game holds it.
+TEST_F(RosterFileTest, ALockFileThatCannotBeLockedKeepsTheRosterAsItIs) {
+    struct Case {
+        const char* kind;
+        const char* reason;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"folder", "cannot be opened", [] { fs::create_directory("Orvane.ply.lock"); }},
+        {"fifo", "is not a regular file", [] { ASSERT_EQ(mkfifo("Orvane.ply.lock", 0600), 0); }},
+        {"link", "cannot be opened", [] { fs::create_symlink("elsewhere", "Orvane.ply.lock"); }},
+    };
+    const std::string old = SaveOldFile();
+    WriteText("elsewhere", "keep me");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.make();
+        RosterFile file;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(file.LockFolder());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the lock file \"Orvane.ply.lock\" " + std::string(c.reason)), std::string::npos) << said;
+        EXPECT_NE(said.find("cannot tell whether another one is running and saves no profile"), std::string::npos);
+        EXPECT_NE(file.Save(TwoPlayers()), 0);
+        EXPECT_EQ(ReadText(kRosterFileName), old);
+        fs::remove("Orvane.ply.lock");
+    }
+    EXPECT_EQ(ReadText("elsewhere"), "keep me");
+}
+
+// The lock is the system's: a game killed while it holds the folder leaves
+// no lock behind. The other game is a real second process here.
+TEST_F(RosterFileTest, TheLockOfAKilledProcessIsFreeAtOnce) {
+    int taken[2];
+    ASSERT_EQ(pipe(taken), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        RosterFile file;
+        const char held = file.LockFolder() ? 'y' : 'n';
+        (void)!write(taken[1], &held, 1);
+        for (;;) {
+            pause();  // until killed
+        }
+    }
+    close(taken[1]);
+    char held = 0;
+    ASSERT_EQ(read(taken[0], &held, 1), 1);  // the holder has the lock now
+    close(taken[0]);
+    EXPECT_EQ(held, 'y');
+    {
+        ::testing::internal::CaptureStderr();
+        RosterFile second;
+        EXPECT_FALSE(second.LockFolder());
+        ::testing::internal::GetCapturedStderr();
+    }
+    ASSERT_EQ(kill(holder, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    RosterFile after;
+    EXPECT_TRUE(after.LockFolder());
+    EXPECT_EQ(after.Save(TwoPlayers()), 0);
+}
+
+// The temporary files of saves whose process is gone are removed by the
+// game that holds the folder, and only by it; those of a running process,
+// and every other name, stay.
+TEST_F(RosterFileTest, TheHolderRemovesWhatKilledSavesLeft) {
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string running = std::to_string(getppid());
+    const std::string leftovers[] = {"Orvane.ply.tmp." + dead, "Orvane.ply.tmp." + dead + ".3",
+                                     "Orvane.ply.bak.tmp." + dead, "Orvane.ply.bak.4.tmp." + dead};
+    const std::string kept[] = {"Orvane.ply.tmp." + running, "Orvane.ply.tmp." + dead + "x",
+                                "Orvane.ply.old.tmp." + dead, "Other.ply.tmp." + dead, "Orvane.ply.tmp."};
+    for (const std::string& name : leftovers) {
+        WriteText(name, "half a save");
+    }
+    for (const std::string& name : kept) {
+        WriteText(name, "not ours to remove");
+    }
+    fs::create_directory("Orvane.ply.tmp." + dead + ".1");
+
+    auto holder = std::make_unique<RosterFile>();
+    ASSERT_TRUE(holder->LockFolder());
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(fs::exists(name)) << name;
+        EXPECT_NE(Log().find("removed \"" + name + "\", left by a save that never ended"), std::string::npos) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(ReadText(name), "not ours to remove") << name;
+    }
+    EXPECT_TRUE(fs::is_directory("Orvane.ply.tmp." + dead + ".1"));
+
+    // A game that does not hold the folder removes nothing.
+    WriteText(leftovers[0], "half a save");
+    RosterFile second;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(second.LockFolder());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::exists(leftovers[0]));
 }
 
 TEST_F(RosterFileTest, FailedSavesLeaveTheOldFileByteIdentical) {

@@ -18,8 +18,9 @@ std::string ReadWhole(Roster& out) {
     if (file.IsBackupPending()) {
         return "the roster file " + file.Path() + " has parts that do not read back";
     }
-    if (std::filesystem::exists(file.BackupPath())) {
-        return "the game found a damaged roster file and kept it as " + file.BackupPath();
+    // The first backup's name: a soak starts in a folder without one.
+    if (const std::string backup = file.Path() + ".bak"; std::filesystem::exists(backup)) {
+        return "the game found a damaged roster file and kept it as " + backup;
     }
     return {};
 }
