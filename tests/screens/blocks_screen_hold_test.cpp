@@ -218,6 +218,44 @@ TEST_F(BlocksHoldTest, APieceTakenUnderTheHelpGoesDownOnceTheHelpIsClosed) {
     ExpectBalanced("after the help");
 }
 
+// Nothing new is lifted once the level is ending, but a piece in hand when
+// it ended can still be put down.
+TEST_F(BlocksHoldTest, AMonsterInHandWhenTheTimedLevelIsLostGoesDownOnTheRelease) {
+    StartWithMonster(1, true);
+    const int id = screen->GetWaitingMonster()->GetMonsterId();
+    PlaceWaitingMonster();
+    const MonsterCells placed = CellsOf(id);
+    ASSERT_EQ(placed.size(), 2u);
+
+    WaitForTile();
+    // Lifted and carried away from its cells, and held there while the
+    // dealt tile rises to the top.
+    const auto& [cell, sides] = *placed.begin();
+    const Point from = CellCentre(cell.first, cell.second);
+    screen->OnMouseMove(0, from.x, from.y);
+    screen->OnLButtonDown(0, from.x, from.y);
+    for (int step = 1; step <= 8; ++step) screen->OnMouseMove(0, from.x + 12 * step, from.y + 12 * step);
+    ASSERT_NE(screen->GetHeldMonster(), nullptr);
+    ASSERT_TRUE(TickUntil([&] { return screen->GetResultState() != BlocksScreen::ResultState::Playing; }, 20000));
+    ASSERT_NE(screen->GetHeldMonster(), nullptr);
+    ExpectBalanced("when the level was lost");
+
+    const Point shift = FreeShiftFor(placed);
+    int minX = 99, minY = 99;
+    for (const auto& [c, sd] : placed) minX = std::min(minX, c.first), minY = std::min(minY, c.second);
+    const Point to = PointerToMove(placed, minX + shift.x, minY + shift.y);
+    for (int step = 1; step <= 8; ++step)
+        screen->OnMouseMove(0, from.x + 96 + (to.x - from.x - 96) * step / 8, from.y + 96 + (to.y - from.y - 96) * step / 8);
+    screen->OnLButtonUp(0, to.x, to.y);
+    EXPECT_EQ(screen->GetHeldMonster(), nullptr);
+    EXPECT_EQ(CellsOf(id), Shifted(placed, shift.x, shift.y));
+    EXPECT_EQ(screen->CountMonsterTiles(), (TileCount{2, 2, 0, 0}));
+
+    // A press on it now lifts nothing.
+    screen->OnLButtonDown(0, to.x, to.y);
+    EXPECT_FALSE(screen->IsHolding());
+}
+
 // Random presses, moves, releases, clicks and ticks over the board, the
 // waiting spot and the monster box: no sequence makes or loses a tile of
 // any monster, in either game.
