@@ -139,7 +139,8 @@ TEST_F(BlocksHoldTest, ALiftedMonsterKeepsEveryTileInItsPlaceThroughDropsAndTurn
 
     // A click lifts it and turns it; once turned it goes down where it was,
     // its five tiles turned with it.
-    const auto& [pressed, pressedSides] = *CellsOf(id).rbegin();
+    const MonsterCells beforeTurn = CellsOf(id);
+    const auto& [pressed, pressedSides] = *beforeTurn.rbegin();
     Click(CellCentre(pressed.first, pressed.second));
     ASSERT_NE(screen->GetHeldMonster(), nullptr);
     EXPECT_EQ(screen->CountMonsterTiles(), (TileCount{5, 0, 5, 0}));
