@@ -92,7 +92,7 @@ sed -nE 's/^level +([0-9]+): ([a-z ]+), ([0-9]+) of ([0-9]+) lines, ([0-9]+) tic
     table lines
 
 header "monsters destroyed, all levels"
-sed -nE 's/^(Monsters|timed Monsters) +([0-9]+): ([A-Za-z ]+) after ([0-9]+) ticks, ([0-9]+) of ([0-9]+) monsters left/\1|\2|\3|\4|\5|\6/p' \
+sed -nE 's/^(Monsters|timed Monsters) +([0-9]+): ([A-Za-z ]+) after ([0-9]+) ticks, ([0-9]+) of ([0-9]+) monsters left.*/\1|\2|\3|\4|\5|\6/p' \
     "$out/monsters.log" |
     awk -F'|' '{ print $1 "|" $2 "|" ($3 == "GameWon") "|" $4 "|" ($6 - $5) "|" $3 ", " $5 " of " $6 " left" }' |
     table monsters
