@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <map>
 #include <set>
 
+#include "platform/debug_log.h"
 #include "platform/load_failure_log.h"
 
 namespace platform {
@@ -38,12 +40,27 @@ struct SdlMixerAudioBackend::Impl {
     }
 };
 
+namespace {
+
+// A player without a sound device would otherwise meet a silent game and only
+// the sound library's own lines: one line says why, in the log and on stderr.
+void ReportNoSoundDevice(const char* reason) {
+    const std::string line = std::string("Orvane: no sound device could be opened (") + reason +
+                             "); the game runs on without sound and music";
+    std::cerr << line << std::endl;
+    WriteDebugLine(line);
+}
+
+}  // namespace
+
 SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSoundDevice(SDL_GetError());
         return;
     }
     impl_->subsystemStarted = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        ReportNoSoundDevice(Mix_GetError());
         return;
     }
     impl_->open = true;

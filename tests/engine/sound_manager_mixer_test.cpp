@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -201,6 +202,47 @@ TEST_F(SoundManagerOnMixer, EachFileThatFailsIsLoggedOnceWithItsReason) {
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "logged once";
         EXPECT_GT(log.find('\n', at), at + line.size() + 1) << "with a reason";
+    }
+}
+
+// Without a sound device the game runs silent and says so once, in its log
+// and on stderr, and plays, loads and sets volumes without effect.
+TEST(SoundManagerWithoutDevice, SaysOnceInTheLogAndOnStderrThatItRunsSilent) {
+    TempWorkdir workdir;
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = before != nullptr ? before : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_TRUE(platform::OpenDebugLog("Debug.txt"));
+    testing::internal::CaptureStderr();
+    {
+        auto backend = std::make_unique<platform::SdlMixerAudioBackend>();
+        EXPECT_FALSE(backend->IsAvailable());
+        SoundManager sounds;
+        sounds.Init(std::move(backend));
+        WriteToneWav("Short.wav", 60);
+        sounds.Load("Short.wav", "Short", 0);
+        sounds.Play("Short");
+        sounds.Shutdown();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (before != nullptr) {
+        ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    platform::FlushDebugLog();
+    std::ifstream in("Debug.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    platform::CloseDebugLog();
+
+    const std::string line = "Orvane: no sound device could be opened (";
+    for (const std::string* where : {&log, &err}) {
+        const std::size_t at = where->find(line);
+        ASSERT_NE(at, std::string::npos) << *where;
+        EXPECT_EQ(where->find(line, at + 1), std::string::npos) << *where;
+        EXPECT_NE(where->find("runs on without sound", at), std::string::npos) << *where;
     }
 }
 
