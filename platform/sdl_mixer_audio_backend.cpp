@@ -12,6 +12,7 @@
 
 #include "platform/debug_log.h"
 #include "platform/load_failure_log.h"
+#include "platform/soft_limiter.h"
 
 namespace platform {
 
@@ -26,7 +27,10 @@ struct SdlMixerAudioBackend::Impl {
     std::atomic<std::uint64_t> mixedBytes{0};
     double bytesPerMillisecond = 0.0;
 
-    static void CountMixed(void* self, Uint8*, int length) {
+    // The end of every mix, on the audio thread: the float sum is limited
+    // below full scale, then counted.
+    static void FinishMix(void* self, Uint8* stream, int length) {
+        LimitSamples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
         static_cast<Impl*>(self)->mixedBytes += static_cast<std::uint64_t>(length);
     }
 
@@ -59,7 +63,10 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
         return;
     }
     impl_->subsystemStarted = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The mix is summed in float, which SDL does not clip, so that the
+    // limiter sees the true sum; SDL converts to the device's own format.
+    if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         ReportNoSoundDevice(Mix_GetError());
         return;
     }
@@ -71,7 +78,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         impl_->bytesPerMillisecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0;
     }
-    Mix_SetPostMix(&Impl::CountMixed, impl_.get());
+    Mix_SetPostMix(&Impl::FinishMix, impl_.get());
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
