@@ -113,6 +113,19 @@ double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>
   return style.size;
 }
 
+// The words' box as it lands in the image, through any transform in force.
+static void NoteWordsBox(Canvas& canvas, cairo_t* cr, Box box) {
+  double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+  for (const auto& [x0, y0] : {std::pair{box.x, box.y}, {box.x + box.w, box.y}, {box.x, box.y + box.h},
+                               {box.x + box.w, box.y + box.h}}) {
+    double x = x0, y = y0;
+    cairo_user_to_device(cr, &x, &y);
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  canvas.NoteWords({minX, minY, maxX - minX, maxY - minY});
+}
+
 double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextStyle& style) {
   if (text.empty()) return 0;
   cairo_t* cr = canvas.Cr();
@@ -141,6 +154,7 @@ double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextSty
     SetColour(cr, style.outline);
     cairo_stroke(cr);
   }
+  NoteWordsBox(canvas, cr, {f.x - ow, f.y - ow, f.l.ink.width + 2 * ow, f.l.ink.height + 2 * ow});
   path(cr);
   FillWith(cr, VerticalGradient(f.y, f.y + f.l.ink.height, style.top, style.bottom), true);
   if (style.gloss > 0) {
