@@ -241,17 +241,17 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
     return true;
   }
   if (StartsWith(n, "NameLetter") && n.size() == 11) {  // names and keys: ice-blue small letters
-    // Letters without a descender share one size and stand on the image's
-    // bottom edge, which the game lines up; g j p q y have no room below and
-    // are fitted on their own.
-    static constexpr const char* kStanding = "abcdefhiklmnorstuvwxz";
+    // All 26 letters share one size and one baseline. The game stands a
+    // tall letter (an image 40 or more high) 10 px higher than a short one,
+    // so the line lies at y 30 or 40 of the image, raised by the depth of
+    // the descenders: g j p q y are as big as the others and a row of keys
+    // or a name reads along one line.
     TextStyle style = LetterStyle(60, FromBytes(190, 225, 255), FromBytes(20, 40, 120));
-    const char letter = n[10];
-    if (std::string(kStanding).find(letter) != std::string::npos) {
-      style.size = SharedSize(canvas, GlyphBoxes(kStanding, "NameLetter", box), style);
-      style.valign = 2;
-    }
-    DrawWords(canvas, n.substr(10), box, style);
+    style.size = SharedSize(canvas, GlyphBoxes("abcdefghijklmnopqrstuvwxyz", "NameLetter", box), style);
+    style.valign = 3;
+    style.baselineRaise = std::ceil(DescenderDepth(canvas, "gjpqy", style));
+    const double line = canvas.Height() >= 40 ? 40 : 30;
+    DrawWords(canvas, n.substr(10), {0, 0, box.w, line}, style);
     return true;
   }
   if (n == "NameLetterSpace" || n == "NameLetterDelete") {

@@ -71,6 +71,12 @@ void Fit(Fitted& f, cairo_t* cr, const std::string& text, Box box, const TextSty
   if (style.valign == 2) f.y = box.y + box.h - style.outlineWidth - sy - ink.height;
   f.ox = f.x - ink.x;
   f.oy = f.y - ink.y;
+  if (style.valign == 3) {
+    // Glyphs of a family stand on one line, whatever their own ink.
+    const double baseline = pango_layout_get_baseline(f.l.layout) / double(PANGO_SCALE);
+    f.oy = box.y + box.h - style.outlineWidth - sy - style.baselineRaise - baseline;
+    f.y = f.oy + ink.y;
+  }
 }
 
 }  // namespace
@@ -102,6 +108,17 @@ double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, 
   cairo_move_to(cr, f.ox, f.oy);
   pango_cairo_layout_path(cr, f.l.layout);
   return f.size;
+}
+
+double DescenderDepth(Canvas& canvas, const std::string& glyphs, const TextStyle& style) {
+  double depth = 0;
+  for (char c : glyphs) {
+    Layout l;
+    Build(l, canvas.Cr(), std::string(1, c), style, style.size, 1000);
+    const double baseline = pango_layout_get_baseline(l.layout) / double(PANGO_SCALE);
+    depth = std::max(depth, l.ink.y + l.ink.height - baseline);
+  }
+  return depth;
 }
 
 double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>& texts, TextStyle style) {
