@@ -213,8 +213,15 @@ std::vector<std::string> LayoutCheck::OutsidePanel(const std::vector<std::string
         return Encloses(*parts.front(), x, y) ||
                std::any_of(parts.begin(), parts.end(), [&](const Placed* p) { return AlphaAt(*p, x, y) >= kOpaque; });
     };
+    // A name ending in '*' stands for every file that starts with it.
+    const auto listed = [&](const std::string& file) {
+        return std::any_of(onPanel.begin(), onPanel.end(), [&](const std::string& name) {
+            return !name.empty() && name.back() == '*' ? StartsWith(file, name.substr(0, name.size() - 1))
+                                                        : file == name;
+        });
+    };
     for (const Placed& piece : placed_) {
-        if (std::find(onPanel.begin(), onPanel.end(), piece.file) == onPanel.end()) continue;
+        if (!listed(piece.file)) continue;
         int count = 0, firstX = 0, firstY = 0;
         for (int y = piece.top; y < piece.bottom; ++y) {
             for (int x = piece.left; x < piece.right; ++x) {

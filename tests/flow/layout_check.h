@@ -24,7 +24,8 @@ public:
     // With `from`, only the pictures from the first one of that file name on
     // (an overlay's own, over the screen it hides) are looked at.
     std::vector<std::string> CoveredTexts(const std::string& from = "") const;
-    // One line per picture named in `onPanel` (file names) that is drawn and
+    // One line per picture named in `onPanel` (file names; a name ending in
+    // '*' stands for every file starting with it) that is drawn and
     // reaches outside the opaque part of the panel, made of the pictures
     // named in `panel` together.
     std::vector<std::string> OutsidePanel(const std::vector<std::string>& panel,

@@ -23,6 +23,12 @@ namespace {
 
 constexpr unsigned kEscape = 27;
 
+// A panel: its pictures (one or more, together) and what lies on it.
+struct Panel {
+    std::vector<std::string> pictures;
+    std::vector<std::string> onIt;
+};
+
 class ScreenLayoutTest : public ::testing::Test {
 protected:
     ScreenLayoutTest() { g_FrameCounter = 0; }
@@ -59,12 +65,7 @@ protected:
     std::string ScreenName() const {
         return game->GetCurrentScreen() != nullptr ? game->GetCurrentScreen()->GetName() : "";
     }
-    // Draws the frame, keeps it, and checks it; the panels are given as the
-    // panel pictures (one or more, together) and what lies on them.
-    struct Panel {
-        std::vector<std::string> pictures;
-        std::vector<std::string> onIt;
-    };
+    // Draws the frame, keeps it, and checks it with its panels.
     // An overlay is checked from its first picture on (`from`): the screen
     // under it is hidden, not covered.
     void Check(const std::string& scene, const std::vector<Panel>& panels = {}, const std::string& from = "") {
@@ -87,12 +88,40 @@ protected:
     std::unique_ptr<Game> game;
 };
 
-TEST_F(ScreenLayoutTest, ThePlayerChoiceOnAFirstStart) {
+// The player choice's panel and what stands on it; the menu under it is
+// hidden, so only the panel's own pictures are looked at.
+const Panel kChoicePanel = {
+    {"CadreJeuPuzzle.png"},
+    {"ChoosePlayer.png", "EditBox.png", "ArrowUp.png", "ArrowDown.png", "EnterNewName.png", "ButtonOK.png",
+     "NameLetter*"}};
+
+TEST_F(ScreenLayoutTest, ThePlayerChoiceOnAFirstStartAndForAnotherPlayer) {
     Start();
     Ticks(400);
     ASSERT_NE(game->GetPlayerChoice(), nullptr);
-    Check("player_choice");
+    Check("player_choice", {kChoicePanel}, "CadreJeuPuzzle.png");
+    engine.GetRenderer().Render();
+    EXPECT_EQ(LayoutCheck(engine.GetRenderBackend()).SeeThrough("CadreJeuPuzzle.png", "CadreJeuPuzzle.png"), "");
+
+    // A second start: the welcome line's "click here" opens the choice with
+    // the roster's player shown.
+    game.reset();
+    WriteRoster(3);
+    Start();
+    ASSERT_TRUE(WaitForMenu(*game));
+    Ticks(100);
+    Click({500, 740});
+    Ticks(300);
+    ASSERT_NE(game->GetPlayerChoice(), nullptr);
+    Check("player_choice_choosing", {kChoicePanel}, "CadreJeuPuzzle.png");
+    engine.GetRenderer().Render();
+    EXPECT_EQ(LayoutCheck(engine.GetRenderBackend()).SeeThrough("CadreJeuPuzzle.png", "CadreJeuPuzzle.png"), "");
 }
+
+// The pop-up menu's panel, with its items or its volume options.
+const Panel kPopUpPanel = {
+    {"PopUp_Fond.png"},
+    {"PopUp_*", "ButtonOK.png", "SoundFXVolume.png", "MusicVolume.png", "VolumeRail.png", "VolumeCursor.png"}};
 
 TEST_F(ScreenLayoutTest, TheMenuPagesAndTheOptions) {
     WriteRoster(16);
@@ -119,7 +148,7 @@ TEST_F(ScreenLayoutTest, TheMenuPagesAndTheOptions) {
     Click({150, 720});  // Options on the main page
     Ticks(200);
     ASSERT_NE(game->GetPopUp(), nullptr);
-    Check("menu_options");
+    Check("menu_options", {kPopUpPanel});
 }
 
 TEST_F(ScreenLayoutTest, TheScoreScreenInItsStates) {
@@ -195,7 +224,7 @@ TEST_P(ScreenLayoutGameTest, ItsHelpScreenTheGameAndThePopUp) {
     game->OnKeyUp(kEscape, 1, 0);
     Ticks(120);
     ASSERT_NE(game->GetPopUp(), nullptr);
-    Check("pop_up_" + mode);
+    Check("pop_up_" + mode, {kPopUpPanel});
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ScreenLayoutGameTest,
