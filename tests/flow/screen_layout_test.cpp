@@ -156,6 +156,7 @@ TEST_F(ScreenLayoutTest, TheScoreScreenInItsStates) {
                       {"YourScore.png", "HighScore.png", "CadreYourValue.png", "CadreHighValue.png",
                        "CadreHighName.png", "YourLastLevelWas.png", "Step.png", "SlightlyBelow.png",
                        "BetterThanHighScore.png", "NewHighScore.png", "YouCanReset.png", "GameFinished.png",
+                       "BestScoreInfinite.png", "StepNbInfinite.png", "UnlockNewGame.png",
                        "ButtonOK.png", "ResetGame.png", "AboutToReset.png", "Yes.png", "No.png", "Dot.png",
                        "BigDot.png", "HighScoreStar.png", "BigHighScoreStar.png"}};
     struct Case {
@@ -163,16 +164,20 @@ TEST_F(ScreenLayoutTest, TheScoreScreenInItsStates) {
         int won;
         bool rival;
         bool askReset;
+        // The sixteenth level's announcement of the timed game stands over
+        // the chart for a while, then fades: the screen rests after it.
+        int ticks = 400;
     };
     for (const Case& c : {Case{"score_reference", 6, false, false}, Case{"score_reset_question", 6, false, true},
-                          Case{"score_best_player", 9, true, false}, Case{"score_all_levels", 36, false, false}}) {
+                          Case{"score_best_player", 9, true, false}, Case{"score_timed_game_opened", 16, false, false, 900},
+                          Case{"score_all_levels", 36, false, false}, Case{"score_endless_level", 37, false, false}}) {
         SCOPED_TRACE(c.scene);
         game.reset();
         WriteRoster(c.won, c.rival);
         Start();
         ASSERT_TRUE(WaitForMenu(*game));
         game->ShowScoreCurves(ScoreType::Puzzle);
-        Ticks(400);
+        Ticks(c.ticks);
         ASSERT_NE(game->GetScoreScreen(), nullptr);
         if (c.askReset) {
             Click({823, 661});

@@ -491,13 +491,13 @@ bool PaintHud(const AssetRow& row, Canvas& canvas) {
     // The value's frame is placed by its image's centre on the digits, whose
     // label lies 10 px above or 4 px below them: a slim ring round the
     // digits alone, in the middle of the image.
-    const Box ring = {w / 2 - 32, h / 2 - 12, 64, 24};
+    const Box ring = {w / 2 - 27, h / 2 - 12, 54, 24};
     // A dark plate under the small digits, so that they read on the chart's
     // grid and curves.
     RoundedRect(cr, ring.Inset(2), 6);
     SetColour(cr, FromBytes(10, 12, 40), 0.6);
     cairo_fill(cr);
-    FrameRing(canvas, ring, 2.5, 8, c);
+    FrameRing(canvas, ring, 2, 8, c);
     return true;
   }
   if (n == "ArrowUp" || n == "ArrowDown") {
