@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/.ci/setup.sh"
 
 orvane_install_packages "${ORVANE_PACKAGES[@]}"
-orvane_build
+orvane_build orvane orvane_art
 orvane_check_data
 
 game_dir="${XDG_DATA_HOME:-$HOME/.local/share}/orvane"

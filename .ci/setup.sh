@@ -37,9 +37,15 @@ orvane_install_packages() {
 }
 
 # Configures and builds the normal build; the build also generates Data/.
+# With target names, builds only those (and what they need): play.sh asks
+# for the game and its art, not for the tests and benchmarks.
 orvane_build() {
     cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$ORVANE_BUILD" -j "$ORVANE_JOBS"
+    if [ $# -gt 0 ]; then
+        cmake --build "$ORVANE_BUILD" -j "$ORVANE_JOBS" --target "$@"
+    else
+        cmake --build "$ORVANE_BUILD" -j "$ORVANE_JOBS"
+    fi
 }
 
 orvane_check_data() {

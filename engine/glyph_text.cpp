@@ -40,6 +40,13 @@ Size GetLetterSize(const std::string& letter) {
     return {metrics.width, metrics.keyHeight};
 }
 
+int LetterHeightClass(const std::string& letter) {
+    if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'z') {
+        return 0;
+    }
+    return kLetterMetrics[static_cast<std::size_t>(letter[0] - 'a')].heightClass;
+}
+
 Size MakeNameSprites(const std::string& name, SpriteGroup* group, std::vector<SpriteHandle>* handles,
                      int* outHeight, float scale) {
     if (!CanBuild(group, handles)) {

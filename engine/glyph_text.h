@@ -11,6 +11,10 @@ class SpriteGroup;
 // (width, height) of the key image of a lower-case letter "a" to "z" on the
 // name keyboard; any other text gives (0, 0).
 Size GetLetterSize(const std::string& letter);
+// The height class of a lower-case letter: kTallLetterClass for the tall
+// ones, which stand 10 pixels higher than the short ones; 0 for any other text.
+inline constexpr int kTallLetterClass = 40;
+int LetterHeightClass(const std::string& letter);
 
 // Builds one sprite per letter of a name ("Data/Images/NameLetter" + letter +
 // ".png", upper case counting as lower case), placed at unscaled positions on

@@ -68,7 +68,9 @@ ChoosePlayerScreen::ChoosePlayerScreen(Roster& roster) : roster_(&roster) {
             const std::string letter(1, static_cast<char>('a' + i));
             const int cx = kFirstKeyCentreX + kKeyColumnSpacing * (i % kKeysPerRow);
             const int top = kFirstKeyTop + kKeyRowSpacing * (i / kKeysPerRow);
-            keyPositions_[i] = {cx - GetLetterSize(letter).width / 2, top};
+            // A short letter stands 10 px lower than a tall one, as in a
+            // name, so that the letters of a row share their baseline.
+            keyPositions_[i] = {cx - GetLetterSize(letter).width / 2, top + kTallLetterClass - LetterHeightClass(letter)};
             keyRects_[i] = {cx - kKeyHalfWidth, top, cx + kKeyHalfWidth, top + kKeyHeight};
             keys_[i] = MakeMenuSprite("Data/Images/NameLetter" + letter + ".png", keyPositions_[i], true);
         }

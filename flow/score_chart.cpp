@@ -26,6 +26,12 @@ constexpr std::array<ColourStep, 9> kColourSteps = {{
 
 // The chart's base line, its height and its left edge.
 constexpr int kChartHeight = 300;
+// The right edge of the score screen's panel (its frame at x 134, 756 wide),
+// less the width of its rim's shadow.
+constexpr int kScorePanelRight = 886;
+// "CadreHighName.png", and the room kept between it and a point on its right.
+constexpr int kNameFrameWidth = 168;
+constexpr int kNameFrameGap = 4;
 constexpr int kChartLeft = 169;
 constexpr int kSmallPointBase = 441;
 constexpr int kBigPointBase = 433;
@@ -162,7 +168,14 @@ Point ScoreChart::ValueFrame(Point value, Size digits) {
 
 Point ScoreChart::NamePosition(Size name) const {
     const Point point = IsPlayerOnTop() ? PlayerBigPoint() : BestBigPoint();
-    return {point.x + 61, point.y - name.height / 2 + 20};
+    const Point beside = {point.x + 61, point.y - name.height / 2 + 20};
+    // Right of a point near the chart's end the name and its frame would
+    // leave the panel (the best's point of a full curve stands at x 820):
+    // they go to the point's left instead, the frame clear of the point.
+    if (NameFrame(beside, name).x + kNameFrameWidth <= kScorePanelRight) {
+        return beside;
+    }
+    return {point.x - kNameFrameGap - kNameFrameWidth / 2 - name.width / 2, beside.y};
 }
 
 Point ScoreChart::NameFrame(Point name, Size size) {

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <set>
 
+#include "platform/debug_log.h"
 #include "platform/load_failure_log.h"
 #include "platform/regular_file.h"
+#include "platform/soft_limiter.h"
 
 namespace platform {
 namespace {
@@ -52,7 +55,10 @@ struct SdlMixerAudioBackend::Impl {
     std::atomic<std::uint64_t> mixedBytes{0};
     double bytesPerMillisecond = 0.0;
 
-    static void CountMixed(void* self, Uint8*, int length) {
+    // The end of every mix, on the audio thread: the float sum is limited
+    // below full scale, then counted.
+    static void FinishMix(void* self, Uint8* stream, int length) {
+        LimitSamples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
         static_cast<Impl*>(self)->mixedBytes += static_cast<std::uint64_t>(length);
     }
 
@@ -66,12 +72,30 @@ struct SdlMixerAudioBackend::Impl {
     }
 };
 
+namespace {
+
+// A player without a sound device would otherwise meet a silent game and only
+// the sound library's own lines: one line says why, in the log and on stderr.
+void ReportNoSoundDevice(const char* reason) {
+    const std::string line = std::string("Orvane: no sound device could be opened (") + reason +
+                             "); the game runs on without sound and music";
+    std::cerr << line << std::endl;
+    WriteDebugLine(line);
+}
+
+}  // namespace
+
 SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSoundDevice(SDL_GetError());
         return;
     }
     impl_->subsystemStarted = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The mix is summed in float, which SDL does not clip, so that the
+    // limiter sees the true sum; SDL converts to the device's own format.
+    if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        ReportNoSoundDevice(Mix_GetError());
         return;
     }
     impl_->open = true;
@@ -82,7 +106,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : impl_(std::make_unique<Impl>()) {
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         impl_->bytesPerMillisecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0;
     }
-    Mix_SetPostMix(&Impl::CountMixed, impl_.get());
+    Mix_SetPostMix(&Impl::FinishMix, impl_.get());
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {

@@ -231,8 +231,9 @@ void PuzzleScreen::OnMouseMove(unsigned flags, int x, int y) {
     if (tutoPopUp_) {
         return;
     }
-    // Over the help screen the button is hidden: no hover, no sound.
-    if (kMenuButton.rect.Contains(x, y) && !helpScreen_ && resultState_ == ResultState::Playing) {
+    // The help screen does not stop the hover: the button answers the pointer
+    // with its sound, and a click there still goes to the help first.
+    if (kMenuButton.rect.Contains(x, y) && resultState_ == ResultState::Playing) {
         if (!menuHovered_) {
             PlayMenuSound("MouseOver");
         }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/sound_manager.h"
 #include "platform/debug_log.h"
@@ -202,6 +206,103 @@ TEST_F(SoundManagerOnMixer, EachFileThatFailsIsLoggedOnceWithItsReason) {
         EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "logged once";
         EXPECT_GT(log.find('\n', at), at + line.size() + 1) << "with a reason";
     }
+}
+
+// Without a sound device the game runs silent and says so once, in its log
+// and on stderr, and plays, loads and sets volumes without effect.
+TEST(SoundManagerWithoutDevice, SaysOnceInTheLogAndOnStderrThatItRunsSilent) {
+    TempWorkdir workdir;
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = before != nullptr ? before : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_TRUE(platform::OpenDebugLog("Debug.txt"));
+    testing::internal::CaptureStderr();
+    {
+        auto backend = std::make_unique<platform::SdlMixerAudioBackend>();
+        EXPECT_FALSE(backend->IsAvailable());
+        SoundManager sounds;
+        sounds.Init(std::move(backend));
+        WriteToneWav("Short.wav", 60);
+        sounds.Load("Short.wav", "Short", 0);
+        sounds.Play("Short");
+        sounds.Shutdown();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (before != nullptr) {
+        ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    platform::FlushDebugLog();
+    std::ifstream in("Debug.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    platform::CloseDebugLog();
+
+    const std::string line = "Orvane: no sound device could be opened (";
+    for (const std::string* where : {&log, &err}) {
+        const std::size_t at = where->find(line);
+        ASSERT_NE(at, std::string::npos) << *where;
+        EXPECT_EQ(where->find(line, at + 1), std::string::npos) << *where;
+        EXPECT_NE(where->find("runs on without sound", at), std::string::npos) << *where;
+    }
+}
+
+// The game's own music and its loud effects all at once, at full volume,
+// recorded by SDL's disk audio driver: the sum is far over full scale, and
+// what reaches the device never gets there.
+TEST(SoundManagerRecorded, MusicUnderEveryChannelAtFullVolumeNeverReachesFullScale) {
+    TempWorkdir workdir;
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = before != nullptr ? before : "";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", "Recording.raw", 1);
+    {
+        auto backend = std::make_unique<platform::SdlMixerAudioBackend>();
+        platform::SdlMixerAudioBackend* mixer = backend.get();
+        ASSERT_TRUE(mixer->IsAvailable());
+        SoundManager sounds;
+        sounds.Init(std::move(backend));
+        sounds.SetMusicVolume(0);
+        sounds.SetEffectsVolume(0);
+        ASSERT_TRUE(sounds.LoadMusic("Data/Sounds/GameMusic.wav"));
+        const char* loud[8] = {"Bom", "Explosion", "Victory", "Shake", "Failure", "Bell1Low", "Stack", "Goal"};
+        for (int channel = 0; channel < 8; ++channel) {
+            sounds.Load(std::string("Data/Sounds/") + loud[channel] + ".wav", loud[channel], channel);
+            ASSERT_TRUE(sounds.IsLoaded(loud[channel])) << loud[channel];
+        }
+        sounds.PlayMusic();
+        for (const char* name : loud) {
+            sounds.Play(name);
+        }
+        const double start = mixer->GetMixedMilliseconds();
+        for (int i = 0; i < 6000 && mixer->GetMixedMilliseconds() - start < 1500; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        sounds.Shutdown();
+    }
+    if (before != nullptr) {
+        ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    ::unsetenv("SDL_DISKAUDIOFILE");
+
+    // The recording is the device's stream: 32-bit floats, full scale 1.
+    std::ifstream in("Recording.raw", std::ios::binary);
+    std::vector<float> samples;
+    float sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    ASSERT_GT(samples.size(), 44100u * 2u);
+    float peak = 0;
+    for (float s : samples) {
+        peak = std::max(peak, std::fabs(s));
+    }
+    EXPECT_GT(peak, 0.9f) << "the sum was loud";
+    EXPECT_LT(peak, 1.0f);
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ TEST_F(ChoosePlayerScreenTest, TheKeyboardIsLaidOutInRowsOfSix) {
     EXPECT_EQ(choice.GetKeyRect(0).top, 265);
     EXPECT_EQ(choice.GetKeyRect(0).right, 311);
     EXPECT_EQ(choice.GetKeyRect(0).bottom, 330);
-    EXPECT_EQ(choice.GetKeyPosition(0), (Point{243, 265}));
+    // A short letter stands 10 px below a tall one's top, so that the row
+    // shares one baseline: a, then b of the same row.
+    EXPECT_EQ(choice.GetKeyPosition(0), (Point{243, 275}));
+    EXPECT_EQ(choice.GetKeyPosition(1), (Point{343, 265}));
     EXPECT_EQ(ImageOf(choice.GetKey(0)), "Data/Images/NameLettera.png");
     EXPECT_EQ(choice.GetKeyRect(25).left, 313);
     EXPECT_EQ(choice.GetKeyRect(25).top, 533);

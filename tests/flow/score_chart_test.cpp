@@ -69,8 +69,12 @@ TEST(ScoreChart, SixPuzzleLevelsBelowTheReference) {
     const Point there = chart.ValueAtPlayerLevel(labels, {40, 18});
     EXPECT_EQ(there, (Point{257, 350}));
     EXPECT_EQ(ScoreChart::ValueFrame(there, {40, 18}), (Point{178, 325}));
-    EXPECT_EQ(chart.NamePosition({50, 15}), (Point{881, 146}));
-    EXPECT_EQ(ScoreChart::NameFrame({881, 146}, {50, 15}), (Point{822, 135}));
+    // Right of the best's point at the chart's end the name would leave the
+    // panel (its frame would reach x 990): it stands left of the point, its
+    // frame ending 4 px before it.
+    EXPECT_EQ(chart.BestBigPoint().x, 820);
+    EXPECT_EQ(chart.NamePosition({50, 15}), (Point{707, 146}));
+    EXPECT_EQ(ScoreChart::NameFrame({707, 146}, {50, 15}), (Point{648, 135}));
     EXPECT_EQ(chart.ShownPlayerValue(), 6000);
     EXPECT_EQ(chart.ShownBestValue(), 36016);
 
@@ -123,7 +127,8 @@ TEST(ScoreChart, ARecordOfThePlayersOwnIsShownBesideThePlayersPoint) {
         EXPECT_FALSE(chart.ShowsValueAtPlayerLevel());
         const Point big = chart.PlayerBigPoint();
         EXPECT_EQ(big, (Point{ScoreChart::PointX(np - 1) - 20, 133}));
-        EXPECT_EQ(chart.NamePosition({40, 20}), (Point{big.x + 61, big.y + 10}));
+        // At the chart's end the name goes left of the point, inside the panel.
+        EXPECT_EQ(chart.NamePosition({40, 20}), (Point{big.x - 4 - 84 - 20, big.y + 10}));
         EXPECT_EQ(chart.DescribeLevelLine().verdictImage,
                   np == 36 ? "Data/Images/NewHighScore.png" : "Data/Images/BestScoreInfinite.png");
     }

@@ -134,10 +134,10 @@ TEST_F(ScoreScreenHubTest, OfTwoPlayersTiedOverThirtySixLevelsTheFirstInTheRoste
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Open()->GetChart().LastBestValue(), 39600);
     EXPECT_FALSE(Open()->IsPlayerOnTop());
-    // The record holder's name stands beside the best curve's big point.
+    // The record holder's name stands beside the best curve's big point, on
+    // its left at the chart's end, where the panel has room.
     EXPECT_EQ(Open()->GetName().Sprites().size(), 3u);
-    EXPECT_EQ(g_Renderer->GetSprite(Open()->GetName().Sprites().front()).x,
-              Open()->GetChart().BestBigPoint().x + 61);
+    EXPECT_LT(g_Renderer->GetSprite(Open()->GetName().Sprites().back()).x, Open()->GetChart().BestBigPoint().x);
 }
 
 TEST_F(ScoreScreenHubTest, TheCurrentPlayersOwnRecordComesAsZeros) {

@@ -191,9 +191,10 @@ TEST_F(ScoreScreenTest, APlayerWhoHoldsTheRecordSeesOnlyTheirOwnCurveAndName) {
         EXPECT_EQ(ImagesOf(screen->GetName()), (std::vector<std::string>{"Data/Images/NameLettera.png",
                                                                         "Data/Images/NameLettern.png",
                                                                         "Data/Images/NameLettern.png"}));
-        // Beside the player's big point, 61 pixels right of its left edge.
+        // Beside the player's big point: at the chart's end, on its left,
+        // where the panel has room.
         const Point big = screen->GetChart().PlayerBigPoint();
-        EXPECT_EQ(PositionOf(screen->GetName().Sprites().front()).x, big.x + 61);
+        EXPECT_LT(PositionOf(screen->GetName().Sprites().back()).x, big.x);
         EXPECT_FLOAT_EQ(Sprite(screen->GetName().Sprites().front()).scaleX, 0.5f);
         TicksUntil(*screen, Presentation::PlayerCurve);
         // The name comes at once, without waiting for a best curve.

@@ -69,6 +69,12 @@ TEST_F(PuzzleScreenTest, LevelZeroWaitsForItsHelpScreenThenBuildsOnTheNextUpdate
     Ticks(50);
     EXPECT_EQ(screen->GetBoard(), nullptr);
     EXPECT_EQ(screen->GetIntroState(), PuzzleScreen::IntroState::NotStarted);
+    // The menu button answers the pointer while the first help is open.
+    TakeSounds();
+    screen->OnMouseMove(0, 100, 720);
+    EXPECT_TRUE(screen->IsMenuHovered());
+    EXPECT_TRUE(Has(TakeSounds(), "Data/Sounds/MouseOver.wav"));
+    screen->OnMouseMove(0, 700, 500);
 
     Click({700, 500});
     EXPECT_TRUE(screen->GetPendingCommand().empty());  // the word is the help's
@@ -166,11 +172,16 @@ TEST_F(PuzzleScreenTest, AnOpenHelpScreenTakesTheClicksAndTheGameHearsNoKeys) {
 
     screen->OnKeyUp(27, 1, 0);
     EXPECT_EQ(screen->GetPendingCommand(), "");
-    // The menu button is not hovered through the help.
+    // The menu button still answers the pointer through the help.
+    TakeSounds();
     screen->OnMouseMove(0, 40, 710);
-    EXPECT_FALSE(screen->IsMenuHovered());
+    EXPECT_TRUE(screen->IsMenuHovered());
+    EXPECT_TRUE(Has(TakeSounds(), "Data/Sounds/MouseOver.wav"));
     Ticks(30);
     EXPECT_EQ(screen->GetWaitingTile()->GetPosition(), before);
+    // A click there, hovered or not, goes to the help alone.
+    screen->OnLButtonUp(0, 40, 710);
+    EXPECT_EQ(screen->GetPendingCommand(), "");
     screen->OnLButtonUp(0, cell.x + 5, cell.y + 5);
     EXPECT_EQ(screen->GetQueuedOrderCount(), 0);
     EXPECT_EQ(screen->GetHelpScreen()->GetPendingCommand(), "Play");

@@ -68,10 +68,12 @@ xvfb_wait_for_window 300
 
 
 # A first start: name entry, showing the empty entry "new", no OK button.
+# The short letters a and z stand 10 px below their rows' tops, on the
+# baseline of the tall ones.
 park_mouse
 expect_picture choose_player 30 nothing \
     "ChoosePlayer.png 179 82" "EditBox.png 345 147" \
-    "NameLettera.png 243 265" "NameLetterz.png 344 533" \
+    "NameLettera.png 243 275" "NameLetterz.png 344 543" "NameLetterb.png 343 265" \
     "NameLetterSpace.png 453 536" "NameLetterDelete.png 638 528" \
     "NameLettern.png 445 172" "NameLetterw.png 521 172" \
     "!ButtonOK.png 467 617"

@@ -6,7 +6,9 @@
 # the level checked (the frame, the Menu button, tiles on the board), a
 # click on a tile, Escape for the pop-up menu (screenshot checked) and its
 # Resume item, which closes it. Ends with SIGTERM, which must leave with exit
-# code 0. The screenshots are kept under the build folder.
+# code 0. The screenshots are kept under the build folder. The sound of the
+# whole run is recorded by SDL's disk audio driver: the game's music under its
+# effects never reaches full scale.
 set -euo pipefail
 
 game="$(realpath "${1:?usage: puzzle_window_run.sh path/to/orvane [screenshot folder]}")"
@@ -23,6 +25,8 @@ window_run_require
 screenshot_geometry 1024x768
 xvfb_session_start 1024x768
 
+recording="$workdir/sound.raw"
+window_run_audio="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$recording"
 window_run_start_game
 
 # A first start: the player "ann", typed on the panel's keyboard.
@@ -98,8 +102,26 @@ park_mouse
 expect_picture resumed 30 nothing "!PopUp_ResumeGame.png 516 279" "ButtonMenu.png 30 700" "${frame_check[@]}"
 rm -f "$shots/current.png"
 
+# A while of play for the recording: clicks turn tiles, some are captured.
+for round in 1 2 3; do
+    for cell in "516 268" "548 300" "580 332" "612 364" "644 396" "484 300"; do
+        read -r x y <<<"$cell"
+        click "$x" "$y"
+        sleep 0.4
+    done
+done
+
 kill -TERM "$game_pid"
 xvfb_wait_for_game_exit 300 SIGTERM
 [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+
+# The recording holds the device's 32-bit float samples, full scale 1.
+read -r samples peak full <<<"$(od -A n -t f4 -v "$recording" |
+    awk '{ for (i = 1; i <= NF; ++i) { v = $i < 0 ? -$i : $i; if (v > peak) peak = v; if (v >= 1) ++full; ++n } }
+         END { printf "%d %.4f %d\n", n, peak, full }')"
+[ "$samples" -gt $((44100 * 2 * 5)) ] || fail "the sound recording holds only $samples samples"
+awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }' || fail "the sound recording is silent (peak $peak)"
+[ "$full" -eq 0 ] || fail "$full samples of the recorded sound reach full scale (peak $peak)"
+echo "  sound: $((samples / 88200)) s recorded, peak $peak of full scale"
 
 echo "Puzzle window run passed: the level, a turn, the pop-up menu and back, in $shots"

@@ -173,9 +173,12 @@ window_run_require() {
 }
 # The game started in the session's folder with the generated Data linked
 # there, up to its window (a loaded machine may take a while).
+# The game's sound goes to SDL's dummy driver, or where window_run_audio says
+# (the variables of another driver, such as the disk driver's recording).
 window_run_start_game() {
     ln -s "$data" "$workdir/Data"
-    (cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
+    local audio=(${window_run_audio:-SDL_AUDIODRIVER=dummy})
+    (cd "$workdir" && exec env DISPLAY="$display" "${audio[@]}" "$game" 2>"$workdir/stderr.txt") &
     game_pid=$!
     xvfb_wait_for_window 300
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "palette.h"
 
@@ -35,7 +36,13 @@ class Canvas {
   // loads a texture, so such pixels are lifted to (1,1,1) first.
   void SavePng(const std::string& file);
 
+  // Where words were drawn, in the image's pixels (ink, rim and all): the
+  // layout test looks at these, not at the panel round them.
+  void NoteWords(Box box) { words_.push_back(box); }
+  const std::vector<Box>& Words() const { return words_; }
+
  private:
+  std::vector<Box> words_;
   int width_, height_;
   cairo_surface_t* surface_;
   cairo_t* cr_;

@@ -16,9 +16,11 @@ namespace art {
 namespace {
 
 // The menu title, by file number: the files read 2, 1, 3, 4, 5, 7, 6, 8 from
-// left to right, so "SPECTRUM" is spelt P S E C T U R M in file order.
-constexpr char kTitleByFile[10] = " PSECTURM";
-// Each letter in its spectrum colour, by reading position S P E C T R U M.
+// left to right. The word has eight places and the game's name six letters,
+// so "ORVANE" stands between two diamonds: O, diamond, R, V, A, E, N, diamond
+// in file order.
+constexpr const char* kTitleByFile[9] = {"", "O", "\u25C6", "R", "V", "A", "E", "N", "\u25C6"};
+// Each letter in its spectrum colour, by reading position.
 Rgb TitleColour(int file) {
   static constexpr int kReadingPosition[9] = {0, 1, 0, 2, 3, 4, 6, 5, 7};
   static constexpr Rgb kColours[8] = {FromBytes(250, 50, 40),  FromBytes(255, 140, 20), FromBytes(255, 220, 30),
@@ -83,7 +85,7 @@ void PaintTintableDigit(Canvas& canvas, const std::string& digit) {
 
 // The menu places the letters at fixed, uneven points; each glyph is centred
 // at its own x in its image so that the word reads with a near-even 72 px
-// pitch (P, E and M sit a few pixels right to have room at their left).
+// pitch.
 constexpr double kTitleCentre[9] = {0, 37, 64, 41, 58, 53, 92, 65, 51};
 
 // A title letter's box, centred on its glyph's x in its image.
@@ -107,7 +109,7 @@ TextStyle LetterStyle(double size, Rgb bottom, Rgb outline) {
 
 void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
   cairo_t* cr = canvas.Cr();
-  const std::string letter(1, kTitleByFile[file]);
+  const std::string letter(kTitleByFile[file]);
   const Rgb colour = TitleColour(file);
   TextStyle fit;
   fit.size = 104;
@@ -117,7 +119,7 @@ void PaintTitleLetter(Canvas& canvas, int file, const std::string& variant) {
   std::vector<std::pair<std::string, Box>> letters;
   for (int other = 1; other <= 8; ++other)
     if (const AssetRow* row = FindAsset("Title" + std::to_string(other) + "_2D"))
-      letters.emplace_back(std::string(1, kTitleByFile[other]), TitleBox(other, row->width, row->height));
+      letters.emplace_back(kTitleByFile[other], TitleBox(other, row->width, row->height));
   fit.size = SharedSize(canvas, letters, fit);
   const Box box = TitleBox(file, canvas.Width(), canvas.Height());
   auto path = [&](cairo_t* c) { WordsPath(canvas, c, letter, box, fit); };
@@ -239,17 +241,17 @@ bool PaintGlyphs(const AssetRow& row, Canvas& canvas) {
     return true;
   }
   if (StartsWith(n, "NameLetter") && n.size() == 11) {  // names and keys: ice-blue small letters
-    // Letters without a descender share one size and stand on the image's
-    // bottom edge, which the game lines up; g j p q y have no room below and
-    // are fitted on their own.
-    static constexpr const char* kStanding = "abcdefhiklmnorstuvwxz";
+    // All 26 letters share one size and one baseline. The game stands a
+    // tall letter (an image 40 or more high) 10 px higher than a short one,
+    // so the line lies at y 30 or 40 of the image, raised by the depth of
+    // the descenders: g j p q y are as big as the others and a row of keys
+    // or a name reads along one line.
     TextStyle style = LetterStyle(60, FromBytes(190, 225, 255), FromBytes(20, 40, 120));
-    const char letter = n[10];
-    if (std::string(kStanding).find(letter) != std::string::npos) {
-      style.size = SharedSize(canvas, GlyphBoxes(kStanding, "NameLetter", box), style);
-      style.valign = 2;
-    }
-    DrawWords(canvas, n.substr(10), box, style);
+    style.size = SharedSize(canvas, GlyphBoxes("abcdefghijklmnopqrstuvwxyz", "NameLetter", box), style);
+    style.valign = 3;
+    style.baselineRaise = std::ceil(DescenderDepth(canvas, "gjpqy", style));
+    const double line = canvas.Height() >= 40 ? 40 : 30;
+    DrawWords(canvas, n.substr(10), {0, 0, box.w, line}, style);
     return true;
   }
   if (n == "NameLetterSpace" || n == "NameLetterDelete") {

@@ -275,10 +275,12 @@ bool PaintHud(const AssetRow& row, Canvas& canvas) {
   if (n == "TableauDeChasse") {
     PanelLook look{FromBytes(130, 90, 60), FromBytes(80, 50, 30), FromBytes(50, 28, 14), 18, 4, 0.25, 0.5};
     GlossyPanel(canvas, box.Inset(3), look);
-    DrawWords(canvas, row.words, {10, 14, w - 20, 50}, TitleStyle(32));
+    // The objective counter stands over the board's top: the title goes at
+    // the bottom, below the slots.
+    DrawWords(canvas, row.words, {10, h - 52, w - 20, 42}, TitleStyle(32));
     for (int i = 0; i < 6; ++i) {
       const double cx = 44 + 80 * (i % 2), cy = 90 + 55 * i;
-      if (cy + 30 > h) break;
+      if (cy + 30 > h - 56) break;
       cairo_arc(cr, cx, cy, 30, 0, 2 * M_PI);
       FillWith(cr, VerticalGradient(cy - 30, cy + 30, FromBytes(50, 30, 16), FromBytes(110, 76, 50), 0.8));
       cairo_arc(cr, cx, cy, 30, 0, 2 * M_PI);
@@ -482,7 +484,20 @@ bool PaintHud(const AssetRow& row, Canvas& canvas) {
   }
   if (n == "CadreHighName" || n == "CadreYourValue" || n == "CadreHighValue") {
     const Rgb c = n == "CadreYourValue" ? FromBytes(60, 200, 80) : (n == "CadreHighValue" ? FromBytes(240, 70, 60) : kGold);
-    FrameRing(canvas, box.Inset(2), 6, 12, c);
+    if (n == "CadreHighName") {
+      FrameRing(canvas, box.Inset(2), 6, 12, c);
+      return true;
+    }
+    // The value's frame is placed by its image's centre on the digits, whose
+    // label lies 10 px above or 4 px below them: a slim ring round the
+    // digits alone, in the middle of the image.
+    const Box ring = {w / 2 - 27, h / 2 - 12, 54, 24};
+    // A dark plate under the small digits, so that they read on the chart's
+    // grid and curves.
+    RoundedRect(cr, ring.Inset(2), 6);
+    SetColour(cr, FromBytes(10, 12, 40), 0.6);
+    cairo_fill(cr);
+    FrameRing(canvas, ring, 2, 8, c);
     return true;
   }
   if (n == "ArrowUp" || n == "ArrowDown") {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
   std::mutex logLock;
+  // Each image's word boxes, one line per image with words, in table order.
+  std::vector<std::string> wordLines(rows.size());
   auto worker = [&] {
     for (;;) {
       const size_t k = next++;
@@ -105,6 +108,11 @@ int main(int argc, char** argv) {
           art::Canvas canvas(row.width, row.height);
           art::PaintImage(row, canvas);
           canvas.SavePng(file);
+          for (const art::Box& b : canvas.Words()) {
+            char box[96];
+            std::snprintf(box, sizeof box, "\t%d %d %d %d", int(b.x), int(b.y), int(b.w + 0.999), int(b.h + 0.999));
+            wordLines[order[k]] += box;
+          }
           if (!options.sheet.empty()) sheet.SetCell(order[k], row.name, row.width, row.height, canvas.Surface());
         } else if (!art::SynthesiseSound(row, file)) {
           ++failures;
@@ -120,6 +128,13 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < options.jobs; ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   if (!options.sheet.empty()) sheet.Write(options.sheet, options.pages, 36);
+  // For the layout test: where each picture's words lie (path, then boxes
+  // as x y width height).
+  if (options.only.empty()) {
+    std::ofstream boxes(options.out + "/ArtWordBoxes.tsv");
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (!wordLines[i].empty()) boxes << rows[i].path << wordLines[i] << "\n";
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("art: %zu files in %.2f s on %u threads%s\n", rows.size(), seconds, options.jobs,
               failures ? " (with failures)" : "");

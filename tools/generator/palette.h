@@ -12,10 +12,15 @@ struct Rgb {
 
 constexpr Rgb FromBytes(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
 
-// Digit 0 is the blank (white) side; 1..7 the side colours.
+// Digit 0 is the blank (white) side; 1..7 the side colours: red, yellow,
+// green, blue, magenta, cyan, dark green. The game's tints keep the pure
+// values; the sides are drawn in these, chosen so that every two of them stay
+// apart by lightness as well as hue, also to players who tell red from green
+// poorly (yellow is golden and light, green mid, dark green deep, blue navy
+// below a light magenta).
 constexpr std::array<Rgb, 8> kPalette = {
-    FromBytes(236, 238, 244), FromBytes(255, 52, 38),  FromBytes(255, 250, 38), FromBytes(38, 255, 52),
-    FromBytes(48, 35, 230),   FromBytes(255, 38, 223), FromBytes(39, 241, 255), FromBytes(40, 147, 0)};
+    FromBytes(236, 238, 244), FromBytes(221, 44, 58), FromBytes(252, 220, 8), FromBytes(61, 209, 97),
+    FromBytes(4, 7, 156),     FromBytes(230, 5, 249), FromBytes(35, 212, 230), FromBytes(17, 83, 1)};
 
 // InfraRed, Red, Orange, Yellow, Green, Blue, Indigo, Violet, UltraViolet.
 constexpr std::array<Rgb, 9> kSpectrum = {

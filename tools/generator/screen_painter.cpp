@@ -16,11 +16,15 @@ namespace art {
 namespace {
 
 // Opaque page: a dark margin and a rounded gradient panel with a gold rim.
-void HelpPage(Canvas& canvas) {
+// A help page fills its quarter of the screen; the pop-up's panel stands
+// alone over the game, so its corners stay clear.
+void HelpPage(Canvas& canvas, bool squareCorners) {
   cairo_t* cr = canvas.Cr();
   const Box b = canvas.Bounds();
-  cairo_rectangle(cr, 0, 0, b.w, b.h);
-  FillWith(cr, VerticalGradient(0, b.h, FromBytes(24, 26, 80), FromBytes(14, 16, 52)));
+  if (squareCorners) {
+    cairo_rectangle(cr, 0, 0, b.w, b.h);
+    FillWith(cr, VerticalGradient(0, b.h, FromBytes(24, 26, 80), FromBytes(14, 16, 52)));
+  }
   const Box panel = b.Inset(6);
   RoundedRect(cr, panel, 22);
   FillWith(cr, Gradient3(0, panel.y, 0, panel.y + panel.h, FromBytes(86, 130, 230), FromBytes(52, 84, 190),
@@ -390,7 +394,8 @@ bool PaintScreens(const AssetRow& row, Canvas& canvas) {
   const std::string& n = row.name;
   if (n == "FondMaster") MenuBackground(canvas);
   else if (n == "FondEllipse") Ellipse(canvas);
-  else if (n == "FondHelp" || n == "FondHelpTall" || n == "FondHelpWide" || n == "PopUp_Fond") HelpPage(canvas);
+  else if (n == "FondHelp" || n == "FondHelpTall" || n == "FondHelpWide") HelpPage(canvas, true);
+  else if (n == "PopUp_Fond") HelpPage(canvas, false);
   else if (n == "FondScore") ScoreChart(canvas);
   else if (n == "CadreJeuPuzzle") BoardFrame(canvas);
   else if (n == "CadreJeuW5" || n == "CadreJeuW7") WellFrame(canvas, 36);

@@ -71,6 +71,12 @@ void Fit(Fitted& f, cairo_t* cr, const std::string& text, Box box, const TextSty
   if (style.valign == 2) f.y = box.y + box.h - style.outlineWidth - sy - ink.height;
   f.ox = f.x - ink.x;
   f.oy = f.y - ink.y;
+  if (style.valign == 3) {
+    // Glyphs of a family stand on one line, whatever their own ink.
+    const double baseline = pango_layout_get_baseline(f.l.layout) / double(PANGO_SCALE);
+    f.oy = box.y + box.h - style.outlineWidth - sy - style.baselineRaise - baseline;
+    f.y = f.oy + ink.y;
+  }
 }
 
 }  // namespace
@@ -104,6 +110,17 @@ double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, 
   return f.size;
 }
 
+double DescenderDepth(Canvas& canvas, const std::string& glyphs, const TextStyle& style) {
+  double depth = 0;
+  for (char c : glyphs) {
+    Layout l;
+    Build(l, canvas.Cr(), std::string(1, c), style, style.size, 1000);
+    const double baseline = pango_layout_get_baseline(l.layout) / double(PANGO_SCALE);
+    depth = std::max(depth, l.ink.y + l.ink.height - baseline);
+  }
+  return depth;
+}
+
 double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>& texts, TextStyle style) {
   Fitted f;
   for (const auto& [text, box] : texts) {
@@ -111,6 +128,19 @@ double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>
     style.size = f.size;  // each fit starts from the size the others allow
   }
   return style.size;
+}
+
+// The words' box as it lands in the image, through any transform in force.
+static void NoteWordsBox(Canvas& canvas, cairo_t* cr, Box box) {
+  double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+  for (const auto& [x0, y0] : {std::pair{box.x, box.y}, {box.x + box.w, box.y}, {box.x, box.y + box.h},
+                               {box.x + box.w, box.y + box.h}}) {
+    double x = x0, y = y0;
+    cairo_user_to_device(cr, &x, &y);
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  canvas.NoteWords({minX, minY, maxX - minX, maxY - minY});
 }
 
 double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextStyle& style) {
@@ -141,6 +171,7 @@ double DrawWords(Canvas& canvas, const std::string& text, Box box, const TextSty
     SetColour(cr, style.outline);
     cairo_stroke(cr);
   }
+  NoteWordsBox(canvas, cr, {f.x - ow, f.y - ow, f.l.ink.width + 2 * ow, f.l.ink.height + 2 * ow});
   path(cr);
   FillWith(cr, VerticalGradient(f.y, f.y + f.l.ink.height, style.top, style.bottom), true);
   if (style.gloss > 0) {

@@ -22,7 +22,8 @@ struct TextStyle {
   bool wrap = false;            // break lines at the box width
   double lineSpacing = 0.95;    // multiple of the font's line height
   int align = 1;                // 0 left, 1 centre, 2 right
-  int valign = 1;               // 0 top, 1 middle, 2 bottom
+  int valign = 1;               // 0 top, 1 middle, 2 bottom, 3 baseline (see baselineRaise)
+  double baselineRaise = 0;     // valign 3: the baseline this far above the box's bottom edge
   bool regularWeight = false;   // bold unless asked
   double gloss = 0.0;           // white highlight over the upper half of the ink
 };
@@ -37,6 +38,10 @@ double WordsPath(Canvas& canvas, cairo_t* cr, const std::string& text, Box box, 
 // The largest size (at most style.size) at which every pair of words and box
 // fits: a family of images drawn at it shares one size.
 double SharedSize(Canvas& canvas, const std::vector<std::pair<std::string, Box>>& texts, TextStyle style);
+
+// How far the deepest of the glyphs reaches below the baseline at the
+// style's size, in pixels.
+double DescenderDepth(Canvas& canvas, const std::string& glyphs, const TextStyle& style);
 
 // Style presets.
 TextStyle TitleStyle(double size);                 // white-gold words for titles and banners

@@ -238,6 +238,17 @@ bool PaintPlainWords(const AssetRow& row, Canvas& canvas) {
     s.wrap = true;
     s.valign = 0;
   }
+  if (row.name == "YourScore" || row.name == "HighScore") {
+    // The label's value is centred on the image's middle and the best's label
+    // stands at the chart's right end: two short lines, narrow enough to
+    // keep inside the panel.
+    s.size = 22;
+    s.wrap = true;
+    s.lineSpacing = 0.85;
+    const std::string two = row.words.substr(0, row.words.find(' ')) + "\n" + row.words.substr(row.words.find(' ') + 1);
+    DrawWords(canvas, two, {b.w / 2 - 46, 1, 92, b.h - 2}, s);
+    return true;
+  }
   if (row.name == "HelpPuzzleTCQ13Text" || row.name == "HelpMonstersTCQ13Text") {
     // The pulsing game title is drawn over the top of this text: leave room.
     DrawWords(canvas, row.words, {8, 120, b.w - 16, b.h - 130}, s);
