@@ -181,11 +181,11 @@ void BlocksScreen::UpdateDefeat() {
             waitingTile_->BringToFront();
             waitingTile_->QueueEffect(std::make_unique<Throb>(0, 100, 10), true);
         }
-        if (heldTile_ != nullptr && heldTile_ != waitingTile_.get()) {
-            heldTile_->FinishEffects();
-            heldTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+        if (hold_.tile != nullptr && hold_.tile != waitingTile_.get()) {
+            hold_.tile->FinishEffects();
+            hold_.tile->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
         }
-        for (TileGroup* group : {waitingMonster_.get(), liftedMonster_.get()}) {
+        for (TileGroup* group : {waitingMonster_.get(), hold_.liftedMonster.get()}) {
             if (group == nullptr) continue;
             group->DetachAnimation();
             group->SetAnimation(std::make_unique<PieceFadeOut>(0, 50));

@@ -48,6 +48,12 @@ bool IsRunning(const SpriteGroup* group) {
     return group != nullptr && group->IsEffectRunning();
 }
 
+// The defeat's states come after the victory's: from the first of them on
+// the level is lost and the progress bar no longer judges a win.
+bool IsInDefeat(PuzzleScreen::ResultState state) {
+    return state >= PuzzleScreen::ResultState::AwaitBoardForDefeat;
+}
+
 }  // namespace
 
 void PuzzleScreen::Update() {
@@ -119,14 +125,14 @@ void PuzzleScreen::Update() {
         scorePanel_->Update();
     }
     frame_.TickEffect();
-    if (resultState_ < ResultState::AwaitBoardForDefeat) {
+    if (!IsInDefeat(resultState_)) {
         UpdateProgressAndWin();
     }
     UpdateMenuHighlight();
     if (CGrid* board = GetBoard()) {
         board->Update();
     }
-    if (resultState_ >= ResultState::AwaitBoardForDefeat && waitingTile_) {
+    if (IsInDefeat(resultState_) && waitingTile_) {
         waitingTile_->Update();
         if (!waitingTile_->IsAnimating()) {
             waitingTile_->FinishEffects();
