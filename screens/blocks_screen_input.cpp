@@ -6,9 +6,11 @@
 #include "board/piece_quarter_turn_left.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
+#include "engine/command_words.h"
 #include "engine/effects/fade_out.h"
 #include "engine/effects/quarter_turn_left.h"
 #include "engine/renderer.h"
+#include "platform/virtual_keys.h"
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
 #include "screens/tuto_pop_up.h"
@@ -17,7 +19,6 @@ using namespace blocks_layout;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 // A monster is dragged once the pointer is more than a cell from the press.
 constexpr int kMonsterDragDistanceSquared = 64 * 64;
 
@@ -276,7 +277,7 @@ void BlocksScreen::OnLButtonUp(unsigned flags, int x, int y) {
     }
     if (menuHover_) {
         Play("Clic");
-        SetCommand("Menu");
+        SetCommand(command::kMenu);
         return;
     }
     if (hold_.tile != nullptr) {
@@ -379,7 +380,7 @@ void BlocksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
         tutoPopUp_->OnKeyUp(key, repeatCount, flags);
         return;
     }
-    if (key == kEscape && !helpScreen_) SetCommand("Menu");
+    if (key == platform::vk::kEscape && !helpScreen_) SetCommand(command::kMenu);
 }
 
 void BlocksScreen::OnKeyDown(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}

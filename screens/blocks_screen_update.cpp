@@ -11,6 +11,7 @@
 #include "board/tile_base.h"
 #include "board/tile_group.h"
 #include "board/tile_tray.h"
+#include "engine/command_words.h"
 #include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/eased_move_and_scale.h"
@@ -103,7 +104,7 @@ bool BlocksScreen::UpdateHelpAndTutorial() {
     }
     if (helpScreen_) {
         helpScreen_->Update();
-        if (helpScreen_->TakeCommand() == "Play") {
+        if (helpScreen_->TakeCommand() == command::kPlay) {
             helpScreen_.reset();
             if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
         }

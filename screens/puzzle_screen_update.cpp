@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/gem.h"
+#include "engine/command_words.h"
 #include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/fade_in.h"
@@ -156,7 +157,7 @@ void PuzzleScreen::Update() {
 
 void PuzzleScreen::UpdateHelpScreen() {
     helpScreen_->Update();
-    if (helpScreen_->TakeCommand() == "Play") {
+    if (helpScreen_->TakeCommand() == command::kPlay) {
         helpScreen_.reset();
         if (introState_ == IntroState::NotStarted) {
             introState_ = IntroState::StartRequested;
@@ -337,7 +338,7 @@ void PuzzleScreen::UpdateVictory() {
         resultState_ = ResultState::AwaitWinFadeOut;
     }
     if (resultState_ == ResultState::AwaitWinFadeOut && !winPicture_.IsEffectRunning()) {
-        SetCommand("GameWon");
+        SetCommand(command::kGameWon);
         resultState_ = ResultState::Won;
     }
 }
@@ -385,7 +386,7 @@ void PuzzleScreen::UpdateDefeat() {
         if (!IsTimed()) {
             if (!gameOver_.IsEffectRunning()) {
                 // Left again on every tick until the hub acts on it.
-                SetCommand("GameLost");
+                SetCommand(command::kGameLost);
             }
         } else if (!gameOver_.IsEffectRunning() && !IsRunning(chronoGroup_.get()) && !IsRunning(handGroup_.get())) {
             if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
@@ -395,7 +396,7 @@ void PuzzleScreen::UpdateDefeat() {
     }
     if (resultState_ == ResultState::AwaitClockFadeOut && !IsRunning(chronoGroup_.get()) &&
         !IsRunning(handGroup_.get()) && !gameOver_.IsEffectRunning()) {
-        SetCommand("GameLost");
+        SetCommand(command::kGameLost);
     }
 }
 
