@@ -253,8 +253,9 @@ private:
     std::unique_ptr<TileGroup> waitingMonster_;
     HitRect waitingSpot_;
     HitRect monsterBox_;
-    // The waiting tile is a black tile travelling to a cell by itself; it is
-    // put down when its move ends. Not a hold: no one has it in hand.
+    // True while the waiting tile is a black tile travelling to a cell by
+    // itself, to be put down when its move ends; no one has it in hand, so
+    // it is no part of the hold.
     bool dropPending_ = false;
     std::unique_ptr<TileBase> discardedTile_;
     Hold hold_;
