@@ -15,6 +15,7 @@
 #include "board/grid.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
+#include "engine/command_words.h"
 #include "engine/frame_counter.h"
 #include "engine/palette.h"
 #include "engine/renderer.h"
@@ -211,7 +212,7 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state) {
                              run.monsterTilesLost, run.ticksSinceLastChange, run.ticksWithBadFit,
                              run.ticksWithMonsterWaiting, run.ticksWithTileWaiting);
                 if (run.monsterTilesLost > 0) state.SkipWithError("a monster tile was lost");
-                if (run.word == "GameWon") {
+                if (run.word == command::kGameWon) {
                     ++wins;
                     ticks.push_back(run.ticks);
                 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/command_words.h"
 #include "engine/frame_counter.h"
 #include "flow/game.h"
 #include "tests/support/headless_engine.h"
@@ -39,7 +40,7 @@ void PlayEveryLevel(benchmark::State& state, PlayerMode mode) {
             const PuzzleHubRun run = PlayPuzzleLevelThroughHub(*game, mode, kTickLimit);
             std::fprintf(stderr, "%s level %2d: %-8s %6d ticks, score %d\n", name, level,
                          run.word.empty() ? "unfinished" : run.word.c_str(), run.ticks, run.screenScore);
-            if (run.word == "GameWon") {
+            if (run.word == command::kGameWon) {
                 ++wins;
                 winTicks.push_back(run.ticks);
             }

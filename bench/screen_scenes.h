@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/square_grid.h"
+#include "engine/command_words.h"
 #include "engine/screen.h"
 #include "flow/choose_player_screen.h"
 #include "flow/game.h"
@@ -66,7 +68,7 @@ inline bool IsScreen(const Game& game, std::string_view name) {
 }
 
 // Leaves a word for the hub on the main menu once it takes clicks.
-inline bool SayOnMenu(Game& game, const std::string& word) {
+inline bool SayOnMenu(Game& game, std::string_view word) {
     if (!WaitForMenu(game)) return false;
     game.GetCurrentScreen()->SetCommand(word);
     game.Update();
@@ -155,7 +157,8 @@ inline Scene Monsters(const std::string& name, PlayerMode mode, int level) {
                             [&game](int x, int y) { game.OnMouseMove(0, x, y); },
                             [&game](int x, int y) { game.OnLButtonDown(0, x, y); },
                             [&game](int x, int y) { game.OnLButtonUp(0, x, y); }});
-                        if (!SayOnMenu(game, timed ? "PlayTimedMonsters" : "PlayMonsters")) return false;
+                        const std::string_view play = timed ? command::kPlayTimedMonsters : command::kPlayMonsters;
+                        if (!SayOnMenu(game, play)) return false;
                         for (int i = 0; i < 1000 && dynamic_cast<BlocksScreen*>(game.GetCurrentScreen()) == nullptr; ++i)
                             game.Update();
                         return dynamic_cast<BlocksScreen*>(game.GetCurrentScreen()) != nullptr;
@@ -173,7 +176,9 @@ inline Scene Monsters(const std::string& name, PlayerMode mode, int level) {
 inline Scene ScoreScreen() {
     return {"score screen", 500, 16, [] { WritePuzzleRoster(PlayerMode::TimedPuzzle, 10); }, [] {
                 return ScenePlay{
-                    [](Game& game) { return SayOnMenu(game, "ScorePuzzle") && game.GetScoreScreen() != nullptr; },
+                    [](Game& game) {
+                        return SayOnMenu(game, command::kScorePuzzle) && game.GetScoreScreen() != nullptr;
+                    },
                     [](const Game& game) { return game.GetScoreScreen() != nullptr; },
                     [](Game& game, int tick) { Sweep(game, tick); }};
             }};

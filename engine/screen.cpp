@@ -1,5 +1,6 @@
 #include "engine/screen.h"
 
+#include "engine/command_words.h"
 #include "engine/renderer.h"
 #include "platform/debug_log.h"
 #include "platform/render_backend.h"
@@ -10,7 +11,7 @@ constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 
 bool IsResult(const std::string& word) {
-    return word == "GameWon" || word == "GameLost";
+    return word == command::kGameWon || word == command::kGameLost;
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ std::string Screen::TakeCommand() {
     return word;
 }
 
-void Screen::SetCommand(const std::string& word) {
+void Screen::SetCommand(std::string_view word) {
     if (IsResult(pendingCommand_)) {
         return;
     }

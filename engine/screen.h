@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "board/grid.h"
 #include "engine/renderer.h"
@@ -64,7 +65,7 @@ public:
     // Leaves a word for the owner, replacing one not yet taken, except that a
     // pending "GameWon" or "GameLost" stays until the owner has taken it: an
     // Escape in the tick after a win must not turn the win into "Menu".
-    void SetCommand(const std::string& word);
+    void SetCommand(std::string_view word);
 
     // Pixel x halfway between the board's edges; 512 without a board.
     int GetBoardCentreX() const { return board_ ? CentreBetween(board_->GetLeft(), board_->GetRight()) : 512; }

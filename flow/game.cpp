@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/level_builder.h"
+#include "engine/command_words.h"
 #include "engine/frame_counter.h"
 #include "engine/profiler.h"
 #include "engine/profiler_sections.h"
@@ -253,13 +254,13 @@ Game::TickFlow Game::UpdatePlayerChoice() {
 void Game::UpdatePopUp() {
     popUp_->Update();
     const std::string word = popUp_->TakeCommand();
-    if (word == "ExitToDesktop") {
+    if (word == command::kExitToDesktop) {
         popUp_.reset();
         // Saves the roster through the exit hook, closes the log and ends
         // the process at once: no destructor runs.
         platform::QuickExit(0);
     }
-    if (word == "ExitToMainMenu") {
+    if (word == command::kExitToMainMenu) {
         // Restarted from its beginning even when it is already playing.
         SwitchMusic(kMainMusic);
         popUp_.reset();
@@ -268,7 +269,7 @@ void Game::UpdatePopUp() {
         SetCurrentScreen(MakeMasterScreen(kMenuMainPage, false));
         return;
     }
-    if (word == "RestartLevel") {
+    if (word == command::kRestartLevel) {
         if (const GameScreenRow* row = FindGameScreenRow(currentName_)) {
             popUp_.reset();
             SetCurrentScreen(nullptr);
@@ -277,11 +278,11 @@ void Game::UpdatePopUp() {
         }
         return;
     }
-    if (word == "Options") {
+    if (word == command::kOptions) {
         popUp_->OpenOptions();
-    } else if (word == "ResumeGame") {
+    } else if (word == command::kResumeGame) {
         popUp_->BeginClose();
-    } else if (word == "Help") {
+    } else if (word == command::kHelp) {
         popUp_.reset();
         currentScreen_->ShowHelp();
         return;
@@ -311,11 +312,11 @@ Game::TickFlow Game::ActOnScreenWord(const std::string& word) {
 }
 
 Game::TickFlow Game::ActOnMenuWord(const std::string& word) {
-    if (word == "Options") {
+    if (word == command::kOptions) {
         OpenPopUp(true);
         return TickFlow::GoOn;
     }
-    if (word == "ChangePlayer") {
+    if (word == command::kChangePlayer) {
         OpenPlayerChoice();
         return TickFlow::EndTick;
     }
@@ -335,16 +336,16 @@ Game::TickFlow Game::ActOnMenuWord(const std::string& word) {
 }
 
 Game::TickFlow Game::ActOnGameScreenWord(const GameScreenRow& row, const std::string& word) {
-    if (word == "Menu") {
+    if (word == command::kMenu) {
         if (row.coveredBeforeMenu) {
             currentScreen_->SetCovered(true);
         }
         OpenPopUp(false);
         return row.menuEndsTick ? TickFlow::EndTick : TickFlow::GoOn;
     }
-    if (word == "GameWon") {
+    if (word == command::kGameWon) {
         EndLevel(row, true);
-    } else if (word == "GameLost") {
+    } else if (word == command::kGameLost) {
         EndLevel(row, false);
     }
     return TickFlow::GoOn;

@@ -1,12 +1,13 @@
 #pragma once
 
-// The command words the hub acts on and what each one means, by the screen
-// that leaves it. Words are compared whole and case-sensitive; a word in no
+// What the command words the hub acts on mean, by the screen that leaves
+// them (the words themselves are in engine/command_words.h). A word in no
 // table is dropped.
 
 #include <array>
 #include <string_view>
 
+#include "engine/command_words.h"
 #include "flow/player.h"
 #include "flow/score_type.h"
 
@@ -24,11 +25,11 @@ struct ScoreWord {
 
 // Main menu: show the score curves of a mode.
 inline constexpr std::array<ScoreWord, 5> kScoreWords = {{
-    {"ScorePuzzle", ScoreType::Puzzle},
-    {"ScoreStacks", ScoreType::Stacks},
-    {"ScoreMonsters", ScoreType::Monsters},
-    {"ScoreTimedPuzzle", ScoreType::TimedPuzzle},
-    {"ScoreTimedMonsters", ScoreType::TimedMonsters},
+    {command::kScorePuzzle, ScoreType::Puzzle},
+    {command::kScoreStacks, ScoreType::Stacks},
+    {command::kScoreMonsters, ScoreType::Monsters},
+    {command::kScoreTimedPuzzle, ScoreType::TimedPuzzle},
+    {command::kScoreTimedMonsters, ScoreType::TimedMonsters},
 }};
 
 struct PlayWord {
@@ -38,11 +39,11 @@ struct PlayWord {
 
 // Main menu: start the current player's level of a mode.
 inline constexpr std::array<PlayWord, 5> kPlayWords = {{
-    {"PlayStacks", PlayerMode::Stacks},
-    {"PlayPuzzle", PlayerMode::Puzzle},
-    {"PlayMonsters", PlayerMode::Monsters},
-    {"PlayTimedPuzzle", PlayerMode::TimedPuzzle},
-    {"PlayTimedMonsters", PlayerMode::TimedMonsters},
+    {command::kPlayStacks, PlayerMode::Stacks},
+    {command::kPlayPuzzle, PlayerMode::Puzzle},
+    {command::kPlayMonsters, PlayerMode::Monsters},
+    {command::kPlayTimedPuzzle, PlayerMode::TimedPuzzle},
+    {command::kPlayTimedMonsters, PlayerMode::TimedMonsters},
 }};
 
 // What "Menu", "GameWon" and "GameLost" mean for each game screen, in the

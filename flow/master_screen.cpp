@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/command_words.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
@@ -359,10 +360,10 @@ void MasterScreen::OnLButtonUp(unsigned /*flags*/, int x, int y) {
             quit_();
         }
         if (clickHereRect_.Contains(x, y)) {
-            SetCommand("ChangePlayer");
+            SetCommand(command::kChangePlayer);
         }
         if (hoverCode_ == kHoverOptions) {
-            SetCommand("Options");
+            SetCommand(command::kOptions);
         }
     }
     if (const GamePageLayout* layout = GamePage()) {
@@ -374,7 +375,7 @@ void MasterScreen::OnLButtonUp(unsigned /*flags*/, int x, int y) {
             step_ = 0;
         }
         if (kScoreButton.rect.Contains(x, y) && LevelOf(layout->mode) > 0) {
-            SetCommand(std::string(layout->scoreWord));
+            SetCommand(layout->scoreWord);
         }
     }
 }

@@ -186,7 +186,7 @@ void MasterScreen::RunLaunch() {
     if (step_ == 1) {
         // Written again on every tick until the hub replaces the menu.
         if (const GamePageLayout* layout = GamePage()) {
-            SetCommand(std::string(layout->playWord));
+            SetCommand(layout->playWord);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/command_words.h"
 #include "engine/geometry.h"
 #include "engine/widgets/hit_rect.h"
 #include "engine/widgets/hover_button.h"
@@ -245,17 +246,18 @@ struct GamePageLayout {
     PageMove secondTitleMove;
 };
 inline constexpr std::array<GamePageLayout, 5> kGamePages = {{
-    {MenuPage::Stacks, PlayerMode::Stacks, "PlayStacks", "ScoreStacks", "Stacks", kStacksButton,
-     {{46, 130}, 20}, -1, {}, 0, {{231, 286}, 15}, -1, {}},
-    {MenuPage::Monsters, PlayerMode::Monsters, "PlayMonsters", "ScoreMonsters", "Monsters", kMonstersButton,
-     {{36, 208}, 5}, -1, {}, 1, {{236, 280}, 15}, -1, {}},
-    {MenuPage::Puzzle, PlayerMode::Puzzle, "PlayPuzzle", "ScorePuzzle", "Puzzle", kPuzzleButton,
-     {{36, 188}, 40}, -1, {}, 2, {{236, 292}, 15}, -1, {}},
-    {MenuPage::TimedMonsters, PlayerMode::TimedMonsters, "PlayTimedMonsters", "ScoreTimedMonsters",
+    {MenuPage::Stacks, PlayerMode::Stacks, command::kPlayStacks, command::kScoreStacks, "Stacks",
+     kStacksButton, {{46, 130}, 20}, -1, {}, 0, {{231, 286}, 15}, -1, {}},
+    {MenuPage::Monsters, PlayerMode::Monsters, command::kPlayMonsters, command::kScoreMonsters, "Monsters",
+     kMonstersButton, {{36, 208}, 5}, -1, {}, 1, {{236, 280}, 15}, -1, {}},
+    {MenuPage::Puzzle, PlayerMode::Puzzle, command::kPlayPuzzle, command::kScorePuzzle, "Puzzle",
+     kPuzzleButton, {{36, 188}, 40}, -1, {}, 2, {{236, 292}, 15}, -1, {}},
+    {MenuPage::TimedMonsters, PlayerMode::TimedMonsters, command::kPlayTimedMonsters, command::kScoreTimedMonsters,
      "TimeChallenge", kTimedMonstersButton, {{36, 208}, 40}, 0, {{820, 233}, 20}, 3, {{236, 280}, 15}, 4,
      {{307, 332}, 15}},
-    {MenuPage::TimedPuzzle, PlayerMode::TimedPuzzle, "PlayTimedPuzzle", "ScoreTimedPuzzle", "TimeChallenge",
-     kTimedPuzzleButton, {{36, 188}, 20}, 1, {{820, 233}, 40}, 5, {{236, 287}, 15}, 6, {{256, 332}, 15}},
+    {MenuPage::TimedPuzzle, PlayerMode::TimedPuzzle, command::kPlayTimedPuzzle, command::kScoreTimedPuzzle,
+     "TimeChallenge", kTimedPuzzleButton, {{36, 188}, 20}, 1, {{820, 233}, 40}, 5, {{236, 287}, 15}, 6,
+     {{256, 332}, 15}},
 }};
 
 // The page of a game; null for the main page.

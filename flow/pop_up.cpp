@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/command_words.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/fade_out.h"
 #include "engine/effects/move_with_bounce.h"
@@ -13,10 +14,10 @@
 #include "engine/widgets/menu_tools.h"
 #include "flow/pop_up_layout.h"
 #include "flow/volume_scale.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
-constexpr unsigned kEscapeKey = 27;
 constexpr const char* kTestSound = "TestSoundFX";
 
 std::unique_ptr<FadeIn> PanelFadeIn() {
@@ -288,11 +289,11 @@ void PopUp::OnLButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {
     if (options_ == OptionsMode::Menu) {
         for (std::size_t i = 0; i < items_.size(); ++i) {
             if (items_[i].hovered) {
-                SetCommand(std::string(kPopUpItems[i].word));
+                SetCommand(kPopUpItems[i].word);
             }
         }
     } else if (okHovered_) {
-        SetCommand("ResumeGame");
+        SetCommand(command::kResumeGame);
     }
     // Lets the player hear the new effects level.
     if (effectsCursor_.dragged) {
@@ -303,7 +304,7 @@ void PopUp::OnLButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {
 }
 
 void PopUp::OnKeyUp(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/) {
-    if (key == kEscapeKey) {
-        SetCommand("ResumeGame");
+    if (key == platform::vk::kEscape) {
+        SetCommand(command::kResumeGame);
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/command_words.h"
 #include "engine/geometry.h"
 #include "engine/widgets/hit_rect.h"
 
@@ -35,17 +36,17 @@ struct PopUpItem {
 
 // In the order the pointer is tested against them.
 inline constexpr std::array<PopUpItem, 6> kPopUpItems = {{
-    {"ExitToDesktop", "Data/Images/PopUp_ExitToDesktop.png", "Data/Images/PopUp_L_ExitToDesktop.png",
+    {command::kExitToDesktop, "Data/Images/PopUp_ExitToDesktop.png", "Data/Images/PopUp_L_ExitToDesktop.png",
      {-116, 518}, {-147, 513}, {-116, 518, 117, 550}},
-    {"ExitToMainMenu", "Data/Images/PopUp_ExitToMainMenu.png", "Data/Images/PopUp_L_ExitToMainMenu.png",
+    {command::kExitToMainMenu, "Data/Images/PopUp_ExitToMainMenu.png", "Data/Images/PopUp_L_ExitToMainMenu.png",
      {-138, 460}, {-173, 456}, {-138, 460, 138, 487}},
-    {"RestartLevel", "Data/Images/PopUp_RestartLevel.png", "Data/Images/PopUp_L_RestartLevel.png",
+    {command::kRestartLevel, "Data/Images/PopUp_RestartLevel.png", "Data/Images/PopUp_L_RestartLevel.png",
      {-101, 400}, {-127, 396}, {-101, 400, 101, 428}},
-    {"Options", "Data/Images/PopUp_Options.png", "Data/Images/PopUp_L_Options.png",
+    {command::kOptions, "Data/Images/PopUp_Options.png", "Data/Images/PopUp_L_Options.png",
      {-57, 337}, {-72, 332}, {-57, 337, 56, 369}},
-    {"ResumeGame", "Data/Images/PopUp_ResumeGame.png", "Data/Images/PopUp_L_ResumeGame.png",
+    {command::kResumeGame, "Data/Images/PopUp_ResumeGame.png", "Data/Images/PopUp_L_ResumeGame.png",
      {-96, 279}, {-120, 275}, {-96, 279, 95, 307}},
-    {"Help", "Data/Images/PopUp_Help.png", "Data/Images/PopUp_L_Help.png",
+    {command::kHelp, "Data/Images/PopUp_Help.png", "Data/Images/PopUp_L_Help.png",
      {-34, 217}, {-45, 212}, {-34, 217, 34, 245}},
 }};
 inline constexpr std::size_t kExitToDesktopItem = 0;

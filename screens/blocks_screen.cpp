@@ -143,10 +143,10 @@ BlocksScreen::~BlocksScreen() {
     tray_.reset();
     scorePanel_.reset();
     waitingTile_.reset();
-    liftedTile_.reset();
+    hold_.liftedTile.reset();
     discardedTile_.reset();
     waitingMonster_.reset();
-    liftedMonster_.reset();
+    hold_.liftedMonster.reset();
     decorations_.clear();
     if (g_Renderer != nullptr) {
         DeleteMenuSprites(badFitMarkers_);
@@ -276,11 +276,11 @@ void BlocksScreen::MarkBoardChanged() {
 }
 
 std::unique_ptr<TileBase>& BlocksScreen::HeldTileOwner() {
-    return heldTile_ != nullptr && heldTile_ == waitingTile_.get() ? waitingTile_ : liftedTile_;
+    return hold_.tile != nullptr && hold_.tile == waitingTile_.get() ? waitingTile_ : hold_.liftedTile;
 }
 
 std::unique_ptr<TileGroup>& BlocksScreen::HeldMonsterOwner() {
-    return heldMonster_ != nullptr && heldMonster_ == waitingMonster_.get() ? waitingMonster_ : liftedMonster_;
+    return hold_.monster != nullptr && hold_.monster == waitingMonster_.get() ? waitingMonster_ : hold_.liftedMonster;
 }
 
 bool BlocksScreen::TakeTutorial(TutoFlag flag) {

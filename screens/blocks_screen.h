@@ -83,23 +83,33 @@ public:
         SendLost = 13,
     };
 
+    // The steps of a wave between two monsters. Creating a monster starts
+    // Dealing; capture time refills the tray and the next steps show and bank
+    // the empty-cell bonus before the next monster comes.
+    enum class WavePhase {
+        Dealing = 0,         // tiles are dealt one at a time
+        TrayRefilling = 1,   // the refilled tray slides in
+        EmptyCellBonus = 2,  // the empty-cell bonus is shown and counted
+        MonsterDue = 3,      // the bonus is banked: the next monster may come
+    };
+
     // What tests and the headless player look at.
     IntroState GetIntroState() const { return introState_; }
     ResultState GetResultState() const { return resultState_; }
     TileBase* GetWaitingTile() const { return waitingTile_.get(); }
     TileGroup* GetWaitingMonster() const { return waitingMonster_.get(); }
-    TileBase* GetHeldTile() const { return heldTile_; }
-    TileGroup* GetHeldMonster() const { return heldMonster_; }
+    TileBase* GetHeldTile() const { return hold_.tile; }
+    TileGroup* GetHeldMonster() const { return hold_.monster; }
     TileBase* GetDiscardedTile() const { return discardedTile_.get(); }
     bool IsDropPending() const { return dropPending_; }
-    bool IsHolding() const { return holding_; }
-    bool IsSticky() const { return sticky_; }
+    bool IsHolding() const { return hold_.IsHolding(); }
+    bool IsSticky() const { return hold_.sticky; }
     HitRect GetWaitingSpot() const { return waitingSpot_; }
     HitRect GetMonsterBox() const { return monsterBox_; }
     const TileTray* GetTray() const { return tray_.get(); }
     int GetTrayCount() const { return trayCount_; }
     int GetNextMonsterId() const { return nextMonsterId_; }
-    int GetWavePhase() const { return wavePhase_; }
+    WavePhase GetWavePhase() const { return wavePhase_; }
     bool IsNewWaveDue() const { return newWaveDue_; }
     bool AreAllMonstersGone() const { return allMonstersGone_; }
     bool HasNoMismatch() const { return noMismatch_; }
@@ -134,6 +144,33 @@ public:
     static constexpr int kStripeCount = 13;
 
 private:
+    // How far a press on a piece has gone.
+    enum class HoldPhase {
+        None,     // nothing in hand: a press may pick a piece up
+        Pressed,  // in hand, not moved far: a release is a click that turns it
+        Dragged,  // moved far enough to count as a drag: a release puts it down
+    };
+    // The piece under the pointer. The held tile is the waiting tile or
+    // liftedTile, a tile taken off the board; the held monster is the
+    // waiting monster or liftedMonster. A monster turned by a click stays
+    // the held monster with nothing in hand until its turn ends.
+    struct Hold {
+        TileBase* tile = nullptr;
+        std::unique_ptr<TileBase> liftedTile;
+        TileGroup* monster = nullptr;
+        std::unique_ptr<TileGroup> liftedMonster;
+        HitRect origin;       // where the piece came from; a drop that fails puts it back
+        Point pressPoint;     // where the button went down on a monster
+        Point monsterCentre;  // the held monster's centre when it was picked up
+        HoldPhase phase = HoldPhase::None;
+        bool sticky = false;  // a drop failed: the piece stays on the pointer
+        bool IsHolding() const { return phase != HoldPhase::None; }
+        bool IsDragged() const { return phase == HoldPhase::Dragged; }
+    };
+    // The timed clock's picture grows to a tenth above its size, then
+    // shrinks to a tenth below it.
+    enum class ClockPulse { Shrinking = -1, Growing = 1 };
+
     // The four pictures of one monster: upright, "_90", "_180", "_270".
     using MonsterPictures = std::array<std::unique_ptr<MenuPicture>, 4>;
 
@@ -216,18 +253,12 @@ private:
     std::unique_ptr<TileGroup> waitingMonster_;
     HitRect waitingSpot_;
     HitRect monsterBox_;
+    // True while the waiting tile is a black tile travelling to a cell by
+    // itself, to be put down when its move ends; no one has it in hand, so
+    // it is no part of the hold.
     bool dropPending_ = false;
     std::unique_ptr<TileBase> discardedTile_;
-    // The held tile is the waiting tile or liftedTile_, a tile taken off the
-    // board; the held monster is the waiting monster or liftedMonster_.
-    TileBase* heldTile_ = nullptr;
-    std::unique_ptr<TileBase> liftedTile_;
-    TileGroup* heldMonster_ = nullptr;
-    std::unique_ptr<TileGroup> liftedMonster_;
-    HitRect originRect_;
-    bool dragging_ = false;
-    bool holding_ = false;
-    bool sticky_ = false;
+    Hold hold_;
     int columns_ = 0;
     int rows_ = 0;
     bool rebuildEdges_ = false;
@@ -236,7 +267,6 @@ private:
     bool fullBoardJudged_ = false;
     bool newWaveDue_ = true;
     int nextMonsterId_ = 1;
-    Point heldMonsterCentre_;
     std::unique_ptr<ScorePanel> scorePanel_;
     std::vector<Point> topList_, rightList_, bottomList_, leftList_;
     MenuPicture frame_;
@@ -269,7 +299,7 @@ private:
     MenuPicture menuButton_;
     SpriteHandle menuHighlight_ = 0;
     bool allMonstersGone_ = false;
-    int wavePhase_ = 3;
+    WavePhase wavePhase_ = WavePhase::MonsterDue;
     std::unique_ptr<TimeBonusCounter> timeBonus_;
     std::unique_ptr<TutoPopUp> tutoPopUp_;
     Player* player_;
@@ -279,14 +309,13 @@ private:
     std::vector<SpriteHandle> stripes_;
     int stripeIndex_ = 0;
     int tickCounter_ = 0;
-    int clockPulse_ = 1;
+    ClockPulse clockPulse_ = ClockPulse::Growing;
     float stripeAccumulator_ = 0.0f;
     MenuPicture notValid_;
     bool noMismatch_ = true;
     MenuPicture gameOver_;
     int bellCounter_ = 0;
     std::string bellName_ = "Bell1";
-    Point pressPoint_;
     int monstersLeft_ = 0;
     int captureTimes_ = 0;
     int monsterTilesMade_ = 0;

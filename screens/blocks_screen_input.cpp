@@ -6,9 +6,11 @@
 #include "board/piece_quarter_turn_left.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
+#include "engine/command_words.h"
 #include "engine/effects/fade_out.h"
 #include "engine/effects/quarter_turn_left.h"
 #include "engine/renderer.h"
+#include "platform/virtual_keys.h"
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
 #include "screens/tuto_pop_up.h"
@@ -17,7 +19,6 @@ using namespace blocks_layout;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 // A monster is dragged once the pointer is more than a cell from the press.
 constexpr int kMonsterDragDistanceSquared = 64 * 64;
 
@@ -84,10 +85,11 @@ void BlocksScreen::BringPicturesToFront(int monsterId) {
 }
 
 void BlocksScreen::ClearHold() {
-    originRect_ = {};
-    holding_ = dragging_ = sticky_ = false;
-    pressPoint_ = {};
-    heldTile_ = nullptr;
+    hold_.origin = {};
+    hold_.phase = HoldPhase::None;
+    hold_.sticky = false;
+    hold_.pressPoint = {};
+    hold_.tile = nullptr;
 }
 
 void BlocksScreen::DropMonster() {
@@ -100,14 +102,14 @@ void BlocksScreen::DropMonster() {
         if (!GetBoard()->DropTile(tile, false, nullptr)) discardedTile_ = std::move(tile);
     }
     owner.reset();
-    heldMonster_ = nullptr;
+    hold_.monster = nullptr;
     ClearHold();
     MarkBoardChanged();
 }
 
 void BlocksScreen::TurnHeldMonster() {
-    heldMonster_->SetAnimation(std::make_unique<PieceQuarterTurnLeft>(10));
-    const int id = heldMonster_->GetMonsterId();
+    hold_.monster->SetAnimation(std::make_unique<PieceQuarterTurnLeft>(10));
+    const int id = hold_.monster->GetMonsterId();
     if (id < 1 || id > static_cast<int>(pictures_.size())) return;
     for (auto& picture : pictures_[id - 1])
         if (picture) picture->SetEffect(std::make_unique<QuarterTurnLeft>(10));
@@ -129,7 +131,7 @@ void BlocksScreen::OnLButtonDown(unsigned /*flags*/, int x, int y) {
     // Once the level is ending nothing new is lifted off the fading board,
     // where it could only stay in hand until the screen closes; a piece held
     // when the level ended can still be put down (releases are taken).
-    if (tutoPopUp_ || holding_ || resultState_ != ResultState::Playing) return;
+    if (tutoPopUp_ || hold_.IsHolding() || resultState_ != ResultState::Playing) return;
     PickUp(x, y);
 }
 
@@ -147,22 +149,23 @@ void BlocksScreen::PickUp(int x, int y) {
                 ShowNotValidSign(x, y);
             } else {
                 Play("Take");
-                heldTile_ = waitingTile_.get();
-                heldTile_->BringToFront();
-                originRect_ = IsTimed() ? square : waitingSpot_;
-                holding_ = true;
+                hold_.tile = waitingTile_.get();
+                hold_.tile->BringToFront();
+                hold_.origin = IsTimed() ? square : waitingSpot_;
+                hold_.phase = HoldPhase::Pressed;
             }
         }
     }
-    if (!holding_ && waitingMonster_ && waitingMonster_->HitTest(x, y) && !waitingMonster_->IsAnimationRunning()) {
+    if (!hold_.IsHolding() && waitingMonster_ && waitingMonster_->HitTest(x, y) &&
+        !waitingMonster_->IsAnimationRunning()) {
         Play("Take");
-        originRect_ = monsterBox_;
-        heldMonster_ = waitingMonster_.get();
-        pressPoint_ = {x, y};
-        holding_ = true;
-        heldMonsterCentre_ = heldMonster_->GetCentre();
+        hold_.origin = monsterBox_;
+        hold_.monster = waitingMonster_.get();
+        hold_.pressPoint = {x, y};
+        hold_.phase = HoldPhase::Pressed;
+        hold_.monsterCentre = hold_.monster->GetCentre();
     }
-    if (!holding_ && heldMonster_ == nullptr) PickUpBoardTile(x, y);
+    if (!hold_.IsHolding() && hold_.monster == nullptr) PickUpBoardTile(x, y);
 }
 
 void BlocksScreen::PickUpBoardTile(int x, int y) {
@@ -178,16 +181,16 @@ void BlocksScreen::PickUpBoardTile(int x, int y) {
     if (!tile) return;
     const Point pixel = board->CellToPixel(cell.x, cell.y);
     const int s = board->GetCellSize();
-    originRect_ = {pixel.x, pixel.y, pixel.x + s, pixel.y + s};
-    pressPoint_ = {x, y};
-    holding_ = true;
+    hold_.origin = {pixel.x, pixel.y, pixel.x + s, pixel.y + s};
+    hold_.pressPoint = {x, y};
+    hold_.phase = HoldPhase::Pressed;
     Play("Take");
 
     const int monsterId = tile->GetMonsterId();
     if (monsterId == 0) {
-        liftedTile_ = std::move(tile);
-        heldTile_ = liftedTile_.get();
-        heldTile_->BringToFront();
+        hold_.liftedTile = std::move(tile);
+        hold_.tile = hold_.liftedTile.get();
+        hold_.tile->BringToFront();
         return;
     }
     // A monster tile lifts its whole monster, laid out as it lay. The board
@@ -211,15 +214,15 @@ void BlocksScreen::PickUpBoardTile(int x, int y) {
         cells.push_back(c);
     }
     const Point centre{(minX + maxX + s) / 2, (minY + maxY + s) / 2};
-    liftedMonster_ = std::make_unique<TileGroup>(monsterId);
+    hold_.liftedMonster = std::make_unique<TileGroup>(monsterId);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         TileBase* raw = tiles[i].get();
-        liftedMonster_->AddTile(std::move(tiles[i]), cells[i].x - cells[0].x, cells[i].y - cells[0].y);
+        hold_.liftedMonster->AddTile(std::move(tiles[i]), cells[i].x - cells[0].x, cells[i].y - cells[0].y);
         if (i > 0) raw->BringToFront();
     }
-    liftedMonster_->SetCentre(centre.x, centre.y);
-    heldMonster_ = liftedMonster_.get();
-    heldMonsterCentre_ = centre;
+    hold_.liftedMonster->SetCentre(centre.x, centre.y);
+    hold_.monster = hold_.liftedMonster.get();
+    hold_.monsterCentre = centre;
     CentrePictures(monsterId, centre);
     BringPicturesToFront(monsterId);
 }
@@ -232,33 +235,34 @@ void BlocksScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
     } else {
         menuHover_ = false;
     }
-    if (!holding_) return;
+    if (!hold_.IsHolding()) return;
 
-    const bool startsDrag = (waitingTile_ && !originRect_.Contains(x, y)) ||
-                            (waitingMonster_ && FarFrom(pressPoint_, x, y)) ||
-                            (heldTile_ != nullptr && !originRect_.Contains(x, y)) ||
-                            (heldMonster_ != nullptr && FarFrom(pressPoint_, x, y));
+    const bool startsDrag = (waitingTile_ && !hold_.origin.Contains(x, y)) ||
+                            (waitingMonster_ && FarFrom(hold_.pressPoint, x, y)) ||
+                            (hold_.tile != nullptr && !hold_.origin.Contains(x, y)) ||
+                            (hold_.monster != nullptr && FarFrom(hold_.pressPoint, x, y));
     if (startsDrag) {
-        dragging_ = true;
+        hold_.phase = HoldPhase::Dragged;
         // A timed waiting tile that is dragged away stops rising.
-        if (IsTimed() && heldTile_ != nullptr && heldTile_ == waitingTile_.get()) liftedTile_ = std::move(waitingTile_);
+        if (IsTimed() && hold_.tile != nullptr && hold_.tile == waitingTile_.get())
+            hold_.liftedTile = std::move(waitingTile_);
     }
 
     CGrid* board = GetBoard();
-    if (heldTile_ != nullptr && board != nullptr) {
+    if (hold_.tile != nullptr && board != nullptr) {
         Point cell;
         if (CellIsFree(x, y, &cell)) {
             const Point pixel = board->CellToPixel(cell.x, cell.y);
-            heldTile_->SetPosition(pixel.x, pixel.y);
-        } else if (!(IsTimed() && originRect_.Contains(x, y) && x >= kClockColumnTakeX)) {
+            hold_.tile->SetPosition(pixel.x, pixel.y);
+        } else if (!(IsTimed() && hold_.origin.Contains(x, y) && x >= kClockColumnTakeX)) {
             const int half = board->GetCellSize() / 2;
-            heldTile_->SetPosition(x - half, y - half);
+            hold_.tile->SetPosition(x - half, y - half);
         }
     }
-    if (heldMonster_ != nullptr && dragging_ && !heldMonster_->IsAnimationRunning()) {
-        heldMonster_->SetCentre(x, y);
-        CentrePictures(heldMonster_->GetMonsterId(), {x, y});
-        if (FirstMonsterCellFault(*heldMonster_) == 0) SnapMonsterToCell(*heldMonster_, HalfCell());
+    if (hold_.monster != nullptr && hold_.IsDragged() && !hold_.monster->IsAnimationRunning()) {
+        hold_.monster->SetCentre(x, y);
+        CentrePictures(hold_.monster->GetMonsterId(), {x, y});
+        if (FirstMonsterCellFault(*hold_.monster) == 0) SnapMonsterToCell(*hold_.monster, HalfCell());
     }
 }
 
@@ -273,12 +277,12 @@ void BlocksScreen::OnLButtonUp(unsigned flags, int x, int y) {
     }
     if (menuHover_) {
         Play("Clic");
-        SetCommand("Menu");
+        SetCommand(command::kMenu);
         return;
     }
-    if (heldTile_ != nullptr) {
+    if (hold_.tile != nullptr) {
         ReleaseTile(x, y);
-    } else if (heldMonster_ != nullptr) {
+    } else if (hold_.monster != nullptr) {
         ReleaseMonster(x, y);
     }
 }
@@ -287,8 +291,8 @@ void BlocksScreen::ReleaseTile(int x, int y) {
     CGrid* board = GetBoard();
     std::unique_ptr<TileBase>& owner = HeldTileOwner();
     if (board == nullptr || !owner) return;
-    const bool fromWaitingSpot = SameRect(originRect_, waitingSpot_);
-    if (dragging_) {
+    const bool fromWaitingSpot = SameRect(hold_.origin, waitingSpot_);
+    if (hold_.IsDragged()) {
         Point cell;
         if (CellIsFree(x, y, &cell) && board->PlaceTile(owner, cell.x, cell.y, false, nullptr)) {
             MarkBoardChanged();
@@ -299,14 +303,14 @@ void BlocksScreen::ReleaseTile(int x, int y) {
         if (IsTimed()) {
             // The tile stays on the pointer; the tick puts it down as soon
             // as it lies on a free cell.
-            if (sticky_) {
-                heldTile_->QueueEffect(std::make_unique<QuarterTurnLeft>(5), false);
+            if (hold_.sticky) {
+                hold_.tile->QueueEffect(std::make_unique<QuarterTurnLeft>(5), false);
             } else {
-                sticky_ = true;
+                hold_.sticky = true;
             }
             return;
         }
-        heldTile_->SetPosition(originRect_.left, originRect_.top);
+        hold_.tile->SetPosition(hold_.origin.left, hold_.origin.top);
         if (!fromWaitingSpot) {
             if (!board->DropTile(owner, false, nullptr)) return;
             MarkBoardChanged();
@@ -317,19 +321,19 @@ void BlocksScreen::ReleaseTile(int x, int y) {
     // A click turns the tile where it is.
     Point cell;
     if (board->PixelToCell(x, y, cell)) {
-        if (owner.get() == liftedTile_.get()) board->DropTile(owner, false, nullptr);
+        if (owner.get() == hold_.liftedTile.get()) board->DropTile(owner, false, nullptr);
         board->RotateTileAt(cell.x, cell.y);
     } else {
         if (waitingTile_) waitingTile_->QueueEffect(std::make_unique<QuarterTurnLeft>(5), false);
-        if (fromWaitingSpot) heldTile_->SetPosition(originRect_.left, originRect_.top);
+        if (fromWaitingSpot) hold_.tile->SetPosition(hold_.origin.left, hold_.origin.top);
     }
     MarkBoardChanged();
     ClearHold();
 }
 
 void BlocksScreen::ReleaseMonster(int x, int y) {
-    TileGroup& group = *heldMonster_;
-    if (!dragging_) {
+    TileGroup& group = *hold_.monster;
+    if (!hold_.IsDragged()) {
         if (group.IsAnimationRunning()) return;
         TurnHeldMonster();
         ClearHold();
@@ -338,7 +342,7 @@ void BlocksScreen::ReleaseMonster(int x, int y) {
     if (group.IsAnimationRunning()) {
         // Still turning: its tiles are between cells, where the board would
         // refuse them. It stays on the pointer and goes down once turned.
-        sticky_ = true;
+        hold_.sticky = true;
         return;
     }
     SnapMonsterToCell(group, HalfCell());
@@ -349,19 +353,19 @@ void BlocksScreen::ReleaseMonster(int x, int y) {
     }
     group.SetCentre(x, y);
     CentrePictures(group.GetMonsterId(), {x, y});
-    if (fault == 1 && heldMonster_ == waitingMonster_.get()) {
+    if (fault == 1 && hold_.monster == waitingMonster_.get()) {
         Play("Bad");
-        group.SetCentre(heldMonsterCentre_.x, heldMonsterCentre_.y);
-        CentrePictures(group.GetMonsterId(), heldMonsterCentre_);
-        heldMonster_ = nullptr;
+        group.SetCentre(hold_.monsterCentre.x, hold_.monsterCentre.y);
+        CentrePictures(group.GetMonsterId(), hold_.monsterCentre);
+        hold_.monster = nullptr;
         ClearHold();
         MarkBoardChanged();
         return;
     }
-    if (sticky_) {
+    if (hold_.sticky) {
         TurnHeldMonster();
     } else {
-        sticky_ = true;
+        hold_.sticky = true;
     }
 }
 
@@ -376,7 +380,7 @@ void BlocksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
         tutoPopUp_->OnKeyUp(key, repeatCount, flags);
         return;
     }
-    if (key == kEscape && !helpScreen_) SetCommand("Menu");
+    if (key == platform::vk::kEscape && !helpScreen_) SetCommand(command::kMenu);
 }
 
 void BlocksScreen::OnKeyDown(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}

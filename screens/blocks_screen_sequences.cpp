@@ -8,6 +8,7 @@
 #include "board/tile_base.h"
 #include "board/tile_group.h"
 #include "board/tile_tray.h"
+#include "engine/command_words.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/eased_move_and_scale.h"
 #include "engine/effects/fade_in.h"
@@ -137,7 +138,7 @@ void BlocksScreen::UpdateVictory() {
         resultState_ = ResultState::SendWon;
     }
     if (resultState_ == ResultState::SendWon && !winImage_.IsEffectRunning() && !anyUprightMoving()) {
-        SetCommand("GameWon");
+        SetCommand(command::kGameWon);
         resultState_ = ResultState::Won;
     }
 }
@@ -181,11 +182,11 @@ void BlocksScreen::UpdateDefeat() {
             waitingTile_->BringToFront();
             waitingTile_->QueueEffect(std::make_unique<Throb>(0, 100, 10), true);
         }
-        if (heldTile_ != nullptr && heldTile_ != waitingTile_.get()) {
-            heldTile_->FinishEffects();
-            heldTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+        if (hold_.tile != nullptr && hold_.tile != waitingTile_.get()) {
+            hold_.tile->FinishEffects();
+            hold_.tile->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
         }
-        for (TileGroup* group : {waitingMonster_.get(), liftedMonster_.get()}) {
+        for (TileGroup* group : {waitingMonster_.get(), hold_.liftedMonster.get()}) {
             if (group == nullptr) continue;
             group->DetachAnimation();
             group->SetAnimation(std::make_unique<PieceFadeOut>(0, 50));
@@ -226,5 +227,5 @@ void BlocksScreen::UpdateDefeat() {
     }
     if (resultState_ == ResultState::LossWaitTile && (!waitingTile_ || !waitingTile_->IsAnimating()))
         resultState_ = ResultState::SendLost;
-    if (resultState_ == ResultState::SendLost && !gameOver_.IsEffectRunning()) SetCommand("GameLost");
+    if (resultState_ == ResultState::SendLost && !gameOver_.IsEffectRunning()) SetCommand(command::kGameLost);
 }

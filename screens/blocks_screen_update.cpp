@@ -11,6 +11,7 @@
 #include "board/tile_base.h"
 #include "board/tile_group.h"
 #include "board/tile_tray.h"
+#include "engine/command_words.h"
 #include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/eased_move_and_scale.h"
@@ -80,12 +81,12 @@ void BlocksScreen::Update() {
         UpdateMonsterPictures();
     } else {
         // The pieces still in hand play their defeat fades too.
-        for (TileBase* tile : {waitingTile_.get(), liftedTile_.get()}) {
+        for (TileBase* tile : {waitingTile_.get(), hold_.liftedTile.get()}) {
             if (tile == nullptr) continue;
             tile->Update();
             if (!tile->IsAnimating()) tile->FinishEffects();
         }
-        for (TileGroup* group : {waitingMonster_.get(), liftedMonster_.get()})
+        for (TileGroup* group : {waitingMonster_.get(), hold_.liftedMonster.get()})
             if (group != nullptr) group->Update();
     }
     if (introState_ < IntroState::Playing || resultState_ != ResultState::Playing) return;
@@ -103,7 +104,7 @@ bool BlocksScreen::UpdateHelpAndTutorial() {
     }
     if (helpScreen_) {
         helpScreen_->Update();
-        if (helpScreen_->TakeCommand() == "Play") {
+        if (helpScreen_->TakeCommand() == command::kPlay) {
             helpScreen_.reset();
             if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
         }
@@ -245,8 +246,8 @@ void BlocksScreen::FitTutorial() {
 }
 
 void BlocksScreen::PutDownStickyTimedTile() {
-    if (!IsTimed() || heldTile_ == nullptr || !sticky_) return;
-    const Point centre = heldTile_->GetCentre();
+    if (!IsTimed() || hold_.tile == nullptr || !hold_.sticky) return;
+    const Point centre = hold_.tile->GetCentre();
     Point cell;
     if (!CellIsFree(centre.x, centre.y, &cell)) return;
     if (!GetBoard()->PlaceTile(HeldTileOwner(), cell.x, cell.y, false, nullptr)) return;
@@ -261,7 +262,7 @@ void BlocksScreen::CaptureTime() {
         rebuildEdges_ = false;
     }
     std::vector<Point> mismatches;
-    if (!board->FindMismatchedEdges(mismatches) || heldTile_ != nullptr || heldMonster_ != nullptr) return;
+    if (!board->FindMismatchedEdges(mismatches) || hold_.tile != nullptr || hold_.monster != nullptr) return;
     const bool trayUsedUp = tray_->GetTileCount() == 0 && !waitingTile_;
     const bool boardFull = board->GetTileCount() == board->CountPlayableCells();
     if (!trayUsedUp && !(boardFull && !fullBoardJudged_)) return;
@@ -352,7 +353,7 @@ BlocksScreen::MonsterTileCount BlocksScreen::CountMonsterTiles() const {
         for (std::size_t id = 1; id < perMonster.size(); ++id) count.onBoard += perMonster[id];
     }
     if (waitingMonster_) count.inHand += waitingMonster_->GetTileCount();
-    if (liftedMonster_) count.inHand += liftedMonster_->GetTileCount();
+    if (hold_.liftedMonster) count.inHand += hold_.liftedMonster->GetTileCount();
     return count;
 }
 
@@ -361,7 +362,7 @@ int BlocksScreen::CountMonstersGone() const {
     GetBoard()->CountTilesPerMonster(tilesPerMonster);
     std::vector<int> inHand;
     if (waitingMonster_) inHand.push_back(waitingMonster_->GetMonsterId());
-    if (heldMonster_ != nullptr) inHand.push_back(heldMonster_->GetMonsterId());
+    if (hold_.monster != nullptr) inHand.push_back(hold_.monster->GetMonsterId());
     return ::CountMonstersGone(tilesPerMonster, nextMonsterId_, inHand);
 }
 
@@ -427,7 +428,7 @@ void BlocksScreen::UpdateRisingTile() {
     if (clock_.GetSprite() == 0) return;
     const float k = (1.0f - std::sin(static_cast<float>(r) * 0.01f)) * 0.01f + 1.001f;
     SpriteRecord& record = g_Renderer->GetSprite(clock_.GetSprite());
-    if (clockPulse_ == 1) {
+    if (clockPulse_ == ClockPulse::Growing) {
         record.scaleX *= k;
         record.scaleY *= k;
     } else {
@@ -436,8 +437,8 @@ void BlocksScreen::UpdateRisingTile() {
     }
     record.x = kClock.x - static_cast<int>((record.scaleX - 1.0f) * 61.5f);
     record.y = kClock.y - static_cast<int>((record.scaleY - 1.0f) * 68.5f);
-    if (clockPulse_ == 1 && record.scaleX > 1.1f) clockPulse_ = -1;
-    if (clockPulse_ != 1 && record.scaleX < 0.9f) clockPulse_ = 1;
+    if (clockPulse_ == ClockPulse::Growing && record.scaleX > 1.1f) clockPulse_ = ClockPulse::Shrinking;
+    if (clockPulse_ != ClockPulse::Growing && record.scaleX < 0.9f) clockPulse_ = ClockPulse::Growing;
 }
 
 void BlocksScreen::UpdateWaitingTile() {
@@ -484,9 +485,9 @@ void BlocksScreen::UpdateWaitingTile() {
 }
 
 void BlocksScreen::UpdateHeldPieces() {
-    if (heldTile_ != nullptr && heldTile_ != waitingTile_.get()) {
-        heldTile_->Update();
-        if (!heldTile_->IsAnimating()) heldTile_->FinishEffects();
+    if (hold_.tile != nullptr && hold_.tile != waitingTile_.get()) {
+        hold_.tile->Update();
+        if (!hold_.tile->IsAnimating()) hold_.tile->FinishEffects();
     }
     if (waitingMonster_) {
         waitingMonster_->Update();
@@ -496,20 +497,20 @@ void BlocksScreen::UpdateHeldPieces() {
                 OpenTutorial("Data/Images/TutoPopUpMonstersMonster.png", monsterBox_.left - kTutoLeft, monsterBox_.top);
         }
     }
-    if (heldMonster_ == nullptr) return;
-    if (heldMonster_ == waitingMonster_.get()) {
-        if (!heldMonster_->IsAnimationRunning() && !dragging_ && !sticky_ && !holding_) {
-            heldMonster_ = nullptr;
+    if (hold_.monster == nullptr) return;
+    if (hold_.monster == waitingMonster_.get()) {
+        if (!hold_.monster->IsAnimationRunning() && !hold_.IsHolding() && !hold_.sticky) {
+            hold_.monster = nullptr;
             ClearHold();
             MarkBoardChanged();
         }
         return;
     }
-    TileGroup& group = *heldMonster_;
+    TileGroup& group = *hold_.monster;
     group.Update();
     if (group.IsAnimationRunning()) return;
     if (group.GetAnimation() != nullptr) group.DetachAnimation();
-    if (holding_ && !sticky_) return;
+    if (hold_.IsHolding() && !hold_.sticky) return;
     // A turned or sticky monster goes down on the cells nearest to it.
     const Point p0 = group.GetPosition();
     group.MoveBy(32, 32);
@@ -520,8 +521,10 @@ void BlocksScreen::UpdateHeldPieces() {
     }
     group.SetPosition(p0.x, p0.y);
     CentrePictures(group.GetMonsterId(), group.GetCentre());
-    holding_ = true;
-    sticky_ = true;
+    // A monster that was turned by a click is back in hand; one being
+    // dragged stays dragged.
+    if (!hold_.IsHolding()) hold_.phase = HoldPhase::Pressed;
+    hold_.sticky = true;
 }
 
 void BlocksScreen::UpdateMismatchMarkers() {
@@ -553,38 +556,40 @@ void BlocksScreen::UpdateMismatchMarkers() {
 
 void BlocksScreen::ProgressWave() {
     const bool anythingPending =
-        IsTimed() ? (waitingMonster_ || heldMonster_ != nullptr || waitingTile_)
-                  : (!noMismatch_ || waitingTile_ || heldTile_ != nullptr || waitingMonster_ || heldMonster_ != nullptr);
+        IsTimed() ? (waitingMonster_ || hold_.monster != nullptr || waitingTile_)
+                  : (!noMismatch_ || waitingTile_ || hold_.tile != nullptr || waitingMonster_ ||
+                     hold_.monster != nullptr);
     if (anythingPending) return;
     CGrid* board = GetBoard();
-    if (wavePhase_ == 0 && ((newWaveDue_ && tray_->IsBusy()) || allMonstersGone_)) wavePhase_ = 1;
-    if (wavePhase_ == 1 && ((newWaveDue_ && !tray_->IsBusy()) || allMonstersGone_) && !gemsBonus_.IsEffectRunning() &&
-        !bonus_.IsEffectRunning() && !tilesLeftPanel_->IsAnimating()) {
+    if (wavePhase_ == WavePhase::Dealing && ((newWaveDue_ && tray_->IsBusy()) || allMonstersGone_))
+        wavePhase_ = WavePhase::TrayRefilling;
+    if (wavePhase_ == WavePhase::TrayRefilling && ((newWaveDue_ && !tray_->IsBusy()) || allMonstersGone_) &&
+        !gemsBonus_.IsEffectRunning() && !bonus_.IsEffectRunning() && !tilesLeftPanel_->IsAnimating()) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(emptyCells_.GetSprite());
         emptyCells_.SetEffect(InSequence(std::make_unique<FadeIn>(0, 20, 100, 0, "Bonus"), std::make_unique<FadeOut>(80, 20)));
         if (board != nullptr) board->AwardEmptyCellBonusMonsters();
-        wavePhase_ = 2;
+        wavePhase_ = WavePhase::EmptyCellBonus;
     }
-    if (wavePhase_ == 2 && (newWaveDue_ || allMonstersGone_) && board != nullptr && !board->IsBusy() &&
-        !board->IsEffectRunning()) {
+    if (wavePhase_ == WavePhase::EmptyCellBonus && (newWaveDue_ || allMonstersGone_) && board != nullptr &&
+        !board->IsBusy() && !board->IsEffectRunning()) {
         scorePanel_->Add(board->TakeMonstersPoints());
         board->ClearEffects();
-        wavePhase_ = 3;
+        wavePhase_ = WavePhase::MonsterDue;
     }
     if (allMonstersGone_) return;
     int type = 0;
-    if (newWaveDue_ && wavePhase_ == 3) {
+    if (newWaveDue_ && wavePhase_ == WavePhase::MonsterDue) {
         const int index = nextMonsterId_ - 1;
         if (index < static_cast<int>(level_->monsterTypes.size())) {
             type = level_->monsterTypes[index];
         } else {
             // No monster is left to show: the waves go on with tiles only.
             newWaveDue_ = false;
-            wavePhase_ = 0;
+            wavePhase_ = WavePhase::Dealing;
         }
     }
     if (newWaveDue_) {
-        if (wavePhase_ == 3) CreateMonster(type);
+        if (wavePhase_ == WavePhase::MonsterDue) CreateMonster(type);
         return;
     }
     DealTile();
@@ -632,7 +637,7 @@ void BlocksScreen::CreateMonster(int type) {
     waitingMonster_ = std::move(group);
     ++nextMonsterId_;
     newWaveDue_ = false;
-    wavePhase_ = 0;
+    wavePhase_ = WavePhase::Dealing;
 }
 
 void BlocksScreen::DealTile() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/command_words.h"
 #include "engine/effects/blink.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/fade_out.h"
@@ -62,7 +63,7 @@ HelpScreen::~HelpScreen() {
 
 void HelpScreen::OnLButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {
     PlayMenuSound("Clic");
-    SetCommand("Play");
+    SetCommand(command::kPlay);
 }
 
 void HelpScreen::OnLButtonDown(unsigned flags, int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "board/board_layout.h"
 #include "board/gem.h"
+#include "engine/command_words.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/move_with_bounce.h"
 #include "engine/int_to_string.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
 #include "platform/render_backend.h"
+#include "platform/virtual_keys.h"
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen_layout.h"
@@ -27,7 +29,6 @@ using namespace puzzle_layout;
 
 namespace {
 
-constexpr unsigned kEscapeKey = 27;
 
 // The all-gems bonus picture of a level: one hundred points per colour.
 std::string BonusValueImage(int colourCount) {
@@ -202,7 +203,7 @@ void PuzzleScreen::OnLButtonUp(unsigned flags, int x, int y) {
         return;
     }
     if (menuHovered_) {
-        SetCommand("Menu");
+        SetCommand(command::kMenu);
         return;
     }
     // Any cell is queued, border cells too: turning finds no tile there.
@@ -221,8 +222,8 @@ void PuzzleScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
         tutoPopUp_->OnKeyUp(key, repeatCount, flags);
         return;
     }
-    if (key == kEscapeKey) {
-        SetCommand("Menu");
+    if (key == platform::vk::kEscape) {
+        SetCommand(command::kMenu);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/gem.h"
+#include "engine/command_words.h"
 #include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/fade_in.h"
@@ -46,6 +47,12 @@ std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
 
 bool IsRunning(const SpriteGroup* group) {
     return group != nullptr && group->IsEffectRunning();
+}
+
+// The defeat's states come after the victory's: from the first of them on
+// the level is lost and the progress bar no longer judges a win.
+bool IsInDefeat(PuzzleScreen::ResultState state) {
+    return state >= PuzzleScreen::ResultState::AwaitBoardForDefeat;
 }
 
 }  // namespace
@@ -119,14 +126,14 @@ void PuzzleScreen::Update() {
         scorePanel_->Update();
     }
     frame_.TickEffect();
-    if (resultState_ < ResultState::AwaitBoardForDefeat) {
+    if (!IsInDefeat(resultState_)) {
         UpdateProgressAndWin();
     }
     UpdateMenuHighlight();
     if (CGrid* board = GetBoard()) {
         board->Update();
     }
-    if (resultState_ >= ResultState::AwaitBoardForDefeat && waitingTile_) {
+    if (IsInDefeat(resultState_) && waitingTile_) {
         waitingTile_->Update();
         if (!waitingTile_->IsAnimating()) {
             waitingTile_->FinishEffects();
@@ -150,7 +157,7 @@ void PuzzleScreen::Update() {
 
 void PuzzleScreen::UpdateHelpScreen() {
     helpScreen_->Update();
-    if (helpScreen_->TakeCommand() == "Play") {
+    if (helpScreen_->TakeCommand() == command::kPlay) {
         helpScreen_.reset();
         if (introState_ == IntroState::NotStarted) {
             introState_ = IntroState::StartRequested;
@@ -331,7 +338,7 @@ void PuzzleScreen::UpdateVictory() {
         resultState_ = ResultState::AwaitWinFadeOut;
     }
     if (resultState_ == ResultState::AwaitWinFadeOut && !winPicture_.IsEffectRunning()) {
-        SetCommand("GameWon");
+        SetCommand(command::kGameWon);
         resultState_ = ResultState::Won;
     }
 }
@@ -379,7 +386,7 @@ void PuzzleScreen::UpdateDefeat() {
         if (!IsTimed()) {
             if (!gameOver_.IsEffectRunning()) {
                 // Left again on every tick until the hub acts on it.
-                SetCommand("GameLost");
+                SetCommand(command::kGameLost);
             }
         } else if (!gameOver_.IsEffectRunning() && !IsRunning(chronoGroup_.get()) && !IsRunning(handGroup_.get())) {
             if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
@@ -389,7 +396,7 @@ void PuzzleScreen::UpdateDefeat() {
     }
     if (resultState_ == ResultState::AwaitClockFadeOut && !IsRunning(chronoGroup_.get()) &&
         !IsRunning(handGroup_.get()) && !gameOver_.IsEffectRunning()) {
-        SetCommand("GameLost");
+        SetCommand(command::kGameLost);
     }
 }
 

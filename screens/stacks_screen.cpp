@@ -8,6 +8,7 @@
 #include "board/stacks_well.h"
 #include "board/tile_base.h"
 #include "board/tile_stack.h"
+#include "engine/command_words.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/move_with_bounce.h"
 #include "engine/int_to_string.h"
@@ -18,6 +19,7 @@
 #include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
 #include "platform/debug_log.h"
+#include "platform/virtual_keys.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
@@ -187,7 +189,7 @@ void StacksScreen::OnLButtonUp(unsigned flags, int x, int y) {
         return;
     }
     if (menuHovered_) {
-        SetCommand("Menu");
+        SetCommand(command::kMenu);
     } else {
         // Waits in the queue until a falling tile can take it.
         orders_.emplace_back(kTurnOrder, 0, 0, 0, 0, kOrderSpeed);
@@ -202,7 +204,7 @@ void StacksScreen::OnKeyDown(unsigned key, unsigned, unsigned) {
     }
     PlayMenuSound("Take");
     // Down arrives once per press, never as auto-repeats.
-    if (key == kKeyDown && fallSpeed_ < baseSpeed_ + kDownSpeedGain) {
+    if (key == platform::vk::kDown && fallSpeed_ < baseSpeed_ + kDownSpeedGain) {
         fallSpeed_ = baseSpeed_ + kDownSpeedGain;
     }
 }
@@ -216,18 +218,18 @@ void StacksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
     if (helpScreen_) {
         return;
     }
-    if (key == kKeyEscape) {
-        SetCommand("Menu");
+    if (key == platform::vk::kEscape) {
+        SetCommand(command::kMenu);
     }
     CGrid* board = GetBoard();
     if (!fallingTile_ || board == nullptr) {
         return;
     }
-    if (key == kKeyLeft || key == kKeyRight) {
+    if (key == platform::vk::kLeft || key == platform::vk::kRight) {
         int newColumn = column_;
-        if (key == kKeyLeft && column_ > 0) {
+        if (key == platform::vk::kLeft && column_ > 0) {
             newColumn = column_ - 1;
-        } else if (key == kKeyRight && column_ < columns_ - 1) {
+        } else if (key == platform::vk::kRight && column_ < columns_ - 1) {
             newColumn = column_ + 1;
         }
         if (newColumn == column_) {
@@ -244,9 +246,9 @@ void StacksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
             column_ = newColumn;
             orders_.emplace_back(kMoveOrder, 0, 0, x, at.y, kOrderSpeed);
         }
-    } else if (key == kKeySpace) {
+    } else if (key == platform::vk::kSpace) {
         orders_.emplace_back(kTurnOrder, 0, 0, 0, 0, kOrderSpeed);
-    } else if (key == kKeyDown) {
+    } else if (key == platform::vk::kDown) {
         fallSpeed_ = baseSpeed_;
     }
 }

@@ -12,12 +12,6 @@
 
 namespace stacks_layout {
 
-inline constexpr unsigned kKeyEscape = 27;
-inline constexpr unsigned kKeySpace = 32;
-inline constexpr unsigned kKeyLeft = 37;
-inline constexpr unsigned kKeyRight = 39;
-inline constexpr unsigned kKeyDown = 40;
-
 // Pixels a tick.
 inline constexpr int kStartSpeed = 2;
 inline constexpr int kDownSpeedGain = 10;

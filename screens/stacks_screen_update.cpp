@@ -8,6 +8,7 @@
 #include "board/gem.h"
 #include "board/tile_base.h"
 #include "board/tile_stack.h"
+#include "engine/command_words.h"
 #include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/fade_in.h"
@@ -134,7 +135,7 @@ bool StacksScreen::UpdateHelpScreen() {
     }
     // The game stands still while the help is open.
     helpScreen_->Update();
-    if (helpScreen_->TakeCommand() == "Play") {
+    if (helpScreen_->TakeCommand() == command::kPlay) {
         helpScreen_.reset();
         if (introState_ == IntroState::NotStarted) {
             introState_ = IntroState::BannerSliding;
@@ -335,7 +336,7 @@ void StacksScreen::UpdateVictory() {
         resultState_ = ResultState::WinFading;
     }
     if (resultState_ == ResultState::WinFading && !youWin_.IsEffectRunning()) {
-        SetCommand("GameWon");
+        SetCommand(command::kGameWon);
         resultState_ = ResultState::GameWonSent;
     }
 }
@@ -358,7 +359,7 @@ void StacksScreen::UpdateDefeat() {
     }
     // Left again on every tick until the hub takes the screen away.
     if (resultState_ == ResultState::GameOverFading && !gameOver_.IsEffectRunning()) {
-        SetCommand("GameLost");
+        SetCommand(command::kGameLost);
     }
 }
 

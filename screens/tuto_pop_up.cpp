@@ -7,11 +7,11 @@
 #include "engine/sequence.h"
 #include "engine/widgets/menu_tools.h"
 #include "platform/debug_log.h"
+#include "platform/virtual_keys.h"
 #include "screens/empty_input_handler.h"
 
 namespace {
 
-constexpr unsigned kSpaceKey = 32;
 constexpr int kCardFadeInTicks = 10;
 constexpr int kCardFadeOutTicks = 20;
 // The hint waits until the card has been read for a while.
@@ -99,7 +99,7 @@ void TutoPopUp::OnLButtonUp(unsigned, int, int) {
 }
 
 void TutoPopUp::OnKeyUp(unsigned key, unsigned, unsigned) {
-    if (key == kSpaceKey) {
+    if (key == platform::vk::kSpace) {
         RequestClose();
     }
 }

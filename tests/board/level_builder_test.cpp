@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "board/level_builder.h"
@@ -204,31 +206,65 @@ TEST(LevelBuilder, RandomStacksLevelsFollowTheirPresetRow) {
     EXPECT_EQ(kRandomStacksPresets[2].blankPercent, 0);
 }
 
-// A repeated cell discards its column and row and draws again; the colour is
-// drawn once the cell is new.
-TEST(LevelBuilder, RandomStacksPresetCellsRedrawRepeats) {
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        ScopedRandomSource random(FixedSequence(seed));
-        if (RandomInt(3) != 0) {
-            continue;
-        }
-        for (int i = 0; i < 3; ++i) {
-            RandomInt(5);
-        }
-        std::vector<LevelCell> cells;
-        std::vector<int> colours;
-        while (cells.size() < 10) {
-            const LevelCell cell{RandomInt(7), RandomInt(5) + 4};
-            if (std::ranges::find(cells, cell) == cells.end()) {
-                cells.push_back(cell);
-                colours.push_back(RandomInt(5) + 1);
+// One draw of RandomInt: the range it must be drawn from and what it gives.
+struct Draw {
+    int range;
+    int value;
+};
+
+// Hands out `draws` in order, failing a draw from any other range or one
+// past the end.
+class DrawScript {
+public:
+    explicit DrawScript(std::vector<Draw> draws) : draws_(std::move(draws)) {}
+    std::function<int(int)> Source() {
+        return [this](int n) {
+            if (next_ >= draws_.size()) {
+                ADD_FAILURE() << "a draw from 0.." << n - 1 << " past the script";
+                return 0;
             }
-        }
-        random.Use(FixedSequence(seed));
-        const auto level = BuildStacksLevel(36);
-        EXPECT_EQ(level->presetCells, cells) << seed;
-        EXPECT_EQ(level->presetColours, colours) << seed;
+            const Draw draw = draws_[next_++];
+            EXPECT_EQ(n, draw.range) << "draw " << next_;
+            return draw.value;
+        };
     }
+    bool AllUsed() const { return next_ == draws_.size(); }
+
+private:
+    std::vector<Draw> draws_;
+    std::size_t next_ = 0;
+};
+
+// Column (0..6), row (0..4, the well's rows 4 to 8) and colour (0..4, colours
+// 1 to 5) of each cell; a repeated cell discards its column and row and draws
+// again, and its colour is drawn only once the cell is new.
+TEST(LevelBuilder, RandomStacksPresetCellsRedrawRepeats) {
+    DrawScript script({
+        {3, 0},                  // the first preset row: ten cells
+        {5, 4}, {5, 0}, {5, 2},  // bottom, right and left colours
+        {7, 0}, {5, 0}, {5, 4},  // (0, 4), colour 5
+        {7, 0}, {5, 0},          // (0, 4) again
+        {7, 6}, {5, 4}, {5, 0},  // (6, 8), colour 1
+        {7, 6}, {5, 4},          // (6, 8) again
+        {7, 0}, {5, 0},          // (0, 4) a third time
+        {7, 3}, {5, 2}, {5, 1},  // (3, 6), colour 2
+        {7, 1}, {5, 1}, {5, 2},  // (1, 5), colour 3
+        {7, 2}, {5, 1}, {5, 3},  // (2, 5), colour 4
+        {7, 1}, {5, 2}, {5, 0},  // (1, 6), colour 1
+        {7, 4}, {5, 3}, {5, 1},  // (4, 7), colour 2
+        {7, 5}, {5, 4}, {5, 2},  // (5, 8), colour 3
+        {7, 6}, {5, 0}, {5, 3},  // (6, 4), colour 4
+        {7, 0}, {5, 1}, {5, 4},  // (0, 5), colour 5
+    });
+    ScopedRandomSource random(script.Source());
+    const auto level = BuildStacksLevel(36);
+    EXPECT_TRUE(script.AllUsed());
+    EXPECT_EQ(level->bottomColour, 5);
+    EXPECT_EQ(level->rightColour, 1);
+    EXPECT_EQ(level->leftColour, 3);
+    EXPECT_EQ(level->presetCells, (std::vector<LevelCell>{
+                                      {0, 4}, {6, 8}, {3, 6}, {1, 5}, {2, 5}, {1, 6}, {4, 7}, {5, 8}, {6, 4}, {0, 5}}));
+    EXPECT_EQ(level->presetColours, (std::vector<int>{5, 1, 2, 3, 4, 1, 2, 3, 4, 5}));
 }
 
 }  // namespace

@@ -281,21 +281,34 @@ TEST_F(BlocksVictoryTest, TheTrophyLandsInTheMiddleAndTheBonusGoesIntoTheScore) 
 
 namespace {
 
-// The timed waiting tile climbs the clock column at the level's speed and
-// rings the bell, alternating its two sounds, once it is above y 475.
+// The timed waiting tile climbs the clock column one pixel every 1, 4 or 6
+// ticks by the level's clock speed, and rings the bell, alternating its two
+// sounds, once it is above y 475.
 TEST_F(BlocksRulesTest, TheTimedTileRisesAtTheClockSpeedAndRingsTheBell) {
-    MakeBuiltIn(8, true);
-    const int period = level.clockSpeed == 2 ? 4 : level.clockSpeed == 1 ? 1 : 6;
-    ReachPlay();
-    WaitForMonster();
-    PlaceMonster();
-    ASSERT_TRUE(TickUntil([&] {
-        const TileBase* tile = screen->GetWaitingTile();
-        return tile != nullptr && !tile->IsAnimating() && tile->GetPosition().x == 917;
-    }));
-    const int top = screen->GetWaitingTile()->GetPosition().y;
-    Tick(60 * period);
-    EXPECT_EQ(screen->GetWaitingTile()->GetPosition().y, top - 60);
+    struct Case {
+        int clockSpeed;
+        int ticksAPixel;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 4}, Case{3, 6}}) {
+        SCOPED_TRACE(testing::Message() << "clock speed " << c.clockSpeed);
+        MonstersLevel record = *Game::BuildMonstersLevel(8, true);
+        record.clockSpeed = c.clockSpeed;
+        Make(record, true);
+        ReachPlay();
+        WaitForMonster();
+        PlaceMonster();
+        ASSERT_TRUE(TickUntil([&] {
+            const TileBase* tile = screen->GetWaitingTile();
+            return tile != nullptr && !tile->IsAnimating() && tile->GetPosition().x == 917;
+        }));
+        // Whatever the tick the tile arrived on, every run of that many ticks
+        // holds exactly one step up.
+        for (int step = 1; step <= 20; ++step) {
+            const int before = screen->GetWaitingTile()->GetPosition().y;
+            Tick(c.ticksAPixel);
+            ASSERT_EQ(screen->GetWaitingTile()->GetPosition().y, before - 1) << "step " << step;
+        }
+    }
 
     engine.GetAudio().ClearRecords();
     ASSERT_TRUE(TickUntil([&] { return screen->GetWaitingTile()->GetPosition().y < 475; }, 5000));

@@ -22,6 +22,13 @@ protected:
     const SpriteRecord& Picture(int index) { return engine.GetRenderer().GetSprite(help->GetPicture(index)); }
     Point PicturePosition(int index) { return {Picture(index).x, Picture(index).y}; }
     bool Running(int group) { return help->GetGroup(group)->IsEffectRunning(); }
+    // Updates until `done` holds; false when it did not within the limit, so
+    // that a script that never gets there fails instead of hanging.
+    template <typename Done>
+    bool UpdateUntil(Done done, int limit = 5000) {
+        for (int tick = 0; tick < limit && !done(); ++tick) help->Update();
+        return done();
+    }
 
     TempWorkdir workdir;
     HeadlessEngine engine;
@@ -76,9 +83,7 @@ TEST_F(MonstersHelpTest, TheMiceFadeInPressedAndTheTurnPawnIsUprightAfterFourRou
 
 TEST_F(MonstersHelpTest, TheTrayEmptiesFromTheRightAndCaptureTimeComesAsTheLastTileGoes) {
     using namespace monsters_help;
-    while (help->GetTrayDemoState() != TrayDemoState::TrayRefills) {
-        help->Update();
-    }
+    ASSERT_TRUE(UpdateUntil([&] { return help->GetTrayDemoState() == TrayDemoState::TrayRefills; }));
     int gone[kRowCount] = {};
     int captureShows = 0;
     for (int tick = 1; tick <= 200; ++tick) {
@@ -99,9 +104,7 @@ TEST_F(MonstersHelpTest, TheTrayEmptiesFromTheRightAndCaptureTimeComesAsTheLastT
     EXPECT_EQ(captureShows, gone[0]);    // as the leftmost goes
 
     // All seven come back together.
-    while (help->GetTrayDemoState() != TrayDemoState::TrayEmpties) {
-        help->Update();
-    }
+    ASSERT_TRUE(UpdateUntil([&] { return help->GetTrayDemoState() == TrayDemoState::TrayEmpties; }));
     int back[kRowCount] = {};
     for (int tick = 1; tick <= 80; ++tick) {
         help->Update();
@@ -118,9 +121,7 @@ TEST_F(TimedMonstersHelpTest, TheBarFadesInInTwentySixTicksAndOnlyThenTheStripes
     using namespace timed_monsters_help;
     EXPECT_EQ(help->GetName(), "MonstersHelpScreen");
     EXPECT_EQ(Picture(kBar).alpha, 0);
-    while (help->GetPageState() != PageState::BarFadingIn) {
-        help->Update();
-    }
+    ASSERT_TRUE(UpdateUntil([&] { return help->GetPageState() == PageState::BarFadingIn; }));
     // The first step comes in the tick the clock has faded in.
     EXPECT_EQ(Picture(kBar).alpha, 10);
     for (int tick = 2; tick <= 26; ++tick) {
@@ -147,9 +148,7 @@ TEST_F(TimedMonstersHelpTest, TheBarFadesInInTwentySixTicksAndOnlyThenTheStripes
 
 TEST_F(TimedMonstersHelpTest, TheTileClimbsToTheTopInTwoHundredTwentyTwoTicksAndTheGameIsOver) {
     using namespace timed_monsters_help;
-    while (help->GetClockDemoState() != ClockDemoState::Climbing) {
-        help->Update();
-    }
+    ASSERT_TRUE(UpdateUntil([&] { return help->GetClockDemoState() == ClockDemoState::Climbing; }));
     // The climb's first pixel comes in the tick the clock starts.
     EXPECT_EQ(help->GetGroup(kRisingTile)->GetPosition(), (Point{633, 575}));
     int climbing = 1;
@@ -184,9 +183,7 @@ TEST_F(TimedMonstersHelpTest, TheTileClimbsToTheTopInTwoHundredTwentyTwoTicksAnd
     }
     EXPECT_EQ(PlayCount(engine, "Bom.wav"), 1);
 
-    while (help->GetClockDemoState() != ClockDemoState::TileBack) {
-        help->Update();
-    }
+    ASSERT_TRUE(UpdateUntil([&] { return help->GetClockDemoState() == ClockDemoState::TileBack; }));
     EXPECT_EQ(help->GetGroup(kRisingTile)->GetPosition(), (Point{633, 576}));
     EXPECT_TRUE(Running(kRisingTile));  // fading in again
     EXPECT_EQ(help->GetTileY(), 576);

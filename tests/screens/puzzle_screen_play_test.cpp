@@ -102,9 +102,7 @@ TEST_F(PuzzleScreenTest, TheProgressBarsItemsComeAsWaitingTilesInTheOrderOfTheir
         for (const Point at : bot.NextClicks(Board())) Click(at);
         Tick();
     }
-    ASSERT_FALSE(seen.empty());
-    ASSERT_LE(seen.size(), items.size());
-    EXPECT_EQ(seen, std::vector<std::string>(items.begin(), items.begin() + static_cast<long>(seen.size())));
+    EXPECT_EQ(seen, items);
 }
 
 TEST_F(PuzzleScreenTest, AQuarterTurnShowsTheSidesThePlayerExpects) {
@@ -216,6 +214,49 @@ TEST_F(PuzzleScreenTest, ABoardWithAHintShowsItInsteadOfLosing) {
     EXPECT_EQ(screen->GetResultState(), Result::Playing);
 }
 
+// The hand glides from one point of its path to the next in 25, 113 or 200
+// ticks by the level's clock speed, its top-left 20 pixels up and left of
+// the point it has reached on the way, truncated.
+TEST_F(PuzzleScreenTest, TheTimedHandTakesItsStepsAtTheClockSpeed) {
+    struct Case {
+        int clockSpeed;
+        int ticksAStep;
+    };
+    for (const Case& c : {Case{1, 25}, Case{2, 113}, Case{3, 200}}) {
+        SCOPED_TRACE(testing::Message() << "clock speed " << c.clockSpeed);
+        Make(0, true);
+        level->clockSpeed = c.clockSpeed;  // read as the clock runs, not before
+        Tick();
+        Click({512, 384});  // closes the help
+        ASSERT_TRUE(TickUntilPlaying());
+        const std::vector<Point> path = screen->GetClockPath();
+        const int n = static_cast<int>(path.size());
+        ASSERT_GE(n, 3);
+        ASSERT_TRUE(TickUntil([&] { return screen->GetClockPosition() == n - 2; }, 200 + 50));
+        const Point from = path[static_cast<std::size_t>(n - 2)];
+        const Point to = path[static_cast<std::size_t>(n - 3)];
+        const auto hand = [&] {
+            const Point at = screen->GetHandGroup()->GetPosition();
+            return Point{at.x + 20, at.y + 20};
+        };
+        EXPECT_EQ(hand(), from);
+        for (int tick = 1; tick < c.ticksAStep; ++tick) {
+            Tick();
+            ASSERT_EQ(screen->GetClockPosition(), n - 2) << "tick " << tick;
+            // Worked in floating point and truncated towards zero.
+            const float share = static_cast<float>(tick) / static_cast<float>(c.ticksAStep);
+            const auto along = [&](int a, int b) {
+                return static_cast<int>(static_cast<float>(a) + static_cast<float>(b - a) * share);
+            };
+            const Point expected{along(from.x, to.x), along(from.y, to.y)};
+            ASSERT_EQ(hand(), expected) << "tick " << tick;
+        }
+        Tick();
+        EXPECT_EQ(screen->GetClockPosition(), n - 3);
+        EXPECT_EQ(hand(), to);
+    }
+}
+
 TEST_F(PuzzleScreenTest, TimedLevelZeroWithoutInputIsLostWhenTheHandReachesTheChrono) {
     Make(0, true);
     Tick();
@@ -224,14 +265,6 @@ TEST_F(PuzzleScreenTest, TimedLevelZeroWithoutInputIsLostWhenTheHandReachesTheCh
     const int n = static_cast<int>(screen->GetClockPath().size());
     const int stepTicks = screen->GetClockStepTicks();
     EXPECT_EQ(stepTicks, 200);
-    ASSERT_TRUE(TickUntil([&] { return screen->GetClockPosition() == n - 2; }, stepTicks + 50));
-    // Halfway along a step the hand is halfway between its two points.
-    Ticks(stepTicks / 2);
-    const Point from = screen->GetClockPath()[static_cast<std::size_t>(n - 2)];
-    const Point to = screen->GetClockPath()[static_cast<std::size_t>(n - 3)];
-    const Point hand = screen->GetHandGroup()->GetPosition();
-    EXPECT_EQ(hand.x + 20, from.x + (to.x - from.x) * screen->GetClockAccumulator() / stepTicks);
-    EXPECT_EQ(hand.y + 20, from.y + (to.y - from.y) * screen->GetClockAccumulator() / stepTicks);
     TakeSounds();
     ASSERT_TRUE(TickUntil([&] { return screen->GetResultState() != Result::Playing; }, n * stepTicks));
     EXPECT_EQ(screen->GetClockPosition(), 0);

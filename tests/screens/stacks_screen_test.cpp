@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "board/square_grid.h"
+#include "board/tile.h"
 #include "board/tile_stack.h"
 #include "engine/sound_manager.h"
 #include "platform/debug_log.h"
@@ -238,6 +239,19 @@ TEST_F(StacksKeysTest, SideMovesInsideTheWellAreRefusedWhereATileOrAWallStands) 
     KeyUp(kLeft);
     EXPECT_EQ(screen->GetColumn(), 1);
     EXPECT_EQ(screen->GetOrders().size(), queued);
+    // A tile in the next column, in the row the falling tile's bottom edge
+    // has reached, stops it too.
+    CGrid* board = screen->GetBoard();
+    const Point bottom = Falling().GetBottomCentre();
+    Point under;
+    ASSERT_TRUE(board->PixelToCell(bottom.x, bottom.y, under));
+    const int row = under.y;
+    std::unique_ptr<TileBase> beside = std::make_unique<Tile>(1, 1, 1, 1, 0, false);
+    ASSERT_TRUE(board->PlaceTile(beside, 2, row, false, nullptr));
+    KeyUp(kRight);
+    EXPECT_EQ(screen->GetColumn(), 1);
+    EXPECT_EQ(screen->GetOrders().size(), queued);
+    ASSERT_NE(board->RemoveTileAt(2, row), nullptr);
     KeyUp(kRight);
     EXPECT_EQ(screen->GetColumn(), 2);
 }

@@ -49,14 +49,20 @@ click 860 720
 park_mouse
 
 # Level 0 opens on its help screen; a click closes it. The first card comes
-# once the waiting tile has arrived, and takes a click after 80 ticks.
+# once the waiting tile has arrived, and takes a click only after 80 ticks,
+# which a loaded machine stretches: it is clicked until it has gone.
 expect_picture help_screen 30 nothing "GameTitlePuzzle.png 371 346"
 click 512 384
 park_mouse
 expect_picture first_card 30 nothing "TutoPopUpPuzzleFirst.png 520 304"
-sleep 2.5
-click 10 10
-park_mouse
+close_card() {
+    click 10 10
+    park_mouse
+    sleep 0.6
+}
+sleep 1
+close_card
+expect_picture card_closed 60 close_card "!TutoPopUpPuzzleFirst.png 520 304"
 
 # The level: the frame resting around the board, the Menu button, and a
 # tile in each corner cell of the board (layout 0: 7 by 6 cells from
