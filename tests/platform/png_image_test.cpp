@@ -10,6 +10,7 @@
 #include "platform/null_render_backend.h"
 #include "platform/png_image.h"
 #include "platform/render_backend.h"
+#include "tests/support/debug_log_text.h"
 #include "tests/support/temp_workdir.h"
 #include "tests/support/test_images.h"
 
@@ -97,21 +98,6 @@ void WritePngHeader(const char* path, std::uint32_t width, std::uint32_t height)
     std::fclose(file);
 }
 
-std::string LogText() {
-    platform::FlushDebugLog();
-    std::ifstream in("Debug.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 // The screen is 1024 by 768: a picture more than four times that on a side
 // is refused before a pixel of it is allocated, as a missing one is.
@@ -140,7 +126,7 @@ TEST(PngImage, PicturesLargerThanTheGameTakesAreRefused) {
     platform::RgbaImage image;
     EXPECT_FALSE(platform::LoadPngImage("Huge.png", image));
     EXPECT_TRUE(image.pixels.empty());
-    const std::string log = LogText();
+    const std::string log = DebugLogText();
     EXPECT_NE(log.find("Image not loaded: Huge.png (16000 by 16000 pixels, more than the 4096"), std::string::npos)
         << log;
     EXPECT_NE(log.find("Image not loaded: 4097x1.png (4097 by 1 pixels"), std::string::npos) << log;
@@ -180,11 +166,11 @@ TEST(PngImage, EachFileThatFailsIsLoggedOnceWithItsReason) {
             platform::ReadImageSize(c.path, width, height);
         }
     }
-    const std::string log = LogText();
+    const std::string log = DebugLogText();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const std::string line = std::string("Image not loaded: ") + c.path + " (";
-        EXPECT_EQ(Count(log, line), 1u) << log;
+        EXPECT_EQ(CountOccurrences(log, line), 1u) << log;
         const std::size_t at = log.find(line);
         ASSERT_NE(at, std::string::npos);
         const std::string written = log.substr(at, log.find('\n', at) - at);

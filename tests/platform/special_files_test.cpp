@@ -13,6 +13,7 @@
 #include "platform/regular_file.h"
 #include "platform/render_backend.h"
 #include "platform/sdl_mixer_audio_backend.h"
+#include "tests/support/debug_log_text.h"
 #include "tests/support/temp_workdir.h"
 #include "tests/support/test_images.h"
 #include "tests/support/test_sounds.h"
@@ -40,21 +41,6 @@ const SpecialFile kSpecialFiles[] = {
      [](const std::string& path) { fs::create_symlink("/dev/null", path); }},
 };
 
-std::string LogText() {
-    platform::FlushDebugLog();
-    std::ifstream in("Debug.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 class SpecialFilesTest : public ::testing::Test {
 protected:
@@ -105,11 +91,11 @@ TEST_F(SpecialFilesTest, PicturesInPlaceOfASpecialFileAreRefusedAndNamedOnce) {
             EXPECT_EQ(renderer.CreatePicture(path), 0);
         }
     }
-    const std::string log = LogText();
+    const std::string log = DebugLogText();
     for (const SpecialFile& special : kSpecialFiles) {
         SCOPED_TRACE(special.kind);
         const std::string line = "Image not loaded: " + std::string(special.kind) + ".png (" + special.reason + ")";
-        EXPECT_EQ(Count(log, line), 1u) << log;
+        EXPECT_EQ(CountOccurrences(log, line), 1u) << log;
     }
     // The same readers take a real picture.
     const std::string real = WriteSolidPng("Real.png", 3, 2, 0x102030FF);
@@ -136,13 +122,13 @@ TEST_F(SpecialFilesTest, SoundsAndMusicInPlaceOfASpecialFileAreRefusedAndNamedOn
             EXPECT_FALSE(mixer.LoadMusic(music));
         }
     }
-    const std::string log = LogText();
+    const std::string log = DebugLogText();
     for (const SpecialFile& special : kSpecialFiles) {
         SCOPED_TRACE(special.kind);
         for (const char* use : {"Sound", "Music"}) {
             const std::string line =
                 "Sound not loaded: " + std::string(special.kind) + use + ".wav (" + special.reason + ")";
-            EXPECT_EQ(Count(log, line), 1u) << log;
+            EXPECT_EQ(CountOccurrences(log, line), 1u) << log;
         }
     }
     // The same mixer takes a real sound and a real music.

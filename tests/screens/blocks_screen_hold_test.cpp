@@ -68,11 +68,15 @@ protected:
     Point MoveMonster(const MonsterCells& cells) {
         const Point shift = FreeShiftFor(cells);
         EXPECT_FALSE(shift.x == 0 && shift.y == 0) << "no free place for the monster";
+        LiftAndDrag(cells, PointerToShift(cells, shift));
+        return shift;
+    }
+    // The pointer that carries the monster lying on `cells` by `shift` cells.
+    Point PointerToShift(const MonsterCells& cells, Point shift) const {
         int minX = 99, minY = 99;
         for (const auto& [cell, sides] : cells)
             minX = std::min(minX, cell.first), minY = std::min(minY, cell.second);
-        LiftAndDrag(cells, PointerToMove(cells, minX + shift.x, minY + shift.y));
-        return shift;
+        return PointerToMove(cells, minX + shift.x, minY + shift.y);
     }
     // The pointer that carries a monster lying on `cells` so that its
     // bounding box's top-left lands on (column, row): a lifted monster is
@@ -208,9 +212,7 @@ TEST_F(BlocksHoldTest, APieceTakenUnderTheHelpGoesDownOnceTheHelpIsClosed) {
     ExpectBalanced("under the help");
 
     const Point shift = FreeShiftFor(placed);
-    int minX = 99, minY = 99;
-    for (const auto& [c, s] : placed) minX = std::min(minX, c.first), minY = std::min(minY, c.second);
-    const Point to = PointerToMove(placed, minX + shift.x, minY + shift.y);
+    const Point to = PointerToShift(placed, shift);
     for (int step = 1; step <= 10; ++step)
         screen->OnMouseMove(0, 500 + (to.x - 500) * step / 10, 500 + (to.y - 500) * step / 10);
     screen->OnLButtonUp(0, to.x, to.y);
@@ -242,9 +244,7 @@ TEST_F(BlocksHoldTest, AMonsterInHandWhenTheTimedLevelIsLostGoesDownOnTheRelease
     ExpectBalanced("when the level was lost");
 
     const Point shift = FreeShiftFor(placed);
-    int minX = 99, minY = 99;
-    for (const auto& [c, sd] : placed) minX = std::min(minX, c.first), minY = std::min(minY, c.second);
-    const Point to = PointerToMove(placed, minX + shift.x, minY + shift.y);
+    const Point to = PointerToShift(placed, shift);
     for (int step = 1; step <= 8; ++step)
         screen->OnMouseMove(0, from.x + 96 + (to.x - from.x - 96) * step / 8, from.y + 96 + (to.y - from.y - 96) * step / 8);
     screen->OnLButtonUp(0, to.x, to.y);

@@ -7,6 +7,7 @@
 #include "engine/palette.h"
 #include "engine/sound_manager.h"
 #include "platform/debug_log.h"
+#include "tests/support/debug_log_text.h"
 
 PanelTest::PanelTest() : savedDigits_(g_ColourDigits) {
     for (std::size_t c = 0; c < kColourDigits.size(); ++c) {
@@ -37,11 +38,7 @@ int PanelTest::Plays(const std::string& name) {
 }
 
 std::string PanelTest::LogText() {
-    platform::FlushDebugLog();
-    std::ifstream file("Debug.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return DebugLogText();
 }
 
 void MissingPictureTest::Remove(std::initializer_list<const char*> pictures) {
