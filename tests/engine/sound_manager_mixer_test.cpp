@@ -15,6 +15,7 @@
 #include "engine/sound_manager.h"
 #include "platform/debug_log.h"
 #include "platform/sdl_mixer_audio_backend.h"
+#include "tests/support/debug_log_text.h"
 #include "tests/support/temp_workdir.h"
 #include "tests/support/test_sounds.h"
 
@@ -192,11 +193,7 @@ TEST_F(SoundManagerOnMixer, EachFileThatFailsIsLoggedOnceWithItsReason) {
         }
         EXPECT_FALSE(sounds_.LoadMusic("Garbage.wav"));
     }
-    platform::FlushDebugLog();
-    std::ifstream in("Debug.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string log = text.str();
+    const std::string log = DebugLogText();
     platform::CloseDebugLog();
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
@@ -233,11 +230,7 @@ TEST(SoundManagerWithoutDevice, SaysOnceInTheLogAndOnStderrThatItRunsSilent) {
     } else {
         ::unsetenv("SDL_AUDIODRIVER");
     }
-    platform::FlushDebugLog();
-    std::ifstream in("Debug.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string log = text.str();
+    const std::string log = DebugLogText();
     platform::CloseDebugLog();
 
     const std::string line = "Orvane: no sound device could be opened (";
