@@ -59,7 +59,7 @@ Game::Game(ScreenFactories factories) : factories_(std::move(factories)) {
     }
     // Before the roster is read: a second game in the folder plays on the
     // roster as it finds it and writes none of it.
-    rosterFile_.LockFolder();
+    folderWarning_ = std::make_unique<FolderInUseWarning>(!rosterFile_.LockFolder());
     roster_ = rosterFile_.Read();
     // Every way out of the process saves the roster first: the Quit button,
     // "ExitToDesktop", a closed window, SIGTERM.
@@ -88,6 +88,7 @@ Game::~Game() {
     scoreScreen_.reset();
     SetCurrentScreen(nullptr);
     DeleteLevelRecords();
+    folderWarning_.reset();
     roster_.clear();
     if (g_SoundManager != nullptr) {
         g_SoundManager->UnloadMusic();
@@ -162,6 +163,11 @@ void Game::SwitchMusic(std::string_view path) {
 }
 
 void Game::Update() {
+    UpdateScreens();
+    folderWarning_->KeepOnTop();
+}
+
+void Game::UpdateScreens() {
     if (!currentScreen_) {
         return;
     }

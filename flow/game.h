@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/level_records.h"
+#include "flow/folder_in_use_warning.h"
 #include "flow/player.h"
 #include "flow/roster_file.h"
 #include "flow/roster_text.h"
@@ -73,6 +74,9 @@ public:
     const MonstersLevel* GetTimedMonstersLevel() const { return timedMonstersLevel_.get(); }
     // Element 0 is the current player.
     const Roster& GetRoster() const { return roster_; }
+    // Set when another game holds the folder: this one saves nothing.
+    bool IsLockedOut() const { return rosterFile_.IsLockedOut(); }
+    const FolderInUseWarning* GetFolderInUseWarning() const { return folderWarning_.get(); }
     const std::vector<int>& GetBestCurve() const { return bestCurve_; }
     ScoreType GetScoreTypeShown() const { return scoreTypeShown_; }
 
@@ -109,6 +113,8 @@ private:
     template <typename... Args>
     void ForwardToOtherTarget(void (Screen::*handler)(Args...), std::type_identity_t<Args>... args);
     void SaveOnExit();
+    // One tick of the screens and overlays, without the words on top.
+    void UpdateScreens();
 
     ScreenFactories factories_;
     std::unique_ptr<Screen> currentScreen_;
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<PuzzleLevel> timedPuzzleLevel_;
     std::unique_ptr<MonstersLevel> timedMonstersLevel_;
     RosterFile rosterFile_;
+    std::unique_ptr<FolderInUseWarning> folderWarning_;
     // Owned one by one, so that the players keep their places in memory when
     // the player choice reorders the roster.
     Roster roster_;
