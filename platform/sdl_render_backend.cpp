@@ -4,20 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/game_surface.h"
 #include "platform/png_image.h"
 
 namespace platform {
 
 namespace {
 
-bool IsOpaque(const RgbaImage& image) {
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
-        if (image.pixels[i] != 255) {
-            return false;
-        }
-    }
-    return true;
-}
+// The still backdrop's picture, in place of a texture id.
+constexpr int kBackdropTexture = -1;
 
 }  // namespace
 
@@ -25,9 +20,14 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, b
     : renderer_(renderer),
       window_(window),
       scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
-      pages_(renderer, scaleMode_, kPageSize) {}
+      pages_(renderer, scaleMode_, kPageSize),
+      culling_(kSurfaceWidth, kSurfaceHeight),
+      backdropCoverage_(ImageCoverage::Solid(kSurfaceWidth, kSurfaceHeight)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (backdropPicture_ != nullptr) {
+        SDL_DestroyTexture(backdropPicture_);
+    }
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -42,7 +42,7 @@ bool SdlRenderBackend::Upload(Texture& texture, bool mayRepack) {
     }
     texture.width = image.width;
     texture.height = image.height;
-    texture.opaque = IsOpaque(image);
+    texture.coverage = ImageCoverage(image);
     if (pages_.Takes(image.width, image.height)) {
         if (pages_.Place(image, false, texture.slot)) {
             return true;
@@ -82,6 +82,7 @@ void SdlRenderBackend::Unload(Texture& texture) {
 }
 
 void SdlRenderBackend::ReloadAll() {
+    backdrop_.Drop();  // a reset takes target textures' pixels with it
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -155,79 +156,142 @@ void SdlRenderBackend::BeginFrame() {
             UseScaleMode(texture.own, start);
         }
     }
+    if (backdropPicture_ != nullptr) {
+        UseScaleMode(backdropPicture_, start);
+    }
+}
+
+void SdlRenderBackend::SetSkipping(bool skipping) {
+    skipping_ = skipping;
+    backdrop_.Drop();
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
-    const auto found = textures_.find(command.texture);
-    if (found == textures_.end()) {
-        return;
-    }
-    const Texture& image = found->second;
-    SDL_Texture* texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
-    if (texture == nullptr) {
-        return;
-    }
-    const bool whole = command.srcLeft == 0 && command.srcTop == 0 && command.srcRight == 0 && command.srcBottom == 0;
-    SDL_Rect source = whole ? SDL_Rect{0, 0, image.width, image.height}
-                            : SDL_Rect{command.srcLeft, command.srcTop, command.srcRight - command.srcLeft,
-                                       command.srcBottom - command.srcTop};
-    if (source.w <= 0 || source.h <= 0) {
-        return;  // an empty or inverted rectangle shows nothing
-    }
-    // A rectangle reaching past the image is cut to it, as its own texture
-    // would cut it, so that it never shows a neighbour on the page.
-    SDL_Rect bounds{0, 0, image.width, image.height};
-    SDL_Rect clipped;
-    if (image.own == nullptr) {
-        if (SDL_IntersectRect(&source, &bounds, &clipped) == SDL_FALSE) {
-            return;
-        }
-        source = clipped;
-        source.x += image.slot.rect.x + SdlTexturePages::kBorder;
-        source.y += image.slot.rect.y + SdlTexturePages::kBorder;
-    }
-    const float width = static_cast<float>(whole ? image.width : command.srcRight - command.srcLeft) * command.scaleX;
-    const float height = static_cast<float>(whole ? image.height : command.srcBottom - command.srcTop) * command.scaleY;
+    frame_.push_back(command);
+}
 
-    // SDL wants a positive box; a negative scale mirrors the image and grows
-    // the box the other way from the same corner.
-    int flip = SDL_FLIP_NONE;
-    SDL_FRect box{command.x, command.y, width, height};
-    SDL_FPoint centre{command.centreX, command.centreY};
-    if (width < 0) {
-        flip |= SDL_FLIP_HORIZONTAL;
-        box.x += width;
-        box.w = -width;
-        centre.x -= width;
+bool SdlRenderBackend::ComposeBackdrop(const std::vector<DrawCulling::Draw>& draws, StillBackdrop::Plan plan) {
+    const std::vector<DrawCulling::Draw> added(draws.begin() + plan.composed, draws.begin() + plan.compose);
+    const std::vector<platform::DrawPiece> pieces = culling_.Cull(added, true);
+    if (plan.composed == 0 &&
+        culling_.GetDrawnPixels() < static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight)) {
+        // Less than a screen of pixels: drawing them costs less than the
+        // picture would.
+        backdrop_.Drop();
+        return false;
     }
-    if (height < 0) {
-        flip |= SDL_FLIP_VERTICAL;
-        box.y += height;
-        box.h = -height;
-        centre.y -= height;
+    if (plan.compose == plan.composed) {
+        return true;
     }
-    // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
-    const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
-    // Whole turns (a spin that has come round) leave the sprite unturned.
-    const bool unturned = std::abs(std::remainder(degrees, 360.0)) < 1e-4;
-    // Own size: the box is as large as the pixels it shows (a rectangle cut
-    // to its image is stretched even at scale 1).
-    const bool ownSize = box.w == static_cast<float>(source.w) && box.h == static_cast<float>(source.h);
-    if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
-        (!ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y))) {
-        UseScaleMode(texture, SDL_ScaleModeLinear);
+    if (backdropPicture_ == nullptr && !backdropUnavailable_) {
+        backdropPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             kSurfaceWidth, kSurfaceHeight);
+        backdropUnavailable_ = backdropPicture_ == nullptr;
+        if (backdropPicture_ != nullptr) {
+            SDL_SetTextureScaleMode(backdropPicture_, unscaledOutput_ || scaleMode_ == SDL_ScaleModeNearest
+                                                          ? SDL_ScaleModeNearest
+                                                          : SDL_ScaleModeLinear);
+        }
     }
-    const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
-                           static_cast<Uint8>(command.argb));
-    SDL_SetTextureAlphaMod(texture, alpha);
-    // An opaque image at full opacity covers what is below: no blending.
-    SDL_SetTextureBlendMode(texture, image.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &source, &box, unturned ? 0.0 : degrees, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (backdropPicture_ == nullptr || SDL_SetRenderTarget(renderer_, backdropPicture_) != 0) {
+        backdrop_.Drop();
+        return false;
+    }
+    if (plan.composed == 0) {
+        // The picture starts as the frame does.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    DrawPieces(pieces, added);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces,
+                                  const std::vector<DrawCulling::Draw>& draws) {
+    for (const platform::DrawPiece& piece : pieces) {
+        const DrawCommand& command = draws[static_cast<std::size_t>(piece.command)].command;
+        SDL_Texture* texture = backdropPicture_;
+        int offsetX = 0;
+        int offsetY = 0;
+        if (command.texture != kBackdropTexture) {
+            const Texture& image = textures_.find(command.texture)->second;
+            texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
+            if (image.own == nullptr) {
+                offsetX = image.slot.rect.x + SdlTexturePages::kBorder;
+                offsetY = image.slot.rect.y + SdlTexturePages::kBorder;
+            }
+        }
+        const SDL_Rect source{piece.srcLeft + offsetX, piece.srcTop + offsetY, piece.srcW, piece.srcH};
+        // SDL wants a positive box; a negative scale mirrors the image and
+        // grows the box the other way from the same corner.
+        int flip = SDL_FLIP_NONE;
+        SDL_FRect box{piece.x, piece.y, piece.w, piece.h};
+        SDL_FPoint centre{command.centreX, command.centreY};
+        if (piece.w < 0) {
+            flip |= SDL_FLIP_HORIZONTAL;
+            box.x += piece.w;
+            box.w = -piece.w;
+            centre.x -= piece.w;
+        }
+        if (piece.h < 0) {
+            flip |= SDL_FLIP_VERTICAL;
+            box.y += piece.h;
+            box.h = -piece.h;
+            centre.y -= piece.h;
+        }
+        // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
+        const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
+        // Whole turns (a spin that has come round) leave the sprite unturned.
+        const bool unturned = std::abs(std::remainder(degrees, 360.0)) < 1e-4;
+        // Own size: the box is as large as the pixels it shows (a rectangle
+        // cut to its image is stretched even at scale 1).
+        const bool ownSize = box.w == static_cast<float>(source.w) && box.h == static_cast<float>(source.h);
+        if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
+            (!ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y))) {
+            UseScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
+        SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
+                               static_cast<Uint8>(command.argb));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        // A solid piece at full opacity replaces what is below: no blending.
+        SDL_SetTextureBlendMode(texture, piece.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderCopyExF(renderer_, texture, &source, &box, unturned ? 0.0 : degrees, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 bool SdlRenderBackend::EndFrame() {
+    std::vector<DrawCulling::Draw> draws;
+    draws.reserve(frame_.size());
+    for (const DrawCommand& command : frame_) {
+        const auto found = textures_.find(command.texture);
+        if (found != textures_.end() &&
+            (found->second.own != nullptr || pages_.GetTexture(found->second.slot.page) != nullptr)) {
+            draws.push_back({command, &found->second.coverage});
+        }
+    }
+    frame_.clear();
+    stats_.commands = static_cast<int>(draws.size());
+    if (skipping_) {
+        std::vector<DrawCommand> commands;
+        commands.reserve(draws.size());
+        for (const DrawCulling::Draw& draw : draws) {
+            commands.push_back(draw.command);
+        }
+        const StillBackdrop::Plan plan = backdrop_.Next(commands);
+        if (plan.compose > 0 && ComposeBackdrop(draws, plan)) {
+            DrawCulling::Draw picture{DrawCommand{}, &backdropCoverage_};
+            picture.command.texture = kBackdropTexture;
+            draws.erase(draws.begin(), draws.begin() + plan.compose);
+            draws.insert(draws.begin(), picture);
+        }
+    }
+    const std::vector<platform::DrawPiece> pieces = culling_.Cull(draws, skipping_);
+    stats_.draws = static_cast<int>(pieces.size());
+    stats_.pixels = culling_.GetDrawnPixels();
+    DrawPieces(pieces, draws);
     if (capture_ != nullptr && capture_->reading) {
         // The viewport is the letterboxed picture, in output pixels.
         SDL_Rect area;

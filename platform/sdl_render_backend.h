@@ -4,15 +4,22 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/draw_culling.h"
 #include "platform/render_backend.h"
 #include "platform/sdl_texture_pages.h"
+#include "platform/still_backdrop.h"
 
 namespace platform {
 
 // Draws through an SDL renderer (the window's accelerated one, or a software
 // one on an offscreen surface). Images go onto shared texture pages, so that
 // a frame's many images cost few texture changes; only platform/ sees this.
+// A frame's draws are gathered and drawn at its end, cut down to what shows:
+// hidden draws and clear tiles of large pictures are skipped, and the draws
+// at the back that stay the same frame after frame are composed once into a
+// picture of their own.
 class SdlRenderBackend : public RenderBackend {
 public:
     static constexpr int kPageSize = 2048;
@@ -28,14 +35,16 @@ public:
     bool EndFrame() override;
     bool Reset() override;
     TextureStats GetTextureStats() const override;
+    FrameStats GetFrameStats() const override { return stats_; }
     void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
+    void SetSkipping(bool skipping) override;
 
 private:
     struct Texture {
         std::string path;
         int width = 0;
         int height = 0;
-        bool opaque = false;           // no pixel lets the background through
+        ImageCoverage coverage;        // what its alpha lets through, tile by tile
         SDL_Texture* own = nullptr;    // an image too large for a page
         PageSlot slot;                 // otherwise, where it is on a page
     };
@@ -48,6 +57,11 @@ private:
     void ReloadAll();
     // Gives a texture the filtering wanted.
     void UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+    // Draws the pieces of the frame's draws, one SDL copy each.
+    void DrawPieces(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
+    // Brings the still backdrop's picture up to the frame's plan; false when
+    // there is none to draw from.
+    bool ComposeBackdrop(const std::vector<DrawCulling::Draw>& draws, StillBackdrop::Plan plan);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
@@ -59,6 +73,14 @@ private:
     std::map<int, Texture> textures_;
     int nextTexture_ = 1;
     FrameCapture* capture_ = nullptr;
+    bool skipping_ = true;
+    std::vector<DrawCommand> frame_;  // this frame's draws so far
+    DrawCulling culling_;
+    StillBackdrop backdrop_;
+    SDL_Texture* backdropPicture_ = nullptr;  // made on first use; null when the renderer has no targets
+    bool backdropUnavailable_ = false;
+    ImageCoverage backdropCoverage_;
+    FrameStats stats_;
 };
 
 }  // namespace platform
