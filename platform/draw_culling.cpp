@@ -181,6 +181,18 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         } else if (!IsUnturned(draw.command.rotation)) {
             drawnPixels_ += std::abs(static_cast<double>(pieces[i].w) * static_cast<double>(pieces[i].h));
         }
+        // Tiles side by side in a row of one picture, drawn alike, go as one
+        // draw: the same pixels for fewer calls.
+        if (!kept.empty()) {
+            DrawPiece& last = kept.back();
+            if (last.command == pieces[i].command && last.blended == pieces[i].blended &&
+                last.srcTop == pieces[i].srcTop && last.srcH == pieces[i].srcH &&
+                last.srcLeft + last.srcW == pieces[i].srcLeft) {
+                last.srcW += pieces[i].srcW;
+                last.w += pieces[i].w;
+                continue;
+            }
+        }
         kept.push_back(pieces[i]);
     }
     return kept;
