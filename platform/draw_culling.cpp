@@ -27,6 +27,30 @@ bool IsUnturned(float rotation) {
     return std::abs(std::remainder(degrees, 360.0)) < 1e-4;
 }
 
+// The piece that draws all a command asks for; false when it shows nothing.
+bool WholePiece(const DrawCulling::Draw& draw, DrawPiece& piece) {
+    const DrawCommand& command = draw.command;
+    const ImageCoverage& image = *draw.image;
+    const bool whole = command.srcLeft == 0 && command.srcTop == 0 && command.srcRight == 0 && command.srcBottom == 0;
+    const int left = whole ? 0 : command.srcLeft;
+    const int top = whole ? 0 : command.srcTop;
+    const int right = whole ? image.GetWidth() : command.srcRight;
+    const int bottom = whole ? image.GetHeight() : command.srcBottom;
+    if (right <= left || bottom <= top) return false;  // an empty or inverted rectangle shows nothing
+    // A rectangle reaching past the image is cut to it (and the rest
+    // stretched over the box), as a texture of its own would cut it.
+    piece.srcLeft = std::max(left, 0);
+    piece.srcTop = std::max(top, 0);
+    piece.srcW = std::min(right, image.GetWidth()) - piece.srcLeft;
+    piece.srcH = std::min(bottom, image.GetHeight()) - piece.srcTop;
+    if (piece.srcW <= 0 || piece.srcH <= 0) return false;
+    piece.x = command.x;
+    piece.y = command.y;
+    piece.w = static_cast<float>(right - left) * command.scaleX;
+    piece.h = static_cast<float>(bottom - top) * command.scaleY;
+    return true;
+}
+
 }  // namespace
 
 ImageCoverage::ImageCoverage(const RgbaImage& image) : width_(image.width), height_(image.height) {
@@ -89,25 +113,9 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const DrawCommand& command = frame[i].command;
         const ImageCoverage& image = *frame[i].image;
-        const bool whole = command.srcLeft == 0 && command.srcTop == 0 && command.srcRight == 0 && command.srcBottom == 0;
-        const int left = whole ? 0 : command.srcLeft;
-        const int top = whole ? 0 : command.srcTop;
-        const int right = whole ? image.GetWidth() : command.srcRight;
-        const int bottom = whole ? image.GetHeight() : command.srcBottom;
-        if (right <= left || bottom <= top) continue;  // an empty or inverted rectangle shows nothing
-        // A rectangle reaching past the image is cut to it (and the rest
-        // stretched over the box), as a texture of its own would cut it.
         DrawPiece piece;
+        if (!WholePiece(frame[i], piece)) continue;
         piece.command = static_cast<int>(i);
-        piece.srcLeft = std::max(left, 0);
-        piece.srcTop = std::max(top, 0);
-        piece.srcW = std::min(right, image.GetWidth()) - piece.srcLeft;
-        piece.srcH = std::min(bottom, image.GetHeight()) - piece.srcTop;
-        if (piece.srcW <= 0 || piece.srcH <= 0) continue;
-        piece.x = command.x;
-        piece.y = command.y;
-        piece.w = static_cast<float>(right - left) * command.scaleX;
-        piece.h = static_cast<float>(bottom - top) * command.scaleY;
         const bool fullAlpha = (command.argb >> 24) == 255;
         if (!skipping) {
             piece.blended = !(fullAlpha && image.Of(0, 0, image.GetWidth(), image.GetHeight()) == ImageCoverage::Tile::Solid);
@@ -196,6 +204,11 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         kept.push_back(pieces[i]);
     }
     return kept;
+}
+
+bool DrawCulling::BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const {
+    DrawPiece piece;
+    return WholePiece(draw, piece) && Bounds(piece, draw, left, top, right, bottom);
 }
 
 bool DrawCulling::Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right,

@@ -70,6 +70,13 @@ public:
     // command, as the command asks, blended unless the whole image is solid.
     std::vector<DrawPiece> Cull(const std::vector<Draw>& frame, bool skipping);
 
+    // The screen box, in whole pixels, that a draw or one of its pieces may
+    // touch; false when it lies off the picture.
+    bool BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const;
+    bool Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const;
+    int GetWidth() const { return width_; }
+    int GetHeight() const { return height_; }
+
     // Pixels the pieces of the last Cull cover on screen, counted piece by
     // piece (what the rasteriser has to fill).
     double GetDrawnPixels() const { return drawnPixels_; }
@@ -80,8 +87,6 @@ private:
 
     bool IsCovered(const DrawPiece& piece, const Draw& draw) const;
     void Cover(const DrawPiece& piece);
-    // The screen box a draw may touch, in whole pixels; false when empty.
-    bool Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const;
 
     int width_;
     int height_;

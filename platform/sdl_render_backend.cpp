@@ -9,24 +9,17 @@
 
 namespace platform {
 
-namespace {
-
-// The still backdrop's picture, in place of a texture id.
-constexpr int kBackdropTexture = -1;
-
-}  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, bool smooth)
     : renderer_(renderer),
       window_(window),
       scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
       pages_(renderer, scaleMode_, kPageSize),
-      culling_(kSurfaceWidth, kSurfaceHeight),
-      backdropCoverage_(ImageCoverage::Solid(kSurfaceWidth, kSurfaceHeight)) {}
+      culling_(kSurfaceWidth, kSurfaceHeight) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
-    if (backdropPicture_ != nullptr) {
-        SDL_DestroyTexture(backdropPicture_);
+    if (picture_ != nullptr) {
+        SDL_DestroyTexture(picture_);
     }
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
@@ -82,7 +75,9 @@ void SdlRenderBackend::Unload(Texture& texture) {
 }
 
 void SdlRenderBackend::ReloadAll() {
-    backdrop_.Drop();  // a reset takes target textures' pixels with it
+    // A reset takes target textures' pixels with it.
+    pictureKept_ = false;
+    damage_.Forget();
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -156,53 +151,96 @@ void SdlRenderBackend::BeginFrame() {
             UseScaleMode(texture.own, start);
         }
     }
-    if (backdropPicture_ != nullptr) {
-        UseScaleMode(backdropPicture_, start);
+    if (picture_ != nullptr) {
+        UseScaleMode(picture_, start);
     }
 }
 
 void SdlRenderBackend::SetSkipping(bool skipping) {
     skipping_ = skipping;
-    backdrop_.Drop();
+    pictureKept_ = false;
+    damage_.Forget();
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
     frame_.push_back(command);
 }
 
-bool SdlRenderBackend::ComposeBackdrop(const std::vector<DrawCulling::Draw>& draws, StillBackdrop::Plan plan) {
-    const std::vector<DrawCulling::Draw> added(draws.begin() + plan.composed, draws.begin() + plan.compose);
-    const std::vector<platform::DrawPiece> pieces = culling_.Cull(added, true);
-    if (plan.composed == 0 &&
-        culling_.GetDrawnPixels() < static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight)) {
-        // Less than a screen of pixels: drawing them costs less than the
-        // picture would.
-        backdrop_.Drop();
-        return false;
-    }
-    if (plan.compose == plan.composed) {
-        return true;
-    }
-    if (backdropPicture_ == nullptr && !backdropUnavailable_) {
-        backdropPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             kSurfaceWidth, kSurfaceHeight);
-        backdropUnavailable_ = backdropPicture_ == nullptr;
-        if (backdropPicture_ != nullptr) {
-            SDL_SetTextureScaleMode(backdropPicture_, unscaledOutput_ || scaleMode_ == SDL_ScaleModeNearest
-                                                          ? SDL_ScaleModeNearest
-                                                          : SDL_ScaleModeLinear);
+bool SdlRenderBackend::DrawIntoPicture(const std::vector<platform::DrawPiece>& pieces,
+                                       const std::vector<DrawCulling::Draw>& draws,
+                                       const std::vector<DamageRect>* changed) {
+    if (picture_ == nullptr && !pictureUnavailable_) {
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSurfaceWidth,
+                                     kSurfaceHeight);
+        pictureUnavailable_ = picture_ == nullptr;
+        if (picture_ != nullptr) {
+            SDL_SetTextureScaleMode(picture_, unscaledOutput_ || scaleMode_ == SDL_ScaleModeNearest
+                                                  ? SDL_ScaleModeNearest
+                                                  : SDL_ScaleModeLinear);
         }
     }
-    if (backdropPicture_ == nullptr || SDL_SetRenderTarget(renderer_, backdropPicture_) != 0) {
-        backdrop_.Drop();
+    if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
         return false;
     }
-    if (plan.composed == 0) {
-        // The picture starts as the frame does.
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (changed == nullptr) {
         SDL_RenderClear(renderer_);
+        DrawPieces(pieces, draws);
+    } else {
+        std::vector<DamageRect> bounds(pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            DamageRect& box = bounds[i];
+            if (!culling_.Bounds(pieces[i], draws[static_cast<std::size_t>(pieces[i].command)], box.left, box.top,
+                                 box.right, box.bottom)) {
+                box = DamageRect{};
+            }
+        }
+        // A scaled or turned piece is never cut by a box: the software
+        // rasteriser would step through its texels from the cut on, not from
+        // its own edge. A box that meets one grows to hold it whole.
+        std::vector<DamageRect> rects = *changed;
+        std::vector<bool> cutAlike(pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const platform::DrawPiece& piece = pieces[i];
+            const float rotation = draws[static_cast<std::size_t>(piece.command)].command.rotation;
+            cutAlike[i] = piece.w == static_cast<float>(piece.srcW) && piece.h == static_cast<float>(piece.srcH) &&
+                          std::abs(std::remainder(static_cast<double>(rotation) * 180.0 / M_PI, 360.0)) < 1e-4 &&
+                          piece.x == std::floor(piece.x) && piece.y == std::floor(piece.y);
+        }
+        for (DamageRect& rect : rects) {
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    const DamageRect& box = bounds[i];
+                    if (cutAlike[i] || !box.Meets(rect) ||
+                        (box.left >= rect.left && box.top >= rect.top && box.right <= rect.right &&
+                         box.bottom <= rect.bottom)) {
+                        continue;
+                    }
+                    rect = DamageRect{std::min(rect.left, box.left), std::min(rect.top, box.top),
+                                      std::max(rect.right, box.right), std::max(rect.bottom, box.bottom)};
+                    grew = true;
+                }
+            }
+        }
+        // Each box starts again from the cleared frame, and every piece that
+        // may reach into it is drawn there, in order, cut to the box.
+        std::vector<platform::DrawPiece> within;
+        for (const DamageRect& rect : rects) {
+            const SDL_Rect clip{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_RenderFillRect(renderer_, &clip);
+            within.clear();
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (bounds[i].Meets(rect)) {
+                    within.push_back(pieces[i]);
+                }
+            }
+            DrawPieces(within, draws);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    DrawPieces(pieces, added);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
@@ -211,16 +249,13 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
                                   const std::vector<DrawCulling::Draw>& draws) {
     for (const platform::DrawPiece& piece : pieces) {
         const DrawCommand& command = draws[static_cast<std::size_t>(piece.command)].command;
-        SDL_Texture* texture = backdropPicture_;
+        const Texture& image = textures_.find(command.texture)->second;
+        SDL_Texture* texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
         int offsetX = 0;
         int offsetY = 0;
-        if (command.texture != kBackdropTexture) {
-            const Texture& image = textures_.find(command.texture)->second;
-            texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
-            if (image.own == nullptr) {
-                offsetX = image.slot.rect.x + SdlTexturePages::kBorder;
-                offsetY = image.slot.rect.y + SdlTexturePages::kBorder;
-            }
+        if (image.own == nullptr) {
+            offsetX = image.slot.rect.x + SdlTexturePages::kBorder;
+            offsetY = image.slot.rect.y + SdlTexturePages::kBorder;
         }
         const SDL_Rect source{piece.srcLeft + offsetX, piece.srcTop + offsetY, piece.srcW, piece.srcH};
         // SDL wants a positive box; a negative scale mirrors the image and
@@ -274,24 +309,35 @@ bool SdlRenderBackend::EndFrame() {
     }
     frame_.clear();
     stats_.commands = static_cast<int>(draws.size());
-    if (skipping_) {
-        std::vector<DrawCommand> commands;
-        commands.reserve(draws.size());
-        for (const DrawCulling::Draw& draw : draws) {
-            commands.push_back(draw.command);
-        }
-        const StillBackdrop::Plan plan = backdrop_.Next(commands);
-        if (plan.compose > 0 && ComposeBackdrop(draws, plan)) {
-            DrawCulling::Draw picture{DrawCommand{}, &backdropCoverage_};
-            picture.command.texture = kBackdropTexture;
-            draws.erase(draws.begin(), draws.begin() + plan.compose);
-            draws.insert(draws.begin(), picture);
-        }
-    }
     const std::vector<platform::DrawPiece> pieces = culling_.Cull(draws, skipping_);
     stats_.draws = static_cast<int>(pieces.size());
     stats_.pixels = culling_.GetDrawnPixels();
-    DrawPieces(pieces, draws);
+    std::vector<DamageRect> changed;
+    const bool fewChanges = skipping_ && damage_.Next(draws, culling_, changed);
+    bool copied = false;
+    if (fewChanges && (pictureKept_ || fewChangesBefore_)) {
+        // Once frames change little, the picture is made whole once and then
+        // kept, drawn again only where it changed.
+        copied = DrawIntoPicture(pieces, draws, pictureKept_ ? &changed : nullptr);
+        if (copied) {
+            SDL_SetTextureColorMod(picture_, 255, 255, 255);
+            SDL_SetTextureAlphaMod(picture_, 255);
+            SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+            stats_.draws = 1;
+            stats_.pixels = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
+            if (pictureKept_) {
+                for (const DamageRect& rect : changed) {
+                    stats_.pixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+                }
+            }
+        }
+    }
+    pictureKept_ = copied;
+    fewChangesBefore_ = fewChanges;
+    if (!copied) {
+        DrawPieces(pieces, draws);
+    }
     if (capture_ != nullptr && capture_->reading) {
         // The viewport is the letterboxed picture, in output pixels.
         SDL_Rect area;
