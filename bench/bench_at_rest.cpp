@@ -6,7 +6,8 @@
 // the same screen with every sprite drawn whole. Run it under a display
 // (bench/at_rest.sh starts Xvfb).
 //
-//   bench_at_rest [seconds a measurement]      (default 5)
+//   bench_at_rest [seconds a measurement [screen]]   (default 5 s, every screen;
+//                                                    a screen: those whose name holds it)
 
 #include <chrono>
 #include <cstdio>
@@ -144,7 +145,9 @@ int main(int argc, char** argv) {
                 "frames/s |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     int failures = 0;
+    const std::string only = argc > 2 ? argv[2] : "";
     for (const RestingScreen& screen : RestingScreens()) {
+        if (screen.name.find(only) == std::string::npos) continue;
         const AtRest bare = MeasureBare(window, seconds);
         bool entered = false;
         const AtRest game = MeasureScreen(window, screen, true, seconds, entered);

@@ -220,21 +220,37 @@ bool DrawCulling::Bounds(const DrawPiece& piece, const Draw& draw, int& left, in
     const bool exact = !piece.blended || (piece.w == static_cast<float>(piece.srcW) &&
                                            piece.h == static_cast<float>(piece.srcH) && IsUnturned(draw.command.rotation));
     if (!IsUnturned(draw.command.rotation)) {
-        // Whatever the turn, the box stays within the circle about its
-        // rotation centre through its farthest corner.
+        // The corners turned about the rotation centre, either way round: a
+        // box that holds the sprite whichever way the rasteriser turns.
         const double cx = piece.x + draw.command.centreX;
         const double cy = piece.y + draw.command.centreY;
-        double radius = 0;
+        const double turn = static_cast<double>(draw.command.rotation);
+        const double cosine = std::cos(turn);
+        const double sine = std::sin(turn);
+        double lowX = cx, highX = cx, lowY = cy, highY = cy;
+        bool first = true;
         for (const double px : {x0, x1}) {
-            for (const double py : {y0, y1}) radius = std::max(radius, std::hypot(px - cx, py - cy));
+            for (const double py : {y0, y1}) {
+                for (const double side : {1.0, -1.0}) {
+                    const double dx = px - cx;
+                    const double dy = py - cy;
+                    const double tx = cx + dx * cosine + side * dy * sine;
+                    const double ty = cy - side * dx * sine + dy * cosine;
+                    lowX = first ? tx : std::min(lowX, tx);
+                    highX = first ? tx : std::max(highX, tx);
+                    lowY = first ? ty : std::min(lowY, ty);
+                    highY = first ? ty : std::max(highY, ty);
+                    first = false;
+                }
+            }
         }
-        x0 = cx - radius;
-        x1 = cx + radius;
-        y0 = cy - radius;
-        y1 = cy + radius;
+        x0 = lowX;
+        x1 = highX;
+        y0 = lowY;
+        y1 = highY;
     }
     // A filtered, scaled or turned sprite may tint a pixel beyond its box.
-    const double margin = exact ? 0.0 : 1.0;
+    const double margin = exact ? 0.0 : 2.0;
     left = std::max(0, static_cast<int>(std::floor(x0 - margin)));
     top = std::max(0, static_cast<int>(std::floor(y0 - margin)));
     right = std::min(width_, static_cast<int>(std::ceil(x1 + margin)));

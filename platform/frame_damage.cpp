@@ -23,6 +23,10 @@ std::vector<int> SortedPositions(const std::vector<DrawCommand>& frame) {
     return order;
 }
 
+double AreaOf(const DamageRect& rect) {
+    return static_cast<double>(rect.right - rect.left) * static_cast<double>(rect.bottom - rect.top);
+}
+
 }  // namespace
 
 bool FrameDamage::Next(const std::vector<DrawCulling::Draw>& frame, const DrawCulling& culling,
@@ -77,7 +81,18 @@ bool FrameDamage::Next(const std::vector<DrawCulling::Draw>& frame, const DrawCu
     double area = 0;
     const auto add = [&](const DamageRect& rect) {
         if (rect.IsEmpty()) return;
-        area += static_cast<double>(rect.right - rect.left) * static_cast<double>(rect.bottom - rect.top);
+        // A sprite that moved a little damages two boxes that overlap: one
+        // box holding both costs no more to draw again.
+        for (DamageRect& other : rects) {
+            const DamageRect both{std::min(rect.left, other.left), std::min(rect.top, other.top),
+                                  std::max(rect.right, other.right), std::max(rect.bottom, other.bottom)};
+            if (other.Meets(rect) && AreaOf(both) <= AreaOf(rect) + AreaOf(other)) {
+                area += AreaOf(both) - AreaOf(other);
+                other = both;
+                return;
+            }
+        }
+        area += AreaOf(rect);
         rects.push_back(rect);
     };
     for (std::size_t k = 0; k < last_.size(); ++k) {
