@@ -184,9 +184,14 @@ bool SdlRenderBackend::DrawIntoPicture(const std::vector<platform::DrawPiece>& p
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // The copy to the window counts as one more draw of a whole screen.
+    stats_.draws = 1;
+    stats_.pixels = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
     if (changed == nullptr) {
         SDL_RenderClear(renderer_);
         DrawPieces(pieces, draws);
+        stats_.draws += static_cast<int>(pieces.size());
+        stats_.pixels += culling_.GetDrawnPixels();
     } else {
         std::vector<DamageRect> bounds(pieces.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -238,6 +243,14 @@ bool SdlRenderBackend::DrawIntoPicture(const std::vector<platform::DrawPiece>& p
                 }
             }
             DrawPieces(within, draws);
+            stats_.draws += static_cast<int>(within.size());
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const DamageRect& box = bounds[i];
+                if (box.Meets(rect)) {
+                    stats_.pixels += static_cast<double>(std::min(box.right, rect.right) - std::max(box.left, rect.left)) *
+                                     (std::min(box.bottom, rect.bottom) - std::max(box.top, rect.top));
+                }
+            }
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -319,18 +332,15 @@ bool SdlRenderBackend::EndFrame() {
         // Once frames change little, the picture is made whole once and then
         // kept, drawn again only where it changed.
         copied = DrawIntoPicture(pieces, draws, pictureKept_ ? &changed : nullptr);
+        if (!copied) {
+            stats_.draws = static_cast<int>(pieces.size());
+            stats_.pixels = culling_.GetDrawnPixels();
+        }
         if (copied) {
             SDL_SetTextureColorMod(picture_, 255, 255, 255);
             SDL_SetTextureAlphaMod(picture_, 255);
             SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-            stats_.draws = 1;
-            stats_.pixels = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
-            if (pictureKept_) {
-                for (const DamageRect& rect : changed) {
-                    stats_.pixels += static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
-                }
-            }
         }
     }
     pictureKept_ = copied;

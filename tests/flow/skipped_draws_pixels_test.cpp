@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -130,7 +129,6 @@ TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
             std::uint32_t skipped = 0, whole = 0;
             const int differing = twoWay->CompareLastFrame(x, y, skipped, whole);
             ++compared;
-            { const auto s = twoWay->GetFrameStats(); std::fprintf(stderr, "DBG %s t%d cmds %d draws %d px %.2f\n", screen.name.c_str(), tick, s.commands, s.draws, s.pixels / (1024.0 * 768)); }
             ASSERT_EQ(differing, 0) << "tick " << tick << ", " << twoWay->GetSpritesDrawn() << " sprites: first at ("
                                     << x << ", " << y << ") " << std::hex << skipped << " instead of " << whole;
         }

@@ -1,0 +1,137 @@
+#include "platform/draw_culling.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/frame_damage.h"
+
+namespace {
+
+using platform::DamageRect;
+using platform::DrawCommand;
+using platform::DrawCulling;
+using platform::DrawPiece;
+using platform::FrameDamage;
+using platform::ImageCoverage;
+using platform::RgbaImage;
+
+// width by height, its alpha given pixel by pixel.
+RgbaImage Image(int width, int height, std::uint8_t (*alpha)(int x, int y)) {
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.pixels.insert(image.pixels.end(), {200, 100, 50, alpha(x, y)});
+    return image;
+}
+
+DrawCommand At(int texture, float x, float y) {
+    DrawCommand command;
+    command.texture = texture;
+    command.x = x;
+    command.y = y;
+    return command;
+}
+
+const ImageCoverage kScreen(Image(1024, 768, [](int, int) -> std::uint8_t { return 255; }));
+const ImageCoverage kSprite(Image(64, 64, [](int x, int) -> std::uint8_t { return x < 32 ? 255 : 128; }));
+const ImageCoverage kSolidSprite(Image(64, 64, [](int, int) -> std::uint8_t { return 255; }));
+// Left half solid, right half clear.
+const ImageCoverage kHalf(Image(512, 256, [](int x, int) -> std::uint8_t { return x < 256 ? 255 : 0; }));
+
+int PiecesOf(const std::vector<DrawPiece>& pieces, int command) {
+    int count = 0;
+    for (const DrawPiece& piece : pieces) count += piece.command == command;
+    return count;
+}
+
+TEST(DrawCulling, WhatSolidDrawsInFrontCoverCompletelyIsLeftOut) {
+    struct Case {
+        const char* what;
+        DrawCulling::Draw front;
+        bool backShown;  // a 64x64 sprite at (100, 100) behind `front`
+    };
+    DrawCommand faded = At(1, 0, 0);
+    faded.argb = 0xFEFFFFFF;
+    DrawCommand turned = At(1, 0, 0);
+    turned.rotation = 0.5f;
+    DrawCommand scaled = At(1, 0, 0);
+    scaled.scaleX = 1.5f;
+    const Case cases[] = {
+        {"a solid screen", {At(1, 0, 0), &kScreen}, false},
+        {"a solid screen, tinted", {[] { DrawCommand c = At(1, 0, 0); c.argb = 0xFF102030; return c; }(), &kScreen}, false},
+        {"a solid screen moved off by one pixel", {At(1, 101, 0), &kScreen}, true},
+        {"a solid screen not quite opaque", {faded, &kScreen}, true},
+        {"a solid screen, turned", {turned, &kScreen}, true},
+        {"a solid screen, scaled from the corner", {scaled, &kScreen}, false},
+        {"a solid sprite over the very box", {At(2, 100, 100), &kSolidSprite}, false},
+        {"a solid sprite over most of it", {At(2, 101, 100), &kSolidSprite}, true},
+        {"a sprite half solid", {At(2, 100, 100), &kSprite}, true},
+        {"the solid half of a picture", {At(3, 80, 80), &kHalf}, false},
+        {"the clear half of a picture", {At(3, -200, 80), &kHalf}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCulling culling(1024, 768);
+        const std::vector<DrawCulling::Draw> frame = {{At(2, 100, 100), &kSprite}, c.front};
+        const std::vector<DrawPiece> pieces = culling.Cull(frame, true);
+        EXPECT_EQ(PiecesOf(pieces, 0), c.backShown ? 1 : 0);
+        EXPECT_GE(PiecesOf(pieces, 1), 1) << "what is in front always shows";
+    }
+}
+
+TEST(DrawCulling, LargePicturesGoByRowsOfTheirTilesThatShow) {
+    DrawCulling culling(1024, 768);
+    const std::vector<DrawPiece> pieces = culling.Cull({{At(3, 10, 20), &kHalf}}, true);
+    // Four rows of 64-pixel tiles, each the solid half only, unblended.
+    ASSERT_EQ(pieces.size(), 4u);
+    for (int row = 0; row < 4; ++row) {
+        const DrawPiece& piece = pieces[static_cast<std::size_t>(row)];
+        EXPECT_EQ(piece.srcLeft, 0);
+        EXPECT_EQ(piece.srcTop, row * 64);
+        EXPECT_EQ(piece.srcW, 256);
+        EXPECT_EQ(piece.srcH, 64);
+        EXPECT_EQ(piece.x, 10.0f);
+        EXPECT_EQ(piece.y, 20.0f + row * 64);
+        EXPECT_FALSE(piece.blended);
+    }
+    EXPECT_EQ(culling.GetDrawnPixels(), 256.0 * 256.0);
+
+    // Off, the picture goes whole and blended: the whole image is not solid.
+    const std::vector<DrawPiece> whole = culling.Cull({{At(3, 10, 20), &kHalf}}, false);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].srcW, 512);
+    EXPECT_TRUE(whole[0].blended);
+}
+
+TEST(FrameDamage, TheBoxesOfWhatCameWentOrMovedAndNothingElse) {
+    DrawCulling culling(1024, 768);
+    FrameDamage damage;
+    std::vector<DamageRect> rects;
+    std::vector<DrawCulling::Draw> frame = {{At(1, 0, 0), &kScreen}, {At(2, 100, 100), &kSprite},
+                                            {At(2, 400, 300), &kSprite}};
+    EXPECT_FALSE(damage.Next(frame, culling, rects)) << "the first frame has none before it";
+    EXPECT_TRUE(damage.Next(frame, culling, rects));
+    EXPECT_TRUE(rects.empty());
+
+    // One sprite moves by a few pixels: its old and new boxes, as one.
+    frame[2].command.x = 404;
+    ASSERT_TRUE(damage.Next(frame, culling, rects));
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].left, 400);
+    EXPECT_EQ(rects[0].right, 468);
+    EXPECT_EQ(rects[0].top, 300);
+    EXPECT_EQ(rects[0].bottom, 364);
+
+    // Two sprites that stay trade places in the draw order.
+    std::swap(frame[1], frame[2]);
+    EXPECT_FALSE(damage.Next(frame, culling, rects));
+
+    // The screen picture goes: more than half the picture changed.
+    frame.erase(frame.begin());
+    EXPECT_FALSE(damage.Next(frame, culling, rects));
+}
+
+}  // namespace
