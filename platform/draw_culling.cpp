@@ -203,6 +203,31 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         }
         kept.push_back(pieces[i]);
     }
+    // Then runs of one picture that lie one under the other, as wide: a
+    // picture's pieces never overlap, so their order among them is free.
+    std::vector<bool> merged(kept.size(), false);
+    for (std::size_t start = 0; start < kept.size();) {
+        std::size_t end = start;
+        while (end < kept.size() && kept[end].command == kept[start].command) ++end;
+        for (std::size_t i = start + 1; i < end; ++i) {
+            for (std::size_t j = start; j < i; ++j) {
+                DrawPiece& above = kept[j];
+                if (!merged[j] && above.srcLeft == kept[i].srcLeft && above.srcW == kept[i].srcW &&
+                    above.blended == kept[i].blended && above.srcTop + above.srcH == kept[i].srcTop) {
+                    above.srcH += kept[i].srcH;
+                    above.h += kept[i].h;
+                    merged[i] = true;
+                    break;
+                }
+            }
+        }
+        start = end;
+    }
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!merged[i]) kept[out++] = kept[i];
+    }
+    kept.resize(out);
     return kept;
 }
 

@@ -76,8 +76,8 @@ void SdlRenderBackend::Unload(Texture& texture) {
 
 void SdlRenderBackend::ReloadAll() {
     // A reset takes target textures' pixels with it.
-    pictureKept_ = false;
-    damage_.Forget();
+    composed_.clear();
+    still_.Forget();
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -158,17 +158,37 @@ void SdlRenderBackend::BeginFrame() {
 
 void SdlRenderBackend::SetSkipping(bool skipping) {
     skipping_ = skipping;
-    pictureKept_ = false;
-    damage_.Forget();
+    composed_.clear();
+    still_.Forget();
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
     frame_.push_back(command);
 }
 
-bool SdlRenderBackend::DrawIntoPicture(const std::vector<platform::DrawPiece>& pieces,
-                                       const std::vector<DrawCulling::Draw>& draws,
-                                       const std::vector<DamageRect>* changed) {
+namespace {
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Meets(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+bool SamePieces(const std::vector<std::pair<DrawCommand, DrawPiece>>& a,
+                const std::vector<std::pair<DrawCommand, DrawPiece>>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && x.second.srcLeft == y.second.srcLeft && x.second.srcTop == y.second.srcTop &&
+               x.second.srcW == y.second.srcW && x.second.srcH == y.second.srcH && x.second.x == y.second.x &&
+               x.second.y == y.second.y && x.second.w == y.second.w && x.second.h == y.second.h &&
+               x.second.blended == y.second.blended;
+    });
+}
+
+}  // namespace
+
+bool SdlRenderBackend::ComposeStillPicture(const std::vector<platform::DrawPiece>& pieces,
+                                           const std::vector<DrawCulling::Draw>& draws) {
     if (picture_ == nullptr && !pictureUnavailable_) {
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSurfaceWidth,
                                      kSurfaceHeight);
@@ -182,79 +202,97 @@ bool SdlRenderBackend::DrawIntoPicture(const std::vector<platform::DrawPiece>& p
     if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
         return false;
     }
+    // The picture starts as a frame does.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    // The copy to the window counts as one more draw of a whole screen.
-    stats_.draws = 1;
-    stats_.pixels = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
-    if (changed == nullptr) {
-        SDL_RenderClear(renderer_);
-        DrawPieces(pieces, draws);
-        stats_.draws += static_cast<int>(pieces.size());
-        stats_.pixels += culling_.GetDrawnPixels();
-    } else {
-        std::vector<DamageRect> bounds(pieces.size());
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            DamageRect& box = bounds[i];
-            if (!culling_.Bounds(pieces[i], draws[static_cast<std::size_t>(pieces[i].command)], box.left, box.top,
-                                 box.right, box.bottom)) {
-                box = DamageRect{};
-            }
-        }
-        // A scaled or turned piece is never cut by a box: the software
-        // rasteriser would step through its texels from the cut on, not from
-        // its own edge. A box that meets one grows to hold it whole.
-        std::vector<DamageRect> rects = *changed;
-        std::vector<bool> cutAlike(pieces.size());
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const platform::DrawPiece& piece = pieces[i];
-            const float rotation = draws[static_cast<std::size_t>(piece.command)].command.rotation;
-            cutAlike[i] = piece.w == static_cast<float>(piece.srcW) && piece.h == static_cast<float>(piece.srcH) &&
-                          std::abs(std::remainder(static_cast<double>(rotation) * 180.0 / M_PI, 360.0)) < 1e-4 &&
-                          piece.x == std::floor(piece.x) && piece.y == std::floor(piece.y);
-        }
-        for (DamageRect& rect : rects) {
-            for (bool grew = true; grew;) {
-                grew = false;
-                for (std::size_t i = 0; i < pieces.size(); ++i) {
-                    const DamageRect& box = bounds[i];
-                    if (cutAlike[i] || !box.Meets(rect) ||
-                        (box.left >= rect.left && box.top >= rect.top && box.right <= rect.right &&
-                         box.bottom <= rect.bottom)) {
-                        continue;
-                    }
-                    rect = DamageRect{std::min(rect.left, box.left), std::min(rect.top, box.top),
-                                      std::max(rect.right, box.right), std::max(rect.bottom, box.bottom)};
-                    grew = true;
-                }
-            }
-        }
-        // Each box starts again from the cleared frame, and every piece that
-        // may reach into it is drawn there, in order, cut to the box.
-        std::vector<platform::DrawPiece> within;
-        for (const DamageRect& rect : rects) {
-            const SDL_Rect clip{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-            SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_RenderFillRect(renderer_, &clip);
-            within.clear();
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                if (bounds[i].Meets(rect)) {
-                    within.push_back(pieces[i]);
-                }
-            }
-            DrawPieces(within, draws);
-            stats_.draws += static_cast<int>(within.size());
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                const DamageRect& box = bounds[i];
-                if (box.Meets(rect)) {
-                    stats_.pixels += static_cast<double>(std::min(box.right, rect.right) - std::max(box.left, rect.left)) *
-                                     (std::min(box.bottom, rect.bottom) - std::max(box.top, rect.top));
-                }
-            }
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    SDL_RenderClear(renderer_);
+    DrawPieces(pieces, draws);
     SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+bool SdlRenderBackend::DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws) {
+    std::vector<DrawCommand> commands;
+    commands.reserve(draws.size());
+    for (const DrawCulling::Draw& draw : draws) {
+        commands.push_back(draw.command);
+    }
+    const std::vector<bool> still = still_.Next(commands);
+    // The still draws and the moving ones, each cut down among themselves.
+    std::vector<int> stillAt;
+    std::vector<int> movingAt;
+    std::vector<DrawCulling::Draw> stillDraws;
+    std::vector<DrawCulling::Draw> movingDraws;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        (still[i] ? stillAt : movingAt).push_back(static_cast<int>(i));
+        (still[i] ? stillDraws : movingDraws).push_back(draws[i]);
+    }
+    std::vector<platform::DrawPiece> stillPieces = culling_.Cull(stillDraws, true);
+    std::vector<platform::DrawPiece> movingPieces = culling_.Cull(movingDraws, true);
+    for (platform::DrawPiece& piece : stillPieces) piece.command = stillAt[static_cast<std::size_t>(piece.command)];
+    for (platform::DrawPiece& piece : movingPieces) piece.command = movingAt[static_cast<std::size_t>(piece.command)];
+
+    // Back to front, what moves and every still piece over it that meets
+    // it go over the picture; the other still pieces lie under all of
+    // those or apart from them, so they may go into the picture first.
+    std::vector<platform::DrawPiece> over;
+    std::vector<std::pair<DrawCommand, DrawPiece>> picture;
+    std::vector<platform::DrawPiece> pictured;
+    std::vector<Box> overBoxes;
+    double picturedPixels = 0;
+    std::size_t nextMoving = 0;
+    const auto boxOf = [&](const platform::DrawPiece& piece, Box& box) {
+        return culling_.Bounds(piece, draws[static_cast<std::size_t>(piece.command)], box.left, box.top, box.right,
+                               box.bottom);
+    };
+    for (std::size_t s = 0; s <= stillPieces.size(); ++s) {
+        const int command = s < stillPieces.size() ? stillPieces[s].command : static_cast<int>(draws.size());
+        for (; nextMoving < movingPieces.size() && movingPieces[nextMoving].command < command; ++nextMoving) {
+            Box box;
+            if (boxOf(movingPieces[nextMoving], box)) overBoxes.push_back(box);
+            over.push_back(movingPieces[nextMoving]);
+        }
+        if (s == stillPieces.size()) break;
+        const platform::DrawPiece& piece = stillPieces[s];
+        Box box;
+        if (!boxOf(piece, box)) continue;
+        if (std::any_of(overBoxes.begin(), overBoxes.end(), [&box](const Box& other) { return other.Meets(box); })) {
+            overBoxes.push_back(box);
+            over.push_back(piece);
+        } else {
+            picture.emplace_back(draws[static_cast<std::size_t>(piece.command)].command, piece);
+            pictured.push_back(piece);
+            picturedPixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
+        }
+    }
+    // The copy costs a screen of unblended pixels and a draw: a picture of
+    // a few small pieces is not worth it.
+    const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
+    if (pictured.size() < 8 && picturedPixels < screen) {
+        composed_.clear();
+        return false;
+    }
+    if (!SamePieces(picture, composed_)) {
+        composed_.clear();
+        if (!ComposeStillPicture(pictured, draws)) {
+            return false;
+        }
+        composed_ = std::move(picture);
+    }
+    SDL_SetTextureColorMod(picture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture_, 255);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    std::stable_sort(over.begin(), over.end(),
+                     [](const platform::DrawPiece& a, const platform::DrawPiece& b) { return a.command < b.command; });
+    DrawPieces(over, draws);
+    stats_.draws = 1 + static_cast<int>(over.size());
+    stats_.pixels = screen;
+    for (const platform::DrawPiece& piece : over) {
+        Box box;
+        if (boxOf(piece, box)) {
+            stats_.pixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
+        }
+    }
     return true;
 }
 
@@ -322,30 +360,10 @@ bool SdlRenderBackend::EndFrame() {
     }
     frame_.clear();
     stats_.commands = static_cast<int>(draws.size());
-    const std::vector<platform::DrawPiece> pieces = culling_.Cull(draws, skipping_);
-    stats_.draws = static_cast<int>(pieces.size());
-    stats_.pixels = culling_.GetDrawnPixels();
-    std::vector<DamageRect> changed;
-    const bool fewChanges = skipping_ && damage_.Next(draws, culling_, changed);
-    bool copied = false;
-    if (fewChanges && (pictureKept_ || fewChangesBefore_)) {
-        // Once frames change little, the picture is made whole once and then
-        // kept, drawn again only where it changed.
-        copied = DrawIntoPicture(pieces, draws, pictureKept_ ? &changed : nullptr);
-        if (!copied) {
-            stats_.draws = static_cast<int>(pieces.size());
-            stats_.pixels = culling_.GetDrawnPixels();
-        }
-        if (copied) {
-            SDL_SetTextureColorMod(picture_, 255, 255, 255);
-            SDL_SetTextureAlphaMod(picture_, 255);
-            SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-        }
-    }
-    pictureKept_ = copied;
-    fewChangesBefore_ = fewChanges;
-    if (!copied) {
+    if (!skipping_ || !DrawOverStillPicture(draws)) {
+        const std::vector<platform::DrawPiece> pieces = culling_.Cull(draws, skipping_);
+        stats_.draws = static_cast<int>(pieces.size());
+        stats_.pixels = culling_.GetDrawnPixels();
         DrawPieces(pieces, draws);
     }
     if (capture_ != nullptr && capture_->reading) {

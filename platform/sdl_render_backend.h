@@ -9,7 +9,7 @@
 #include "platform/draw_culling.h"
 #include "platform/render_backend.h"
 #include "platform/sdl_texture_pages.h"
-#include "platform/frame_damage.h"
+#include "platform/still_draws.h"
 
 namespace platform {
 
@@ -17,11 +17,11 @@ namespace platform {
 // one on an offscreen surface). Images go onto shared texture pages, so that
 // a frame's many images cost few texture changes; only platform/ sees this.
 // A frame's draws are gathered and drawn at its end, cut down to what shows:
-// hidden draws and clear tiles of large pictures are skipped. While frames
-// change little, the picture is kept from frame to frame in a texture of its
-// own, only the boxes that changed are drawn again into it, and it goes to
-// the window as one opaque copy (under the score screen, which alone runs,
-// the screen below it is composed once and copied from then on).
+// hidden draws and clear tiles of large pictures are skipped. The draws that
+// stand still from frame to frame, and that nothing moving lies under, are
+// composed once into a picture of their own, which goes to the window as one
+// opaque copy with what moves drawn over it (under the score screen, which
+// alone runs, the whole screen below it becomes that one picture).
 class SdlRenderBackend : public RenderBackend {
 public:
     static constexpr int kPageSize = 2048;
@@ -61,10 +61,11 @@ private:
     void UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // Draws the pieces of the frame's draws, one SDL copy each.
     void DrawPieces(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
-    // Draws the frame into the kept picture: the boxes that changed, or all
-    // of it; false when there is no picture to draw into.
-    bool DrawIntoPicture(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws,
-                         const std::vector<DamageRect>* changed);
+    // Draws the frame as the still picture and what moves over it; false
+    // when that is not worth it or there is no picture to draw into.
+    bool DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws);
+    // Composes the still picture afresh from these pieces.
+    bool ComposeStillPicture(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
@@ -79,11 +80,11 @@ private:
     bool skipping_ = true;
     std::vector<DrawCommand> frame_;  // this frame's draws so far
     DrawCulling culling_;
-    FrameDamage damage_;
-    bool fewChangesBefore_ = false;  // the last frame changed little too
+    StillDraws still_;
     SDL_Texture* picture_ = nullptr;  // made on first use; null when the renderer has no targets
     bool pictureUnavailable_ = false;
-    bool pictureKept_ = false;        // the picture holds the last frame
+    // What the picture holds: its pieces with their commands, in order.
+    std::vector<std::pair<DrawCommand, DrawPiece>> composed_;
     FrameStats stats_;
 };
 

@@ -5,17 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/frame_damage.h"
+#include "platform/still_draws.h"
 
 namespace {
 
-using platform::DamageRect;
 using platform::DrawCommand;
 using platform::DrawCulling;
 using platform::DrawPiece;
-using platform::FrameDamage;
 using platform::ImageCoverage;
 using platform::RgbaImage;
+using platform::StillDraws;
 
 // width by height, its alpha given pixel by pixel.
 RgbaImage Image(int width, int height, std::uint8_t (*alpha)(int x, int y)) {
@@ -82,22 +81,28 @@ TEST(DrawCulling, WhatSolidDrawsInFrontCoverCompletelyIsLeftOut) {
     }
 }
 
-TEST(DrawCulling, LargePicturesGoByRowsOfTheirTilesThatShow) {
+TEST(DrawCulling, LargePicturesGoByTheirTilesThatShowJoinedIntoRectangles) {
     DrawCulling culling(1024, 768);
+    // The solid half goes as one unblended draw; the clear half not at all.
     const std::vector<DrawPiece> pieces = culling.Cull({{At(3, 10, 20), &kHalf}}, true);
-    // Four rows of 64-pixel tiles, each the solid half only, unblended.
-    ASSERT_EQ(pieces.size(), 4u);
-    for (int row = 0; row < 4; ++row) {
-        const DrawPiece& piece = pieces[static_cast<std::size_t>(row)];
-        EXPECT_EQ(piece.srcLeft, 0);
-        EXPECT_EQ(piece.srcTop, row * 64);
-        EXPECT_EQ(piece.srcW, 256);
-        EXPECT_EQ(piece.srcH, 64);
-        EXPECT_EQ(piece.x, 10.0f);
-        EXPECT_EQ(piece.y, 20.0f + row * 64);
-        EXPECT_FALSE(piece.blended);
-    }
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].srcLeft, 0);
+    EXPECT_EQ(pieces[0].srcTop, 0);
+    EXPECT_EQ(pieces[0].srcW, 256);
+    EXPECT_EQ(pieces[0].srcH, 256);
+    EXPECT_EQ(pieces[0].x, 10.0f);
+    EXPECT_EQ(pieces[0].y, 20.0f);
+    EXPECT_FALSE(pieces[0].blended);
     EXPECT_EQ(culling.GetDrawnPixels(), 256.0 * 256.0);
+
+    // A solid sprite over the middle of the picture leaves the tiles it
+    // covers out: what is left still shows every pixel around it.
+    const std::vector<DrawPiece> around =
+        culling.Cull({{At(3, 0, 0), &kHalf}, {At(2, 64, 64), &kSolidSprite}}, true);
+    double pixels = 0;
+    for (const DrawPiece& piece : around)
+        if (piece.command == 0) pixels += static_cast<double>(piece.srcW) * piece.srcH;
+    EXPECT_EQ(pixels, 256.0 * 256.0 - 64.0 * 64.0);
 
     // Off, the picture goes whole and blended: the whole image is not solid.
     const std::vector<DrawPiece> whole = culling.Cull({{At(3, 10, 20), &kHalf}}, false);
@@ -106,32 +111,19 @@ TEST(DrawCulling, LargePicturesGoByRowsOfTheirTilesThatShow) {
     EXPECT_TRUE(whole[0].blended);
 }
 
-TEST(FrameDamage, TheBoxesOfWhatCameWentOrMovedAndNothingElse) {
-    DrawCulling culling(1024, 768);
-    FrameDamage damage;
-    std::vector<DamageRect> rects;
-    std::vector<DrawCulling::Draw> frame = {{At(1, 0, 0), &kScreen}, {At(2, 100, 100), &kSprite},
-                                            {At(2, 400, 300), &kSprite}};
-    EXPECT_FALSE(damage.Next(frame, culling, rects)) << "the first frame has none before it";
-    EXPECT_TRUE(damage.Next(frame, culling, rects));
-    EXPECT_TRUE(rects.empty());
-
-    // One sprite moves by a few pixels: its old and new boxes, as one.
-    frame[2].command.x = 404;
-    ASSERT_TRUE(damage.Next(frame, culling, rects));
-    ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(rects[0].left, 400);
-    EXPECT_EQ(rects[0].right, 468);
-    EXPECT_EQ(rects[0].top, 300);
-    EXPECT_EQ(rects[0].bottom, 364);
-
-    // Two sprites that stay trade places in the draw order.
-    std::swap(frame[1], frame[2]);
-    EXPECT_FALSE(damage.Next(frame, culling, rects));
-
-    // The screen picture goes: more than half the picture changed.
-    frame.erase(frame.begin());
-    EXPECT_FALSE(damage.Next(frame, culling, rects));
+TEST(StillDraws, TheDrawsTheFrameBeforeMadeTooEachPairedOnce) {
+    StillDraws still;
+    const DrawCommand screen = At(1, 0, 0);
+    const DrawCommand sprite = At(2, 100, 100);
+    DrawCommand moved = sprite;
+    moved.x = 101;
+    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<bool>{false, false})) << "nothing before the first frame";
+    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(still.Next({screen, moved}), (std::vector<bool>{true, false}));
+    // Two equal draws where the frame before had one: one of them is new.
+    EXPECT_EQ(still.Next({moved, screen, moved}), (std::vector<bool>{true, true, false}));
+    still.Forget();
+    EXPECT_EQ(still.Next({moved, screen}), (std::vector<bool>{false, false}));
 }
 
 }  // namespace
