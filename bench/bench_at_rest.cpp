@@ -8,8 +8,14 @@
 //
 //   bench_at_rest [seconds a measurement [screen]]   (default 5 s, every screen;
 //                                                    a screen: those whose name holds it)
+//   bench_at_rest --compare     each screen's frames read back from the window, drawn
+//                               as in play and with every sprite whole: the pixels
+//                               that differ (none when the window shows the picture
+//                               one to one)
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -124,9 +130,72 @@ AtRest MeasureScreen(platform::Window& window, const RestingScreen& screen, bool
     return measured;
 }
 
+// The frames of one screen read back from the window, every tenth.
+std::vector<std::vector<std::uint32_t>> Frames(platform::Window& window, const RestingScreen& screen, bool skipping) {
+    std::vector<std::vector<std::uint32_t>> frames;
+    TempWorkdir workdir;
+    ScopedRandomSource random(FixedSequence(21));
+    g_FrameCounter = 0;
+    ResetColourDigits();
+    platform::FrameCapture capture;
+    Renderer renderer;
+    renderer.Init(window.CreateRenderBackend(&capture));
+    renderer.GetBackend()->SetSkipping(skipping);
+    SoundManager sound;
+    sound.Init(std::make_unique<platform::RecordingAudioBackend>(true));
+    Renderer* previousRenderer = g_Renderer;
+    SoundManager* previousSound = g_SoundManager;
+    g_Renderer = &renderer;
+    g_SoundManager = &sound;
+    {
+        screen.writeRoster();
+        Game game;
+        if (screen.enter(game)) {
+            for (int tick = 0; tick < 60; ++tick) {
+                game.Update();
+                renderer.Render();
+                if (tick % 10 == 9) frames.push_back(capture.argb);
+            }
+        }
+    }
+    g_Renderer = previousRenderer;
+    g_SoundManager = previousSound;
+    return frames;
+}
+
+int Compare(platform::Window& window) {
+    int failures = 0;
+    for (const RestingScreen& screen : RestingScreens()) {
+        const auto shown = Frames(window, screen, true);
+        const auto whole = Frames(window, screen, false);
+        long differing = 0;
+        int most = 0;
+        for (std::size_t f = 0; f < std::min(shown.size(), whole.size()); ++f) {
+            for (std::size_t i = 0; i < std::min(shown[f].size(), whole[f].size()); ++i) {
+                if (shown[f][i] == whole[f][i]) continue;
+                ++differing;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const int a = static_cast<int>((shown[f][i] >> shift) & 0xFF);
+                    const int b = static_cast<int>((whole[f][i] >> shift) & 0xFF);
+                    most = std::max(most, std::abs(a - b));
+                }
+            }
+        }
+        std::printf("%s: %zu frames, %ld pixels differ, by at most %d\n", screen.name.c_str(), shown.size(),
+                    differing, most);
+        failures += shown.empty() || shown.size() != whole.size() || differing > 0;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--compare") {
+        platform::Window window;
+        if (!window.Open("Orvane")) return 1;
+        return Compare(window);
+    }
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
     if (seconds <= 0) {
         std::fprintf(stderr, "usage: bench_at_rest [seconds a measurement]\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/game_surface.h"
@@ -15,7 +16,11 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, b
       window_(window),
       scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
       pages_(renderer, scaleMode_, kPageSize),
-      culling_(kSurfaceWidth, kSurfaceHeight) {}
+      culling_(kSurfaceWidth, kSurfaceHeight) {
+    SDL_RendererInfo info{};
+    batching_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                info.name != nullptr && std::string(info.name) != "software";
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     if (picture_ != nullptr) {
@@ -120,10 +125,43 @@ void SdlRenderBackend::UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
     SDL_ScaleMode current = mode;
     if (SDL_GetTextureScaleMode(texture, &current) == 0 && current != mode) {
         SDL_SetTextureScaleMode(texture, mode);
+        bindsSinceRun_ = true;
     }
 }
 
+void SdlRenderBackend::BeforeQueueRuns() {
+    // SDL's OpenGL renderer binds a texture at once to set its filtering,
+    // behind the back of its own note of the bound texture, which its next
+    // batch of draws trusts: a first draw of the noted texture would show
+    // the texture bound last. Binding the noted one again keeps them agreed.
+    if (batching_ && bindsSinceRun_ && lastRunTexture_ != nullptr && IsAlive(lastRunTexture_)) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(lastRunTexture_, &mode);
+        SDL_SetTextureScaleMode(lastRunTexture_, mode);
+    }
+    bindsSinceRun_ = false;
+    if (lastQueued_ != nullptr) {
+        lastRunTexture_ = lastQueued_;
+        lastQueued_ = nullptr;
+    }
+}
+
+bool SdlRenderBackend::IsAlive(SDL_Texture* texture) const {
+    if (texture == picture_) {
+        return true;
+    }
+    for (SDL_Texture* page : pages_.GetTextures()) {
+        if (page == texture) {
+            return true;
+        }
+    }
+    return std::any_of(textures_.begin(), textures_.end(),
+                       [texture](const auto& entry) { return entry.second.own == texture; });
+}
+
 void SdlRenderBackend::BeginFrame() {
+    // Textures made or filled between frames were bound on the way.
+    bindsSinceRun_ = true;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (scaleMode_ != SDL_ScaleModeLinear) {
@@ -199,6 +237,7 @@ bool SdlRenderBackend::ComposeStillPicture(const std::vector<platform::DrawPiece
                                                   : SDL_ScaleModeLinear);
         }
     }
+    BeforeQueueRuns();
     if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
         return false;
     }
@@ -206,6 +245,7 @@ bool SdlRenderBackend::ComposeStillPicture(const std::vector<platform::DrawPiece
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     DrawPieces(pieces, draws);
+    BeforeQueueRuns();
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }
@@ -282,6 +322,7 @@ bool SdlRenderBackend::DrawOverStillPicture(const std::vector<DrawCulling::Draw>
     SDL_SetTextureAlphaMod(picture_, 255);
     SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    lastQueued_ = picture_;
     std::stable_sort(over.begin(), over.end(),
                      [](const platform::DrawPiece& a, const platform::DrawPiece& b) { return a.command < b.command; });
     DrawPieces(over, draws);
@@ -298,6 +339,23 @@ bool SdlRenderBackend::DrawOverStillPicture(const std::vector<DrawCulling::Draw>
 
 void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces,
                                   const std::vector<DrawCulling::Draw>& draws) {
+    // Unturned pieces of one texture, drawn alike, as one list of triangles:
+    // the same corners and texture coordinates as a copy of each.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batched = nullptr;
+    const auto flush = [&] {
+        if (batched != nullptr && !indices.empty()) {
+            SDL_SetTextureColorMod(batched, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batched, 255);
+            SDL_RenderGeometry(renderer_, batched, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            lastQueued_ = batched;
+        }
+        vertices.clear();
+        indices.clear();
+        batched = nullptr;
+    };
     for (const platform::DrawPiece& piece : pieces) {
         const DrawCommand& command = draws[static_cast<std::size_t>(piece.command)].command;
         const Texture& image = textures_.find(command.texture)->second;
@@ -338,14 +396,42 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
             UseScaleMode(texture, SDL_ScaleModeLinear);
         }
         const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
+        const SDL_BlendMode blend = piece.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (batching_ && unturned && flip == SDL_FLIP_NONE) {
+            SDL_BlendMode current = blend;
+            if (batched != texture || (SDL_GetTextureBlendMode(texture, &current) == 0 && current != blend)) {
+                flush();
+                SDL_SetTextureBlendMode(texture, blend);
+                batched = texture;
+            }
+            int textureWidth = 0;
+            int textureHeight = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+            const SDL_Color colour{static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
+                                   static_cast<Uint8>(command.argb), alpha};
+            const float u0 = static_cast<float>(source.x) / static_cast<float>(textureWidth);
+            const float v0 = static_cast<float>(source.y) / static_cast<float>(textureHeight);
+            const float u1 = static_cast<float>(source.x + source.w) / static_cast<float>(textureWidth);
+            const float v1 = static_cast<float>(source.y + source.h) / static_cast<float>(textureHeight);
+            const int first = static_cast<int>(vertices.size());
+            vertices.push_back({{box.x, box.y}, colour, {u0, v0}});
+            vertices.push_back({{box.x + box.w, box.y}, colour, {u1, v0}});
+            vertices.push_back({{box.x, box.y + box.h}, colour, {u0, v1}});
+            vertices.push_back({{box.x + box.w, box.y + box.h}, colour, {u1, v1}});
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+            continue;
+        }
+        flush();
         SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
                                static_cast<Uint8>(command.argb));
         SDL_SetTextureAlphaMod(texture, alpha);
         // A solid piece at full opacity replaces what is below: no blending.
-        SDL_SetTextureBlendMode(texture, piece.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(texture, blend);
         SDL_RenderCopyExF(renderer_, texture, &source, &box, unturned ? 0.0 : degrees, &centre,
                           static_cast<SDL_RendererFlip>(flip));
+        lastQueued_ = texture;
     }
+    flush();
 }
 
 bool SdlRenderBackend::EndFrame() {
@@ -366,6 +452,7 @@ bool SdlRenderBackend::EndFrame() {
         stats_.pixels = culling_.GetDrawnPixels();
         DrawPieces(pieces, draws);
     }
+    BeforeQueueRuns();
     if (capture_ != nullptr && capture_->reading) {
         // The viewport is the letterboxed picture, in output pixels.
         SDL_Rect area;
@@ -390,6 +477,7 @@ bool SdlRenderBackend::EndFrame() {
             capture_->argb.resize(static_cast<std::size_t>(capture_->width) * static_cast<std::size_t>(capture_->height));
         }
     }
+    BeforeQueueRuns();
     SDL_RenderPresent(renderer_);
     return true;  // SDL reports a lost device by an event, not here
 }

@@ -61,6 +61,9 @@ private:
     void UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // Draws the pieces of the frame's draws, one SDL copy each.
     void DrawPieces(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
+    // Called before each point where SDL runs its queue of draws.
+    void BeforeQueueRuns();
+    bool IsAlive(SDL_Texture* texture) const;
     // Draws the frame as the still picture and what moves over it; false
     // when that is not worth it or there is no picture to draw into.
     bool DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws);
@@ -78,6 +81,12 @@ private:
     int nextTexture_ = 1;
     FrameCapture* capture_ = nullptr;
     bool skipping_ = true;
+    // An accelerated renderer draws unturned pieces of one texture in one
+    // call; the software one copies each (its triangles are not its blits).
+    bool batching_ = false;
+    bool bindsSinceRun_ = false;
+    SDL_Texture* lastQueued_ = nullptr;      // the texture of the last draw queued since SDL last ran its queue
+    SDL_Texture* lastRunTexture_ = nullptr;  // the last one its last run drew with
     std::vector<DrawCommand> frame_;  // this frame's draws so far
     DrawCulling culling_;
     StillDraws still_;
