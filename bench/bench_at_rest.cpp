@@ -51,6 +51,7 @@ double ProcessCpuSeconds() {
 struct AtRest {
     double cpuPercent = 0;  // of one core
     double framesPerSecond = 0;
+    double screensDrawn = 0;  // pixels a frame the back end drew, in screens
 };
 
 // Runs `frame` every 20 ms as the game's loop does, taking the window's
@@ -118,10 +119,15 @@ AtRest MeasureScreen(platform::Window& window, const RestingScreen& screen, bool
         Game game;
         entered = screen.enter(game);
         if (entered) {
+            double pixels = 0;
+            int frames = 0;
             measured = RunAt50Hz(window, seconds, [&] {
                 game.Update();
                 renderer.Render();
+                pixels += renderer.GetBackend()->GetFrameStats().pixels;
+                ++frames;
             });
+            measured.screensDrawn = pixels / frames / (1024.0 * 768.0);
             entered = screen.isOn(game);
         }
     }
@@ -210,9 +216,9 @@ int main(int argc, char** argv) {
                 "the bare program of two full screens a frame at 50 Hz. CPU in %% of one core, every thread of\n"
                 "the process; frames presented a second.\n\n",
                 window.GetRendererName().c_str(), seconds);
-    std::printf("| screen | bare: CPU | frames/s | game: CPU | frames/s | game / bare | every sprite whole: CPU | "
-                "frames/s |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+    std::printf("| screen | bare: CPU | frames/s | game: CPU | frames/s | screens drawn | game / bare | every sprite "
+                "whole: CPU | frames/s | screens drawn |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     int failures = 0;
     const std::string only = argc > 2 ? argv[2] : "";
     for (const RestingScreen& screen : RestingScreens()) {
@@ -227,10 +233,10 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        std::printf("| %s | %.0f %% | %.1f | %.0f %% | %.1f | %.2f | %.0f %% | %.1f |\n", screen.name.c_str(),
-                    bare.cpuPercent, bare.framesPerSecond, game.cpuPercent, game.framesPerSecond,
-                    bare.cpuPercent > 0 ? game.cpuPercent / bare.cpuPercent : 0.0, whole.cpuPercent,
-                    whole.framesPerSecond);
+        std::printf("| %s | %.0f %% | %.1f | %.0f %% | %.1f | %.2f | %.2f | %.0f %% | %.1f | %.2f |\n",
+                    screen.name.c_str(), bare.cpuPercent, bare.framesPerSecond, game.cpuPercent, game.framesPerSecond,
+                    game.screensDrawn, bare.cpuPercent > 0 ? game.cpuPercent / bare.cpuPercent : 0.0,
+                    whole.cpuPercent, whole.framesPerSecond, whole.screensDrawn);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

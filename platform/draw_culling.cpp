@@ -107,7 +107,7 @@ bool operator==(const DrawCommand& a, const DrawCommand& b) {
 DrawCulling::DrawCulling(int width, int height)
     : width_(width), height_(height), columns_((width + kCell - 1) / kCell), rows_((height + kCell - 1) / kCell) {}
 
-std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool skipping) {
+std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool skipping, bool joined) {
     std::vector<DrawPiece> pieces;
     pieces.reserve(frame.size());
     for (std::size_t i = 0; i < frame.size(); ++i) {
@@ -191,7 +191,7 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         }
         // Tiles side by side in a row of one picture, drawn alike, go as one
         // draw: the same pixels for fewer calls.
-        if (!kept.empty()) {
+        if (joined && !kept.empty()) {
             DrawPiece& last = kept.back();
             if (last.command == pieces[i].command && last.blended == pieces[i].blended &&
                 last.srcTop == pieces[i].srcTop && last.srcH == pieces[i].srcH &&
@@ -206,7 +206,7 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
     // Then runs of one picture that lie one under the other, as wide: a
     // picture's pieces never overlap, so their order among them is free.
     std::vector<bool> merged(kept.size(), false);
-    for (std::size_t start = 0; start < kept.size();) {
+    for (std::size_t start = 0; joined && start < kept.size();) {
         std::size_t end = start;
         while (end < kept.size() && kept[end].command == kept[start].command) ++end;
         for (std::size_t i = start + 1; i < end; ++i) {

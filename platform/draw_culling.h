@@ -68,7 +68,9 @@ public:
 
     // The pieces that show, back to front. With skipping off, one piece a
     // command, as the command asks, blended unless the whole image is solid.
-    std::vector<DrawPiece> Cull(const std::vector<Draw>& frame, bool skipping);
+    // Joined, a picture's tiles that lie side by side and draw alike go as
+    // one piece.
+    std::vector<DrawPiece> Cull(const std::vector<Draw>& frame, bool skipping, bool joined = true);
 
     // The screen box, in whole pixels, that a draw or one of its pieces may
     // touch; false when it lies off the picture.

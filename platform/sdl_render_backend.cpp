@@ -266,7 +266,9 @@ bool SdlRenderBackend::DrawOverStillPicture(const std::vector<DrawCulling::Draw>
         (still[i] ? stillAt : movingAt).push_back(static_cast<int>(i));
         (still[i] ? stillDraws : movingDraws).push_back(draws[i]);
     }
-    std::vector<platform::DrawPiece> stillPieces = culling_.Cull(stillDraws, true);
+    // Tile by tile, so that what moves lifts only the tiles it meets out of
+    // the picture.
+    std::vector<platform::DrawPiece> stillPieces = culling_.Cull(stillDraws, true, false);
     std::vector<platform::DrawPiece> movingPieces = culling_.Cull(movingDraws, true);
     for (platform::DrawPiece& piece : stillPieces) piece.command = stillAt[static_cast<std::size_t>(piece.command)];
     for (platform::DrawPiece& piece : movingPieces) piece.command = movingAt[static_cast<std::size_t>(piece.command)];
