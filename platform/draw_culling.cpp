@@ -68,17 +68,6 @@ ImageCoverage::ImageCoverage(const RgbaImage& image) : width_(image.width), heig
     }
 }
 
-ImageCoverage ImageCoverage::Solid(int width, int height) {
-    ImageCoverage solid;
-    solid.width_ = width;
-    solid.height_ = height;
-    solid.tileSize_ = width >= kTiledFrom || height >= kTiledFrom ? kTileSize : std::max({width, height, 1});
-    solid.columns_ = (width + solid.tileSize_ - 1) / solid.tileSize_;
-    solid.rows_ = (height + solid.tileSize_ - 1) / solid.tileSize_;
-    solid.tiles_.assign(static_cast<std::size_t>(solid.columns_) * static_cast<std::size_t>(solid.rows_), Tile::Solid);
-    return solid;
-}
-
 ImageCoverage::Tile ImageCoverage::Of(int left, int top, int right, int bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);

@@ -21,8 +21,6 @@ public:
 
     ImageCoverage() = default;
     explicit ImageCoverage(const RgbaImage& image);
-    // A picture solid all over.
-    static ImageCoverage Solid(int width, int height);
 
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }

@@ -92,6 +92,25 @@ private:
     std::vector<platform::DrawCommand> frame_;
 };
 
+// Installs the renderer and sound manager as the game's for a scope.
+class ScopedEngine {
+public:
+    ScopedEngine(Renderer& renderer, SoundManager& sound) : renderer_(g_Renderer), sound_(g_SoundManager) {
+        g_Renderer = &renderer;
+        g_SoundManager = &sound;
+    }
+    ~ScopedEngine() {
+        g_Renderer = renderer_;
+        g_SoundManager = sound_;
+    }
+    ScopedEngine(const ScopedEngine&) = delete;
+    ScopedEngine& operator=(const ScopedEngine&) = delete;
+
+private:
+    Renderer* renderer_;
+    SoundManager* sound_;
+};
+
 class SkippedDrawsPixels : public testing::TestWithParam<int> {};
 
 TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
@@ -108,16 +127,13 @@ TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
     renderer.Init(std::move(display));
     SoundManager sound;
     sound.Init(std::make_unique<platform::RecordingAudioBackend>(true));
-    Renderer* previousRenderer = g_Renderer;
-    SoundManager* previousSound = g_SoundManager;
-    g_Renderer = &renderer;
-    g_SoundManager = &sound;
+    const ScopedEngine installed(renderer, sound);
     {
         screen.writeRoster();
         Game game;
         ASSERT_TRUE(screen.enter(game));
         // The way onto the screen and a while on it, the pointer going over
-        // it; every frame drawn, as the still backdrop needs, every fifth
+        // it; every frame drawn, as the still picture needs, every fifth
         // compared.
         int compared = 0;
         for (int tick = 0; tick < 90 && screen.isOn(game); ++tick) {
