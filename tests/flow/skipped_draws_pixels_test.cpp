@@ -149,10 +149,7 @@ TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
                                     << x << ", " << y << ") " << std::hex << skipped << " instead of " << whole;
         }
         EXPECT_GE(compared, 10);
-
     }
-    g_Renderer = previousRenderer;
-    g_SoundManager = previousSound;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SkippedDrawsPixels, testing::Range(0, static_cast<int>(RestingScreens().size())),
