@@ -1,8 +1,8 @@
 // Every screen of the game measured side by side in one run: the busiest
 // tick of each (the largest update plus render over a window of play, each
-// tick the least of three seeded runs) on the null back end and in a real SDL
-// window, beside the raw SDL yardstick drawing as many sprites from one
-// texture; how many ticks a second the screen runs headless; and the
+// tick the median of three seeded runs) on the null back end and in a real
+// SDL window, beside the raw SDL yardstick drawing as many sprites from one
+// texture as the window drew, and as many as cover the pixels it drew; how many ticks a second the screen runs headless; and the
 // process's peak memory. Run it under a display (bench/run_all.sh starts
 // Xvfb); without one only the headless figures are printed.
 //
@@ -80,6 +80,10 @@ private:
 struct TickCost {
     int tick = -1;
     int sprites = 0;
+    // What the back end drew of them (a window's back end skips what cannot
+    // show and cuts large pictures into pieces): its draws and their pixels.
+    int draws = 0;
+    double pixels = 0;
     double updateMs = 0;
     double renderMs = 0;
     double TotalMs() const { return updateMs + renderMs; }
@@ -158,28 +162,36 @@ SceneTicks MeasureScene(const Scene& scene, std::unique_ptr<platform::RenderBack
         engine.GetRenderer().Render();
         const double renderMs =
             window ? MillisecondsBetween(renderStart, Clock::now()) : ThreadCpuMilliseconds() - updated;
-        if (selection.Timed(tick))
-            measured.ticks.push_back({tick, engine.GetRenderer().GetSpriteCount(), updated - start, renderMs});
+        if (selection.Timed(tick)) {
+            const platform::FrameStats drawn = engine.GetRenderer().GetBackend()->GetFrameStats();
+            measured.ticks.push_back(
+                {tick, engine.GetRenderer().GetSpriteCount(), drawn.draws, drawn.pixels, updated - start, renderMs});
+        }
     }
     return measured;
 }
 
-// The same seeded scene played a few times, each tick's cost the least of
+// The same seeded scene played a few times, each tick's cost the median of
 // its runs: a tick that another process delayed once does not pass for the
-// busiest.
-SceneTicks MeasureLeast(const Scene& scene, const std::function<std::unique_ptr<platform::RenderBackend>()>& display,
-                        TickSelection selection) {
+// busiest, and the yardstick's frame is a median too.
+SceneTicks MeasureMedian(const Scene& scene, const std::function<std::unique_ptr<platform::RenderBackend>()>& display,
+                         TickSelection selection) {
     constexpr int kRuns = 3;
-    SceneTicks least = MeasureScene(scene, display(), selection);
-    for (int run = 1; run < kRuns && least.entered; ++run) {
-        const SceneTicks again = MeasureScene(scene, display(), selection);
-        least.ticks.resize(std::min(least.ticks.size(), again.ticks.size()));
-        for (std::size_t i = 0; i < least.ticks.size(); ++i) {
-            least.ticks[i].updateMs = std::min(least.ticks[i].updateMs, again.ticks[i].updateMs);
-            least.ticks[i].renderMs = std::min(least.ticks[i].renderMs, again.ticks[i].renderMs);
-        }
+    std::vector<SceneTicks> runs{MeasureScene(scene, display(), selection)};
+    for (int run = 1; run < kRuns && runs.front().entered; ++run) runs.push_back(MeasureScene(scene, display(), selection));
+    SceneTicks median = runs.front();
+    for (const SceneTicks& run : runs) median.ticks.resize(std::min(median.ticks.size(), run.ticks.size()));
+    const auto middle = [&runs](std::size_t i, double TickCost::*field) {
+        std::vector<double> values;
+        for (const SceneTicks& run : runs) values.push_back(run.ticks[i].*field);
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    for (std::size_t i = 0; i < median.ticks.size(); ++i) {
+        median.ticks[i].updateMs = middle(i, &TickCost::updateMs);
+        median.ticks[i].renderMs = middle(i, &TickCost::renderMs);
     }
-    return least;
+    return median;
 }
 
 // The yardstick's median frame over thirty frames of that many sprites.
@@ -205,15 +217,17 @@ int PrintScreenTable() {
     } else {
         std::printf("No window (%s): headless figures only\n\n", window.GetError().c_str());
     }
-    std::printf("Busiest tick of each screen, in ms (update + render); the raw SDL frame draws as many\n"
-                "64x64 sprites from one texture as the window's busiest tick had.\n\n");
-    std::printf("| screen | ticks | headless: tick, sprites | update | render | window: tick, sprites | update | "
-                "render | raw SDL | window / raw | headless ticks/s |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("Busiest tick of each screen, in ms (update + render), each tick the median of three runs; the\n"
+                "raw SDL frame (median of 30) draws 64x64 sprites from one texture: as many as the window's\n"
+                "busiest tick drew, and beside it as many as cover the pixels that tick drew.\n\n");
+    std::printf("| screen | ticks | headless: tick, sprites | update | render | window: tick, sprites, draws, "
+                "screens of pixels | update | render | raw SDL, as many draws | window / raw | raw SDL, as many "
+                "pixels | window / raw | headless ticks/s |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     int failures = 0;
     for (const Scene& scene : scenes::AllScenes()) {
         const SceneTicks headless =
-            MeasureLeast(scene, [] { return std::make_unique<platform::NullRenderBackend>(); }, {});
+            MeasureMedian(scene, [] { return std::make_unique<platform::NullRenderBackend>(); }, {});
         if (!headless.entered) {
             std::printf("| %s | the screen did not open |\n", scene.name.c_str());
             ++failures;
@@ -224,12 +238,16 @@ int PrintScreenTable() {
                     busiest.sprites, busiest.updateMs, busiest.renderMs);
         if (windowOpen && busiest.tick >= 0) {
             const TickCost shown =
-                MeasureLeast(scene, [&window] { return window.CreateRenderBackend(); }, {busiest.tick}).Busiest();
-            const double raw = RawFrameMs(window, shown.sprites);
-            std::printf("| %d, %d | %.3f | %.3f | %.3f | %.1f ", shown.tick, shown.sprites, shown.updateMs,
-                        shown.renderMs, raw, raw > 0 ? shown.TotalMs() / raw : 0.0);
+                MeasureMedian(scene, [&window] { return window.CreateRenderBackend(); }, {busiest.tick}).Busiest();
+            const double raw = RawFrameMs(window, shown.draws);
+            const int spritesOfPixels = static_cast<int>(shown.pixels / (64.0 * 64.0) + 0.5);
+            const double rawPixels = RawFrameMs(window, spritesOfPixels);
+            std::printf("| %d, %d, %d, %.2f | %.3f | %.3f | %.3f | %.1f | %.3f | %.1f ", shown.tick, shown.sprites,
+                        shown.draws, shown.pixels / (1024.0 * 768.0), shown.updateMs, shown.renderMs, raw,
+                        raw > 0 ? shown.TotalMs() / raw : 0.0, rawPixels,
+                        rawPixels > 0 ? shown.TotalMs() / rawPixels : 0.0);
         } else {
-            std::printf("| - | - | - | - | - ");
+            std::printf("| - | - | - | - | - | - | - ");
         }
         std::printf("| %.0f |\n", headless.TicksPerSecond());
         std::fflush(stdout);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/sprite_record.h"
+#include "platform/game_surface.h"
 #include "platform/png_image.h"
 #include "platform/raw_sdl_sprites.h"
 #include "platform/window.h"
@@ -48,6 +49,22 @@ public:
             }
         }
         const std::string path = (path_ / ("Tile" + std::to_string(number) + ".png")).string();
+        platform::WritePngImage(path, image);
+        return path;
+    }
+
+    // A picture the size of the game's screen, every pixel opaque.
+    std::string Screen() {
+        platform::RgbaImage image;
+        image.width = platform::kSurfaceWidth;
+        image.height = platform::kSurfaceHeight;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y | 0x10),
+                                                         static_cast<std::uint8_t>(x ^ y), 255});
+            }
+        }
+        const std::string path = (path_ / "Screen.png").string();
         platform::WritePngImage(path, image);
         return path;
     }

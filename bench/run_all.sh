@@ -2,7 +2,8 @@
 # Every screen measured side by side in one run, on a display of its own
 # (Xvfb at 1280x1024, as the other window checks): the screen table of
 # bench_screens, the game's start-up to its first drawn frame, and the peak
-# memory beside a bare SDL program with the same window.
+# memory beside a bare SDL program with the same window; then the game at
+# rest beside a bare SDL program, on a display of its own (bench/at_rest.sh).
 #
 #   bench/run_all.sh [build folder]      (default: build)
 set -euo pipefail
@@ -14,7 +15,7 @@ fail() {
     exit 1
 }
 
-cmake --build "$build" -j4 --target orvane_art bench_screens bench_bare_window >/dev/null ||
+cmake --build "$build" -j4 --target orvane_art bench_screens bench_bare_window bench_at_rest >/dev/null ||
     fail "the benchmarks did not build in $build"
 
 source "$root/tests/scripts/xvfb_session.sh"
@@ -32,3 +33,5 @@ echo "Start-up, three fresh processes:"
 for _ in 1 2 3; do "$build/bench/bench_screens" --first-frame; done
 echo
 "$build/bench/bench_bare_window"
+echo
+"$root/bench/at_rest.sh" "$build"

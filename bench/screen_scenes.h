@@ -184,6 +184,23 @@ inline Scene ScoreScreen() {
             }};
 }
 
+// The score screen as a player meets it: a Puzzle level won, the panel over
+// the Puzzle page of the menu, the pointer over the chart and the buttons.
+inline Scene ScoreScreenAfterWin() {
+    return {"score screen after a win", 500, 18, [] { WritePuzzleRoster(PlayerMode::Puzzle, 20); }, [] {
+                return ScenePlay{
+                    [](Game& game) {
+                        if (!EnterPuzzleLevelThroughHub(game, PlayerMode::Puzzle)) return false;
+                        for (int i = 0; i < 150; ++i) game.Update();
+                        game.GetCurrentScreen()->SetCommand("GameWon");
+                        game.Update();
+                        return game.GetScoreScreen() != nullptr;
+                    },
+                    [](const Game& game) { return game.GetScoreScreen() != nullptr; },
+                    [](Game& game, int tick) { Sweep(game, tick); }};
+            }};
+}
+
 // The pop-up menu opened by Escape over a Puzzle level, the pointer over its
 // items, closed by Escape again.
 inline Scene PopUp() {
@@ -214,6 +231,7 @@ inline std::vector<Scene> AllScenes() {
             Monsters("Monsters", PlayerMode::Monsters, 10),
             Monsters("timed Monsters", PlayerMode::TimedMonsters, 10),
             ScoreScreen(),
+            ScoreScreenAfterWin(),
             PopUp()};
 }
 

@@ -89,6 +89,16 @@ bool OffscreenRenderBackend::Reset() {
     return impl_->backend ? impl_->backend->Reset() : false;
 }
 
+FrameStats OffscreenRenderBackend::GetFrameStats() const {
+    return impl_->backend ? impl_->backend->GetFrameStats() : FrameStats{};
+}
+
+void OffscreenRenderBackend::SetSkipping(bool skipping) {
+    if (impl_->backend) {
+        impl_->backend->SetSkipping(skipping);
+    }
+}
+
 std::uint32_t OffscreenRenderBackend::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) {
         return 0;

@@ -22,6 +22,8 @@ public:
     void Draw(const DrawCommand& command) override;
     bool EndFrame() override;
     bool Reset() override;
+    FrameStats GetFrameStats() const override;
+    void SetSkipping(bool skipping) override;
 
     // 0xAARRGGBB of the last presented frame; 0 outside it.
     std::uint32_t ReadPixel(int x, int y) const;

@@ -15,7 +15,8 @@ struct RawSdlSprites::Impl {
     int height = 0;
 };
 
-RawSdlSprites::RawSdlSprites(Window& window, const std::string& imagePath) : impl_(std::make_unique<Impl>()) {
+RawSdlSprites::RawSdlSprites(Window& window, const std::string& imagePath, bool smooth)
+    : impl_(std::make_unique<Impl>()) {
     impl_->renderer = window.GetSdlRenderer();
     RgbaImage image;
     if (impl_->renderer == nullptr || !LoadPngImage(imagePath, image)) {
@@ -26,7 +27,7 @@ RawSdlSprites::RawSdlSprites(Window& window, const std::string& imagePath) : imp
     if (impl_->texture != nullptr) {
         SDL_UpdateTexture(impl_->texture, nullptr, image.pixels.data(), image.width * 4);
         SDL_SetTextureBlendMode(impl_->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(impl_->texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(impl_->texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         impl_->width = image.width;
         impl_->height = image.height;
     }

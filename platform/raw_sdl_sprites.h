@@ -14,7 +14,9 @@ namespace platform {
 // with nothing of the game in between.
 class RawSdlSprites {
 public:
-    RawSdlSprites(Window& window, const std::string& imagePath);
+    // smooth: linear filtering, as the game's scaled and turned sprites;
+    // off, as pictures drawn at their own size on a picture shown one to one.
+    RawSdlSprites(Window& window, const std::string& imagePath, bool smooth = true);
     ~RawSdlSprites();
     RawSdlSprites(const RawSdlSprites&) = delete;
     RawSdlSprites& operator=(const RawSdlSprites&) = delete;

@@ -31,6 +31,14 @@ struct TextureStats {
     std::size_t usedBytes = 0;  // what live images take of it
 };
 
+// What the last presented frame drew, for benchmarks that compare a frame
+// with raw SDL drawing as much.
+struct FrameStats {
+    int commands = 0;   // sprites the renderer handed over
+    int draws = 0;      // draws made of them (pieces of large pictures count one each)
+    double pixels = 0;  // pixels those draws fill
+};
+
 // The picture a window's back end last presented, read back just before it
 // went to the screen (the letterboxed area, in the window's own pixels),
 // for tests that look at a real window.
@@ -61,6 +69,10 @@ public:
     virtual bool Reset() = 0;
 
     virtual TextureStats GetTextureStats() const { return {}; }
+    virtual FrameStats GetFrameStats() const { return {}; }
+    // Off, a back end that skips what cannot show draws every sprite whole
+    // instead (the picture is the same: tests compare the two).
+    virtual void SetSkipping(bool /*skipping*/) {}
 };
 
 // Reads a PNG file's pixel width and height from its header; false when it

@@ -2,32 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "platform/game_surface.h"
 #include "platform/png_image.h"
 
 namespace platform {
 
-namespace {
-
-bool IsOpaque(const RgbaImage& image) {
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
-        if (image.pixels[i] != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, bool smooth)
     : renderer_(renderer),
       window_(window),
       scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
-      pages_(renderer, scaleMode_, kPageSize) {}
+      pages_(renderer, scaleMode_, kPageSize),
+      culling_(kSurfaceWidth, kSurfaceHeight) {
+    SDL_RendererInfo info{};
+    batching_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                info.name != nullptr && std::string(info.name) != "software";
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (picture_ != nullptr) {
+        SDL_DestroyTexture(picture_);
+    }
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -42,7 +40,7 @@ bool SdlRenderBackend::Upload(Texture& texture, bool mayRepack) {
     }
     texture.width = image.width;
     texture.height = image.height;
-    texture.opaque = IsOpaque(image);
+    texture.coverage = ImageCoverage(image);
     if (pages_.Takes(image.width, image.height)) {
         if (pages_.Place(image, false, texture.slot)) {
             return true;
@@ -82,6 +80,9 @@ void SdlRenderBackend::Unload(Texture& texture) {
 }
 
 void SdlRenderBackend::ReloadAll() {
+    // A reset takes target textures' pixels with it.
+    composed_.clear();
+    still_.Forget();
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -124,10 +125,43 @@ void SdlRenderBackend::UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
     SDL_ScaleMode current = mode;
     if (SDL_GetTextureScaleMode(texture, &current) == 0 && current != mode) {
         SDL_SetTextureScaleMode(texture, mode);
+        bindsSinceRun_ = true;
     }
 }
 
+void SdlRenderBackend::BeforeQueueRuns() {
+    // SDL's OpenGL renderer binds a texture at once to set its filtering,
+    // behind the back of its own note of the bound texture, which its next
+    // batch of draws trusts: a first draw of the noted texture would show
+    // the texture bound last. Binding the noted one again keeps them agreed.
+    if (batching_ && bindsSinceRun_ && lastRunTexture_ != nullptr && IsAlive(lastRunTexture_)) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(lastRunTexture_, &mode);
+        SDL_SetTextureScaleMode(lastRunTexture_, mode);
+    }
+    bindsSinceRun_ = false;
+    if (lastQueued_ != nullptr) {
+        lastRunTexture_ = lastQueued_;
+        lastQueued_ = nullptr;
+    }
+}
+
+bool SdlRenderBackend::IsAlive(SDL_Texture* texture) const {
+    if (texture == picture_) {
+        return true;
+    }
+    for (SDL_Texture* page : pages_.GetTextures()) {
+        if (page == texture) {
+            return true;
+        }
+    }
+    return std::any_of(textures_.begin(), textures_.end(),
+                       [texture](const auto& entry) { return entry.second.own == texture; });
+}
+
 void SdlRenderBackend::BeginFrame() {
+    // Textures made or filled between frames were bound on the way.
+    bindsSinceRun_ = true;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (scaleMode_ != SDL_ScaleModeLinear) {
@@ -155,79 +189,272 @@ void SdlRenderBackend::BeginFrame() {
             UseScaleMode(texture.own, start);
         }
     }
+    if (picture_ != nullptr) {
+        UseScaleMode(picture_, start);
+    }
+}
+
+void SdlRenderBackend::SetSkipping(bool skipping) {
+    skipping_ = skipping;
+    composed_.clear();
+    still_.Forget();
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
-    const auto found = textures_.find(command.texture);
-    if (found == textures_.end()) {
-        return;
-    }
-    const Texture& image = found->second;
-    SDL_Texture* texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
-    if (texture == nullptr) {
-        return;
-    }
-    const bool whole = command.srcLeft == 0 && command.srcTop == 0 && command.srcRight == 0 && command.srcBottom == 0;
-    SDL_Rect source = whole ? SDL_Rect{0, 0, image.width, image.height}
-                            : SDL_Rect{command.srcLeft, command.srcTop, command.srcRight - command.srcLeft,
-                                       command.srcBottom - command.srcTop};
-    if (source.w <= 0 || source.h <= 0) {
-        return;  // an empty or inverted rectangle shows nothing
-    }
-    // A rectangle reaching past the image is cut to it, as its own texture
-    // would cut it, so that it never shows a neighbour on the page.
-    SDL_Rect bounds{0, 0, image.width, image.height};
-    SDL_Rect clipped;
-    if (image.own == nullptr) {
-        if (SDL_IntersectRect(&source, &bounds, &clipped) == SDL_FALSE) {
-            return;
-        }
-        source = clipped;
-        source.x += image.slot.rect.x + SdlTexturePages::kBorder;
-        source.y += image.slot.rect.y + SdlTexturePages::kBorder;
-    }
-    const float width = static_cast<float>(whole ? image.width : command.srcRight - command.srcLeft) * command.scaleX;
-    const float height = static_cast<float>(whole ? image.height : command.srcBottom - command.srcTop) * command.scaleY;
+    frame_.push_back(command);
+}
 
-    // SDL wants a positive box; a negative scale mirrors the image and grows
-    // the box the other way from the same corner.
-    int flip = SDL_FLIP_NONE;
-    SDL_FRect box{command.x, command.y, width, height};
-    SDL_FPoint centre{command.centreX, command.centreY};
-    if (width < 0) {
-        flip |= SDL_FLIP_HORIZONTAL;
-        box.x += width;
-        box.w = -width;
-        centre.x -= width;
+namespace {
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Meets(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
-    if (height < 0) {
-        flip |= SDL_FLIP_VERTICAL;
-        box.y += height;
-        box.h = -height;
-        centre.y -= height;
+};
+
+bool SamePieces(const std::vector<std::pair<DrawCommand, DrawPiece>>& a,
+                const std::vector<std::pair<DrawCommand, DrawPiece>>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && x.second.srcLeft == y.second.srcLeft && x.second.srcTop == y.second.srcTop &&
+               x.second.srcW == y.second.srcW && x.second.srcH == y.second.srcH && x.second.x == y.second.x &&
+               x.second.y == y.second.y && x.second.w == y.second.w && x.second.h == y.second.h &&
+               x.second.blended == y.second.blended;
+    });
+}
+
+}  // namespace
+
+bool SdlRenderBackend::ComposeStillPicture(const std::vector<platform::DrawPiece>& pieces,
+                                           const std::vector<DrawCulling::Draw>& draws) {
+    if (picture_ == nullptr && !pictureUnavailable_) {
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSurfaceWidth,
+                                     kSurfaceHeight);
+        pictureUnavailable_ = picture_ == nullptr;
+        if (picture_ != nullptr) {
+            SDL_SetTextureScaleMode(picture_, unscaledOutput_ || scaleMode_ == SDL_ScaleModeNearest
+                                                  ? SDL_ScaleModeNearest
+                                                  : SDL_ScaleModeLinear);
+        }
     }
-    // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
-    const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
-    // Whole turns (a spin that has come round) leave the sprite unturned.
-    const bool unturned = std::abs(std::remainder(degrees, 360.0)) < 1e-4;
-    // Own size: the box is as large as the pixels it shows (a rectangle cut
-    // to its image is stretched even at scale 1).
-    const bool ownSize = box.w == static_cast<float>(source.w) && box.h == static_cast<float>(source.h);
-    if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
-        (!ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y))) {
-        UseScaleMode(texture, SDL_ScaleModeLinear);
+    BeforeQueueRuns();
+    if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        return false;
     }
-    const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
-                           static_cast<Uint8>(command.argb));
-    SDL_SetTextureAlphaMod(texture, alpha);
-    // An opaque image at full opacity covers what is below: no blending.
-    SDL_SetTextureBlendMode(texture, image.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &source, &box, unturned ? 0.0 : degrees, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    // The picture starts as a frame does.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    DrawPieces(pieces, draws);
+    BeforeQueueRuns();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+bool SdlRenderBackend::DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws) {
+    std::vector<DrawCommand> commands;
+    commands.reserve(draws.size());
+    for (const DrawCulling::Draw& draw : draws) {
+        commands.push_back(draw.command);
+    }
+    const std::vector<bool> still = still_.Next(commands);
+    // The still draws and the moving ones, each cut down among themselves.
+    std::vector<int> stillAt;
+    std::vector<int> movingAt;
+    std::vector<DrawCulling::Draw> stillDraws;
+    std::vector<DrawCulling::Draw> movingDraws;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        (still[i] ? stillAt : movingAt).push_back(static_cast<int>(i));
+        (still[i] ? stillDraws : movingDraws).push_back(draws[i]);
+    }
+    // Tile by tile, so that what moves lifts only the tiles it meets out of
+    // the picture.
+    std::vector<platform::DrawPiece> stillPieces = culling_.Cull(stillDraws, true, false);
+    std::vector<platform::DrawPiece> movingPieces = culling_.Cull(movingDraws, true);
+    for (platform::DrawPiece& piece : stillPieces) piece.command = stillAt[static_cast<std::size_t>(piece.command)];
+    for (platform::DrawPiece& piece : movingPieces) piece.command = movingAt[static_cast<std::size_t>(piece.command)];
+
+    // Back to front, what moves and every still piece over it that meets
+    // it go over the picture; the other still pieces lie under all of
+    // those or apart from them, so they may go into the picture first.
+    std::vector<platform::DrawPiece> over;
+    std::vector<std::pair<DrawCommand, DrawPiece>> picture;
+    std::vector<platform::DrawPiece> pictured;
+    std::vector<Box> overBoxes;
+    double picturedPixels = 0;
+    std::size_t nextMoving = 0;
+    const auto boxOf = [&](const platform::DrawPiece& piece, Box& box) {
+        return culling_.Bounds(piece, draws[static_cast<std::size_t>(piece.command)], box.left, box.top, box.right,
+                               box.bottom);
+    };
+    for (std::size_t s = 0; s <= stillPieces.size(); ++s) {
+        const int command = s < stillPieces.size() ? stillPieces[s].command : static_cast<int>(draws.size());
+        for (; nextMoving < movingPieces.size() && movingPieces[nextMoving].command < command; ++nextMoving) {
+            Box box;
+            if (boxOf(movingPieces[nextMoving], box)) overBoxes.push_back(box);
+            over.push_back(movingPieces[nextMoving]);
+        }
+        if (s == stillPieces.size()) break;
+        const platform::DrawPiece& piece = stillPieces[s];
+        Box box;
+        if (!boxOf(piece, box)) continue;
+        if (std::any_of(overBoxes.begin(), overBoxes.end(), [&box](const Box& other) { return other.Meets(box); })) {
+            overBoxes.push_back(box);
+            over.push_back(piece);
+        } else {
+            picture.emplace_back(draws[static_cast<std::size_t>(piece.command)].command, piece);
+            pictured.push_back(piece);
+            picturedPixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
+        }
+    }
+    // The copy costs a screen of unblended pixels and a draw: a picture of
+    // a few small pieces is not worth it.
+    const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
+    if (pictured.size() < 8 && picturedPixels < screen) {
+        composed_.clear();
+        return false;
+    }
+    if (!SamePieces(picture, composed_)) {
+        composed_.clear();
+        if (!ComposeStillPicture(pictured, draws)) {
+            return false;
+        }
+        composed_ = std::move(picture);
+    }
+    SDL_SetTextureColorMod(picture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture_, 255);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    lastQueued_ = picture_;
+    std::stable_sort(over.begin(), over.end(),
+                     [](const platform::DrawPiece& a, const platform::DrawPiece& b) { return a.command < b.command; });
+    DrawPieces(over, draws);
+    stats_.draws = 1 + static_cast<int>(over.size());
+    stats_.pixels = screen;
+    for (const platform::DrawPiece& piece : over) {
+        Box box;
+        if (boxOf(piece, box)) {
+            stats_.pixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
+        }
+    }
+    return true;
+}
+
+void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces,
+                                  const std::vector<DrawCulling::Draw>& draws) {
+    // Unturned pieces of one texture, drawn alike, as one list of triangles:
+    // the same corners and texture coordinates as a copy of each.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batched = nullptr;
+    const auto flush = [&] {
+        if (batched != nullptr && !indices.empty()) {
+            SDL_SetTextureColorMod(batched, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batched, 255);
+            SDL_RenderGeometry(renderer_, batched, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            lastQueued_ = batched;
+        }
+        vertices.clear();
+        indices.clear();
+        batched = nullptr;
+    };
+    for (const platform::DrawPiece& piece : pieces) {
+        const DrawCommand& command = draws[static_cast<std::size_t>(piece.command)].command;
+        const Texture& image = textures_.find(command.texture)->second;
+        SDL_Texture* texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
+        int offsetX = 0;
+        int offsetY = 0;
+        if (image.own == nullptr) {
+            offsetX = image.slot.rect.x + SdlTexturePages::kBorder;
+            offsetY = image.slot.rect.y + SdlTexturePages::kBorder;
+        }
+        const SDL_Rect source{piece.srcLeft + offsetX, piece.srcTop + offsetY, piece.srcW, piece.srcH};
+        // SDL wants a positive box; a negative scale mirrors the image and
+        // grows the box the other way from the same corner.
+        int flip = SDL_FLIP_NONE;
+        SDL_FRect box{piece.x, piece.y, piece.w, piece.h};
+        SDL_FPoint centre{command.centreX, command.centreY};
+        if (piece.w < 0) {
+            flip |= SDL_FLIP_HORIZONTAL;
+            box.x += piece.w;
+            box.w = -piece.w;
+            centre.x -= piece.w;
+        }
+        if (piece.h < 0) {
+            flip |= SDL_FLIP_VERTICAL;
+            box.y += piece.h;
+            box.h = -piece.h;
+            centre.y -= piece.h;
+        }
+        // A positive rotation turns anticlockwise on screen; SDL turns clockwise.
+        const double degrees = -static_cast<double>(command.rotation) * 180.0 / M_PI;
+        // Whole turns (a spin that has come round) leave the sprite unturned.
+        const bool unturned = std::abs(std::remainder(degrees, 360.0)) < 1e-4;
+        // Own size: the box is as large as the pixels it shows (a rectangle
+        // cut to its image is stretched even at scale 1).
+        const bool ownSize = box.w == static_cast<float>(source.w) && box.h == static_cast<float>(source.h);
+        if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
+            (!ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y))) {
+            UseScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
+        const SDL_BlendMode blend = piece.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (batching_ && unturned && flip == SDL_FLIP_NONE) {
+            SDL_BlendMode current = blend;
+            if (batched != texture || (SDL_GetTextureBlendMode(texture, &current) == 0 && current != blend)) {
+                flush();
+                SDL_SetTextureBlendMode(texture, blend);
+                batched = texture;
+            }
+            int textureWidth = 0;
+            int textureHeight = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+            const SDL_Color colour{static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
+                                   static_cast<Uint8>(command.argb), alpha};
+            const float u0 = static_cast<float>(source.x) / static_cast<float>(textureWidth);
+            const float v0 = static_cast<float>(source.y) / static_cast<float>(textureHeight);
+            const float u1 = static_cast<float>(source.x + source.w) / static_cast<float>(textureWidth);
+            const float v1 = static_cast<float>(source.y + source.h) / static_cast<float>(textureHeight);
+            const int first = static_cast<int>(vertices.size());
+            vertices.push_back({{box.x, box.y}, colour, {u0, v0}});
+            vertices.push_back({{box.x + box.w, box.y}, colour, {u1, v0}});
+            vertices.push_back({{box.x, box.y + box.h}, colour, {u0, v1}});
+            vertices.push_back({{box.x + box.w, box.y + box.h}, colour, {u1, v1}});
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+            continue;
+        }
+        flush();
+        SDL_SetTextureColorMod(texture, static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
+                               static_cast<Uint8>(command.argb));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        // A solid piece at full opacity replaces what is below: no blending.
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopyExF(renderer_, texture, &source, &box, unturned ? 0.0 : degrees, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+        lastQueued_ = texture;
+    }
+    flush();
 }
 
 bool SdlRenderBackend::EndFrame() {
+    std::vector<DrawCulling::Draw> draws;
+    draws.reserve(frame_.size());
+    for (const DrawCommand& command : frame_) {
+        const auto found = textures_.find(command.texture);
+        if (found != textures_.end() &&
+            (found->second.own != nullptr || pages_.GetTexture(found->second.slot.page) != nullptr)) {
+            draws.push_back({command, &found->second.coverage});
+        }
+    }
+    frame_.clear();
+    stats_.commands = static_cast<int>(draws.size());
+    if (!skipping_ || !DrawOverStillPicture(draws)) {
+        const std::vector<platform::DrawPiece> pieces = culling_.Cull(draws, skipping_);
+        stats_.draws = static_cast<int>(pieces.size());
+        stats_.pixels = culling_.GetDrawnPixels();
+        DrawPieces(pieces, draws);
+    }
+    BeforeQueueRuns();
     if (capture_ != nullptr && capture_->reading) {
         // The viewport is the letterboxed picture, in output pixels.
         SDL_Rect area;
@@ -252,6 +479,7 @@ bool SdlRenderBackend::EndFrame() {
             capture_->argb.resize(static_cast<std::size_t>(capture_->width) * static_cast<std::size_t>(capture_->height));
         }
     }
+    BeforeQueueRuns();
     SDL_RenderPresent(renderer_);
     return true;  // SDL reports a lost device by an event, not here
 }

@@ -4,15 +4,24 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/draw_culling.h"
 #include "platform/render_backend.h"
 #include "platform/sdl_texture_pages.h"
+#include "platform/still_draws.h"
 
 namespace platform {
 
 // Draws through an SDL renderer (the window's accelerated one, or a software
 // one on an offscreen surface). Images go onto shared texture pages, so that
 // a frame's many images cost few texture changes; only platform/ sees this.
+// A frame's draws are gathered and drawn at its end, cut down to what shows:
+// hidden draws and clear tiles of large pictures are skipped. The draws that
+// stand still from frame to frame, and that nothing moving lies under, are
+// composed once into a picture of their own, which goes to the window as one
+// opaque copy with what moves drawn over it (under the score screen, which
+// alone runs, the whole screen below it becomes that one picture).
 class SdlRenderBackend : public RenderBackend {
 public:
     static constexpr int kPageSize = 2048;
@@ -28,14 +37,16 @@ public:
     bool EndFrame() override;
     bool Reset() override;
     TextureStats GetTextureStats() const override;
+    FrameStats GetFrameStats() const override { return stats_; }
     void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
+    void SetSkipping(bool skipping) override;
 
 private:
     struct Texture {
         std::string path;
         int width = 0;
         int height = 0;
-        bool opaque = false;           // no pixel lets the background through
+        ImageCoverage coverage;        // what its alpha lets through, tile by tile
         SDL_Texture* own = nullptr;    // an image too large for a page
         PageSlot slot;                 // otherwise, where it is on a page
     };
@@ -48,6 +59,16 @@ private:
     void ReloadAll();
     // Gives a texture the filtering wanted.
     void UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+    // Draws the pieces of the frame's draws, one SDL copy each.
+    void DrawPieces(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
+    // Called before each point where SDL runs its queue of draws.
+    void BeforeQueueRuns();
+    bool IsAlive(SDL_Texture* texture) const;
+    // Draws the frame as the still picture and what moves over it; false
+    // when that is not worth it or there is no picture to draw into.
+    bool DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws);
+    // Composes the still picture afresh from these pieces.
+    bool ComposeStillPicture(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
@@ -59,6 +80,21 @@ private:
     std::map<int, Texture> textures_;
     int nextTexture_ = 1;
     FrameCapture* capture_ = nullptr;
+    bool skipping_ = true;
+    // An accelerated renderer draws unturned pieces of one texture in one
+    // call; the software one copies each (its triangles are not its blits).
+    bool batching_ = false;
+    bool bindsSinceRun_ = false;
+    SDL_Texture* lastQueued_ = nullptr;      // the texture of the last draw queued since SDL last ran its queue
+    SDL_Texture* lastRunTexture_ = nullptr;  // the last one its last run drew with
+    std::vector<DrawCommand> frame_;  // this frame's draws so far
+    DrawCulling culling_;
+    StillDraws still_;
+    SDL_Texture* picture_ = nullptr;  // made on first use; null when the renderer has no targets
+    bool pictureUnavailable_ = false;
+    // What the picture holds: its pieces with their commands, in order.
+    std::vector<std::pair<DrawCommand, DrawPiece>> composed_;
+    FrameStats stats_;
 };
 
 }  // namespace platform

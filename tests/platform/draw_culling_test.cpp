@@ -1,0 +1,129 @@
+#include "platform/draw_culling.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/still_draws.h"
+
+namespace {
+
+using platform::DrawCommand;
+using platform::DrawCulling;
+using platform::DrawPiece;
+using platform::ImageCoverage;
+using platform::RgbaImage;
+using platform::StillDraws;
+
+// width by height, its alpha given pixel by pixel.
+RgbaImage Image(int width, int height, std::uint8_t (*alpha)(int x, int y)) {
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.pixels.insert(image.pixels.end(), {200, 100, 50, alpha(x, y)});
+    return image;
+}
+
+DrawCommand At(int texture, float x, float y) {
+    DrawCommand command;
+    command.texture = texture;
+    command.x = x;
+    command.y = y;
+    return command;
+}
+
+const ImageCoverage kScreen(Image(1024, 768, [](int, int) -> std::uint8_t { return 255; }));
+const ImageCoverage kSprite(Image(64, 64, [](int x, int) -> std::uint8_t { return x < 32 ? 255 : 128; }));
+const ImageCoverage kSolidSprite(Image(64, 64, [](int, int) -> std::uint8_t { return 255; }));
+// Left half solid, right half clear.
+const ImageCoverage kHalf(Image(512, 256, [](int x, int) -> std::uint8_t { return x < 256 ? 255 : 0; }));
+
+int PiecesOf(const std::vector<DrawPiece>& pieces, int command) {
+    int count = 0;
+    for (const DrawPiece& piece : pieces) count += piece.command == command;
+    return count;
+}
+
+TEST(DrawCulling, WhatSolidDrawsInFrontCoverCompletelyIsLeftOut) {
+    struct Case {
+        const char* what;
+        DrawCulling::Draw front;
+        bool backShown;  // a 64x64 sprite at (100, 100) behind `front`
+    };
+    DrawCommand faded = At(1, 0, 0);
+    faded.argb = 0xFEFFFFFF;
+    DrawCommand turned = At(1, 0, 0);
+    turned.rotation = 0.5f;
+    DrawCommand scaled = At(1, 0, 0);
+    scaled.scaleX = 1.5f;
+    const Case cases[] = {
+        {"a solid screen", {At(1, 0, 0), &kScreen}, false},
+        {"a solid screen, tinted", {[] { DrawCommand c = At(1, 0, 0); c.argb = 0xFF102030; return c; }(), &kScreen}, false},
+        {"a solid screen moved off by one pixel", {At(1, 101, 0), &kScreen}, true},
+        {"a solid screen not quite opaque", {faded, &kScreen}, true},
+        {"a solid screen, turned", {turned, &kScreen}, true},
+        {"a solid screen, scaled from the corner", {scaled, &kScreen}, false},
+        {"a solid sprite over the very box", {At(2, 100, 100), &kSolidSprite}, false},
+        {"a solid sprite over most of it", {At(2, 101, 100), &kSolidSprite}, true},
+        {"a sprite half solid", {At(2, 100, 100), &kSprite}, true},
+        {"the solid half of a picture", {At(3, 80, 80), &kHalf}, false},
+        {"the clear half of a picture", {At(3, -200, 80), &kHalf}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCulling culling(1024, 768);
+        const std::vector<DrawCulling::Draw> frame = {{At(2, 100, 100), &kSprite}, c.front};
+        const std::vector<DrawPiece> pieces = culling.Cull(frame, true);
+        EXPECT_EQ(PiecesOf(pieces, 0), c.backShown ? 1 : 0);
+        EXPECT_GE(PiecesOf(pieces, 1), 1) << "what is in front always shows";
+    }
+}
+
+TEST(DrawCulling, LargePicturesGoByTheirTilesThatShowJoinedIntoRectangles) {
+    DrawCulling culling(1024, 768);
+    // The solid half goes as one unblended draw; the clear half not at all.
+    const std::vector<DrawPiece> pieces = culling.Cull({{At(3, 10, 20), &kHalf}}, true);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].srcLeft, 0);
+    EXPECT_EQ(pieces[0].srcTop, 0);
+    EXPECT_EQ(pieces[0].srcW, 256);
+    EXPECT_EQ(pieces[0].srcH, 256);
+    EXPECT_EQ(pieces[0].x, 10.0f);
+    EXPECT_EQ(pieces[0].y, 20.0f);
+    EXPECT_FALSE(pieces[0].blended);
+    EXPECT_EQ(culling.GetDrawnPixels(), 256.0 * 256.0);
+
+    // A solid sprite over the middle of the picture leaves the tiles it
+    // covers out: what is left still shows every pixel around it.
+    const std::vector<DrawPiece> around =
+        culling.Cull({{At(3, 0, 0), &kHalf}, {At(2, 64, 64), &kSolidSprite}}, true);
+    double pixels = 0;
+    for (const DrawPiece& piece : around)
+        if (piece.command == 0) pixels += static_cast<double>(piece.srcW) * piece.srcH;
+    EXPECT_EQ(pixels, 256.0 * 256.0 - 64.0 * 64.0);
+
+    // Off, the picture goes whole and blended: the whole image is not solid.
+    const std::vector<DrawPiece> whole = culling.Cull({{At(3, 10, 20), &kHalf}}, false);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].srcW, 512);
+    EXPECT_TRUE(whole[0].blended);
+}
+
+TEST(StillDraws, TheDrawsTheFrameBeforeMadeTooEachPairedOnce) {
+    StillDraws still;
+    const DrawCommand screen = At(1, 0, 0);
+    const DrawCommand sprite = At(2, 100, 100);
+    DrawCommand moved = sprite;
+    moved.x = 101;
+    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<bool>{false, false})) << "nothing before the first frame";
+    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(still.Next({screen, moved}), (std::vector<bool>{true, false}));
+    // Two equal draws where the frame before had one: one of them is new.
+    EXPECT_EQ(still.Next({moved, screen, moved}), (std::vector<bool>{true, true, false}));
+    still.Forget();
+    EXPECT_EQ(still.Next({moved, screen}), (std::vector<bool>{false, false}));
+}
+
+}  // namespace
