@@ -97,75 +97,75 @@ AtRest MeasureBare(platform::Window& window, double seconds) {
     return RunAt50Hz(window, seconds, [&] { raw.DrawFrame(screens); });
 }
 
+// A renderer on the window and a silent mixer, made the game's own for the
+// life of the stage, in a fresh working folder on a fixed sequence.
+class WindowStage {
+public:
+    WindowStage(platform::Window& window, bool skipping, platform::FrameCapture* capture = nullptr)
+        : random_(FixedSequence(21)), previousRenderer_(g_Renderer), previousSound_(g_SoundManager) {
+        g_FrameCounter = 0;
+        ResetColourDigits();
+        renderer_.Init(window.CreateRenderBackend(capture));
+        renderer_.GetBackend()->SetSkipping(skipping);
+        sound_.Init(std::make_unique<platform::RecordingAudioBackend>(true));
+        g_Renderer = &renderer_;
+        g_SoundManager = &sound_;
+    }
+    ~WindowStage() {
+        g_Renderer = previousRenderer_;
+        g_SoundManager = previousSound_;
+    }
+    WindowStage(const WindowStage&) = delete;
+    WindowStage& operator=(const WindowStage&) = delete;
+    Renderer& GetRenderer() { return renderer_; }
+
+private:
+    TempWorkdir workdir_;
+    ScopedRandomSource random_;
+    Renderer renderer_;
+    SoundManager sound_;
+    Renderer* previousRenderer_;
+    SoundManager* previousSound_;
+};
+
 // The game brought to the screen, then left alone on it.
 AtRest MeasureScreen(platform::Window& window, const RestingScreen& screen, bool skipping, double seconds,
                      bool& entered) {
-    TempWorkdir workdir;
-    ScopedRandomSource random(FixedSequence(21));
-    g_FrameCounter = 0;
-    ResetColourDigits();
-    Renderer renderer;
-    renderer.Init(window.CreateRenderBackend());
-    renderer.GetBackend()->SetSkipping(skipping);
-    SoundManager sound;
-    sound.Init(std::make_unique<platform::RecordingAudioBackend>(true));
-    Renderer* previousRenderer = g_Renderer;
-    SoundManager* previousSound = g_SoundManager;
-    g_Renderer = &renderer;
-    g_SoundManager = &sound;
+    WindowStage stage(window, skipping);
+    Renderer& renderer = stage.GetRenderer();
     AtRest measured;
-    {
-        screen.writeRoster();
-        Game game;
-        entered = screen.enter(game);
-        if (entered) {
-            double pixels = 0;
-            int frames = 0;
-            measured = RunAt50Hz(window, seconds, [&] {
-                game.Update();
-                renderer.Render();
-                pixels += renderer.GetBackend()->GetFrameStats().pixels;
-                ++frames;
-            });
-            measured.screensDrawn = pixels / frames / (1024.0 * 768.0);
-            entered = screen.isOn(game);
-        }
+    screen.writeRoster();
+    Game game;
+    entered = screen.enter(game);
+    if (entered) {
+        double pixels = 0;
+        int frames = 0;
+        measured = RunAt50Hz(window, seconds, [&] {
+            game.Update();
+            renderer.Render();
+            pixels += renderer.GetBackend()->GetFrameStats().pixels;
+            ++frames;
+        });
+        measured.screensDrawn = pixels / frames / (1024.0 * 768.0);
+        entered = screen.isOn(game);
     }
-    g_Renderer = previousRenderer;
-    g_SoundManager = previousSound;
     return measured;
 }
 
 // The frames of one screen read back from the window, every tenth.
 std::vector<std::vector<std::uint32_t>> Frames(platform::Window& window, const RestingScreen& screen, bool skipping) {
     std::vector<std::vector<std::uint32_t>> frames;
-    TempWorkdir workdir;
-    ScopedRandomSource random(FixedSequence(21));
-    g_FrameCounter = 0;
-    ResetColourDigits();
     platform::FrameCapture capture;
-    Renderer renderer;
-    renderer.Init(window.CreateRenderBackend(&capture));
-    renderer.GetBackend()->SetSkipping(skipping);
-    SoundManager sound;
-    sound.Init(std::make_unique<platform::RecordingAudioBackend>(true));
-    Renderer* previousRenderer = g_Renderer;
-    SoundManager* previousSound = g_SoundManager;
-    g_Renderer = &renderer;
-    g_SoundManager = &sound;
-    {
-        screen.writeRoster();
-        Game game;
-        if (screen.enter(game)) {
-            for (int tick = 0; tick < 60; ++tick) {
-                game.Update();
-                renderer.Render();
-                if (tick % 10 == 9) frames.push_back(capture.argb);
-            }
+    WindowStage stage(window, skipping, &capture);
+    screen.writeRoster();
+    Game game;
+    if (screen.enter(game)) {
+        for (int tick = 0; tick < 60; ++tick) {
+            game.Update();
+            stage.GetRenderer().Render();
+            if (tick % 10 == 9) frames.push_back(capture.argb);
         }
     }
-    g_Renderer = previousRenderer;
-    g_SoundManager = previousSound;
     return frames;
 }
 
