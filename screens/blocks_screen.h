@@ -222,10 +222,10 @@ private:
     void PutDownStickyTimedTile();
     void CaptureTime();
     void CollectGems();
-    int CountMonstersGone() const;
+    int CountMonstersGone(const std::vector<int>& tilesPerMonster) const;
     // Adds the tiles of the monsters that had tiles before the pass and
-    // have none now.
-    void CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore);
+    // have none after it (the board's tiles per monster id).
+    void CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore, const std::vector<int>& tilesAfter);
     void SendMonstersToHuntingBoard(const std::vector<int>& tilesPerMonster);
     void UpdateRisingTile();
     void UpdateWaitingTile();

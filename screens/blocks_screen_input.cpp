@@ -194,14 +194,11 @@ void BlocksScreen::PickUpBoardTile(int x, int y) {
         return;
     }
     // A monster tile lifts its whole monster, laid out as it lay. The board
-    // hands the other tiles over into a list of its own, which it empties
-    // first: the pressed tile goes in front of them afterwards.
-    std::vector<std::unique_ptr<TileBase>> others;
-    board->RemoveMonsterTiles(monsterId, others);
+    // empties the list before it hands the other tiles over, so the pressed
+    // tile goes in front of them afterwards.
     std::vector<std::unique_ptr<TileBase>> tiles;
-    tiles.reserve(others.size() + 1);
-    tiles.push_back(std::move(tile));
-    for (auto& other : others) tiles.push_back(std::move(other));
+    board->RemoveMonsterTiles(monsterId, tiles);
+    tiles.insert(tiles.begin(), std::move(tile));
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     std::vector<Point> cells;
     for (const auto& t : tiles) {

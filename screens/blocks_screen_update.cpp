@@ -277,13 +277,15 @@ void BlocksScreen::CaptureTime() {
     std::vector<int> tilesBefore;
     board->CountTilesPerMonster(tilesBefore);
     const int destroyed = board->DetroyMonstersIfAny();
-    CountDestroyedMonsterTiles(tilesBefore);
+    std::vector<int> tilesPerMonster;
+    board->CountTilesPerMonster(tilesPerMonster);
+    CountDestroyedMonsterTiles(tilesBefore, tilesPerMonster);
     // A full board that this pass leaves full is not judged again until
     // something on it changes: judged on every idle tick, it would show
     // "NoMonsterToCapture" and play "Failure" on every one of them.
     fullBoardJudged_ = board->GetTileCount() == board->CountPlayableCells();
 
-    const int gone = CountMonstersGone();
+    const int gone = CountMonstersGone(tilesPerMonster);
     if (destroyed >= 1) {
         if (tray_->GetTileCount() == 0) Play("CaptureTime");
         if (TakeTutorial(TutoFlag::TutoMonstersCapture))
@@ -304,8 +306,6 @@ void BlocksScreen::CaptureTime() {
     }
     if (gone >= level_->monsterCount) allMonstersGone_ = true;
 
-    std::vector<int> tilesPerMonster;
-    board->CountTilesPerMonster(tilesPerMonster);
     SendMonstersToHuntingBoard(tilesPerMonster);
 
     if (!allMonstersGone_) {
@@ -336,9 +336,8 @@ void BlocksScreen::CollectGems() {
     }
 }
 
-void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore) {
-    std::vector<int> tilesAfter;
-    GetBoard()->CountTilesPerMonster(tilesAfter);
+void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore,
+                                              const std::vector<int>& tilesAfter) {
     for (std::size_t id = 1; id < tilesBefore.size(); ++id)
         if (id >= tilesAfter.size() || tilesAfter[id] == 0) monsterTilesDestroyed_ += tilesBefore[id];
 }
@@ -357,9 +356,7 @@ BlocksScreen::MonsterTileCount BlocksScreen::CountMonsterTiles() const {
     return count;
 }
 
-int BlocksScreen::CountMonstersGone() const {
-    std::vector<int> tilesPerMonster;
-    GetBoard()->CountTilesPerMonster(tilesPerMonster);
+int BlocksScreen::CountMonstersGone(const std::vector<int>& tilesPerMonster) const {
     std::vector<int> inHand;
     if (waitingMonster_) inHand.push_back(waitingMonster_->GetMonsterId());
     if (hold_.monster != nullptr) inHand.push_back(hold_.monster->GetMonsterId());
