@@ -88,3 +88,7 @@ std::string NameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+    return folder == "." ? name : folder + "/" + name;
+}

@@ -43,3 +43,5 @@ public:
 // The folder of a path ("." for a bare name) and the name in it.
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
+// The path of a name in a folder, the way FolderOf and NameOf split it.
+std::string PathIn(const std::string& folder, const std::string& name);

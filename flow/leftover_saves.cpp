@@ -53,7 +53,7 @@ int RemoveLeftoverSaves(FileLayer& files, const std::string& rosterPath) {
         if (!saver || (*saver != self && !platform::IsProcessGone(*saver))) {
             continue;
         }
-        const std::string path = folder == "." ? name : folder + "/" + name;
+        const std::string path = PathIn(folder, name);
         if (files.Remove(path) == 0) {
             platform::WriteDebugLine("Roster \"" + rosterPath + "\": removed \"" + path +
                                      "\", left by a save that never ended");

@@ -25,10 +25,6 @@ long long NumberOf(const std::string& suffix) {
 RosterBackups::RosterBackups(FileLayer& files, const std::string& rosterPath)
     : files_(files), folder_(FolderOf(rosterPath)), name_(NameOf(rosterPath)) {}
 
-std::string RosterBackups::PathOf(const std::string& name) const {
-    return folder_ == "." ? name : folder_ + "/" + name;
-}
-
 std::vector<RosterBackups::Copy> RosterBackups::List() const {
     const std::string first = name_ + ".bak";
     std::vector<Copy> copies;
@@ -50,13 +46,13 @@ std::string RosterBackups::NextPath() const {
     const std::vector<Copy> copies = List();
     const long long next = copies.empty() ? 1 : copies.back().number + 1;
     const std::string base = name_ + ".bak";
-    return PathOf(next == 1 ? base : base + "." + std::to_string(next));
+    return PathIn(folder_, next == 1 ? base : base + "." + std::to_string(next));
 }
 
 void RosterBackups::RemoveOldest() const {
     const std::vector<Copy> copies = List();
     for (std::size_t i = 0; i + kMaxKept < copies.size(); ++i) {
         // A folder of that name is left where it is (Remove takes files only).
-        files_.Remove(PathOf(copies[i].name));
+        files_.Remove(PathIn(folder_, copies[i].name));
     }
 }

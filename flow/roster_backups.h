@@ -30,7 +30,6 @@ private:
     };
     // Every name of the series in the folder, oldest first.
     std::vector<Copy> List() const;
-    std::string PathOf(const std::string& name) const;
 
     FileLayer& files_;
     std::string folder_;

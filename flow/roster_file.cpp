@@ -15,12 +15,16 @@ void RosterFile::Log(const std::string& line) const {
     platform::WriteDebugLine("Roster \"" + path_ + "\": " + line);
 }
 
+void RosterFile::Tell(const std::string& line) const {
+    const std::string said = "Roster \"" + path_ + "\": " + line;
+    std::cerr << "Orvane: " << said << std::endl;
+    platform::WriteDebugLine(said);
+}
+
 void RosterFile::ReportFailedSave(const std::string& reason) const {
     // Said where a player sees it as well: a save that fails leaves the
     // profiles of this run unsaved.
-    const std::string line = "Roster \"" + path_ + "\": not saved, the old file is kept: " + reason;
-    std::cerr << "Orvane: " << line << std::endl;
-    platform::WriteDebugLine(line);
+    Tell("not saved, the old file is kept: " + reason);
 }
 
 bool RosterFile::LockFolder() {
@@ -28,12 +32,8 @@ bool RosterFile::LockFolder() {
     lockedOut_ = !lock_.IsHeld();
     if (lockedOut_) {
         const bool other = lock_.GetStatus() == platform::FolderLock::Status::HeldByOther;
-        const std::string line = "Roster \"" + path_ + "\": " + lock_.Reason() +
-                                 (other ? "; this game saves no profile, so that it loses none of the other game's"
-                                        : "; this game cannot tell whether another one is running and saves no "
-                                          "profile");
-        std::cerr << "Orvane: " << line << std::endl;
-        platform::WriteDebugLine(line);
+        Tell(lock_.Reason() + (other ? "; this game saves no profile, so that it loses none of the other game's"
+                                     : "; this game cannot tell whether another one is running and saves no profile"));
         return false;
     }
     RemoveLeftoverSaves(files_, path_);
@@ -95,10 +95,7 @@ int RosterFile::Save(const Roster& roster) {
         backupPending_ = false;
         // Said where a player sees it: the players the damage dropped are
         // in that file only.
-        const std::string line =
-            "Roster \"" + path_ + "\": the damaged file as it was read is kept as \"" + backup + "\"";
-        std::cerr << "Orvane: " << line << std::endl;
-        platform::WriteDebugLine(line);
+        Tell("the damaged file as it was read is kept as \"" + backup + "\"");
         backups.RemoveOldest();
     }
     std::vector<std::string> problems;

@@ -52,6 +52,8 @@ public:
 
 private:
     void Log(const std::string& line) const;
+    // Says a line where a player sees it: on stderr and in the debug log.
+    void Tell(const std::string& line) const;
     void ReportFailedSave(const std::string& reason) const;
 
     std::string path_;
