@@ -33,6 +33,7 @@
 #include "platform/raw_sdl_sprites.h"
 #include "platform/recording_audio_backend.h"
 #include "platform/window.h"
+#include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"
 #include "tests/support/resting_screens.h"
 #include "tests/support/temp_workdir.h"
@@ -97,35 +98,22 @@ AtRest MeasureBare(platform::Window& window, double seconds) {
     return RunAt50Hz(window, seconds, [&] { raw.DrawFrame(screens); });
 }
 
-// A renderer on the window and a silent mixer, made the game's own for the
-// life of the stage, in a fresh working folder on a fixed sequence.
+// The game's renderer on the window and a silent mixer for the life of the
+// stage, in a fresh working folder on a fixed sequence.
 class WindowStage {
 public:
     WindowStage(platform::Window& window, bool skipping, platform::FrameCapture* capture = nullptr)
-        : random_(FixedSequence(21)), previousRenderer_(g_Renderer), previousSound_(g_SoundManager) {
+        : random_(FixedSequence(21)), engine_(window.CreateRenderBackend(capture)) {
         g_FrameCounter = 0;
         ResetColourDigits();
-        renderer_.Init(window.CreateRenderBackend(capture));
-        renderer_.GetBackend()->SetSkipping(skipping);
-        sound_.Init(std::make_unique<platform::RecordingAudioBackend>(true));
-        g_Renderer = &renderer_;
-        g_SoundManager = &sound_;
+        engine_.GetRenderer().GetBackend()->SetSkipping(skipping);
     }
-    ~WindowStage() {
-        g_Renderer = previousRenderer_;
-        g_SoundManager = previousSound_;
-    }
-    WindowStage(const WindowStage&) = delete;
-    WindowStage& operator=(const WindowStage&) = delete;
-    Renderer& GetRenderer() { return renderer_; }
+    Renderer& GetRenderer() { return engine_.GetRenderer(); }
 
 private:
     TempWorkdir workdir_;
     ScopedRandomSource random_;
-    Renderer renderer_;
-    SoundManager sound_;
-    Renderer* previousRenderer_;
-    SoundManager* previousSound_;
+    HeadlessEngine engine_;
 };
 
 // The game brought to the screen, then left alone on it.

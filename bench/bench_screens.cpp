@@ -39,6 +39,7 @@
 #include "platform/recording_audio_backend.h"
 #include "platform/sdl_mixer_audio_backend.h"
 #include "platform/window.h"
+#include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
@@ -49,33 +50,6 @@ using Clock = std::chrono::steady_clock;
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
-// A renderer on the given back end and a sound manager on the recording
-// stand-in, installed as the game's two engine singletons for a scene.
-class SceneEngine {
-public:
-    explicit SceneEngine(std::unique_ptr<platform::RenderBackend> display)
-        : previousRenderer_(g_Renderer), previousSoundManager_(g_SoundManager) {
-        renderer_.Init(std::move(display));
-        soundManager_.Init(std::make_unique<platform::RecordingAudioBackend>(true));
-        g_Renderer = &renderer_;
-        g_SoundManager = &soundManager_;
-    }
-    ~SceneEngine() {
-        g_Renderer = previousRenderer_;
-        g_SoundManager = previousSoundManager_;
-    }
-    SceneEngine(const SceneEngine&) = delete;
-    SceneEngine& operator=(const SceneEngine&) = delete;
-
-    Renderer& GetRenderer() { return renderer_; }
-
-private:
-    Renderer renderer_;
-    SoundManager soundManager_;
-    Renderer* previousRenderer_;
-    SoundManager* previousSoundManager_;
-};
 
 struct TickCost {
     int tick = -1;
@@ -136,7 +110,7 @@ struct TickSelection {
 SceneTicks MeasureScene(const Scene& scene, std::unique_ptr<platform::RenderBackend> display, TickSelection selection) {
     SceneTicks measured;
     TempWorkdir workdir;
-    SceneEngine engine(std::move(display));
+    HeadlessEngine engine(std::move(display));
     ScopedRandomSource random(FixedSequence(scene.seed));
     g_FrameCounter = 0;
     ResetColourDigits();

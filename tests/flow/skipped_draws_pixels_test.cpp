@@ -20,6 +20,7 @@
 #include "platform/game_surface.h"
 #include "platform/offscreen_render_backend.h"
 #include "platform/recording_audio_backend.h"
+#include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"
 #include "tests/support/resting_screens.h"
 #include "tests/support/temp_workdir.h"
@@ -92,25 +93,6 @@ private:
     std::vector<platform::DrawCommand> frame_;
 };
 
-// Installs the renderer and sound manager as the game's for a scope.
-class ScopedEngine {
-public:
-    ScopedEngine(Renderer& renderer, SoundManager& sound) : renderer_(g_Renderer), sound_(g_SoundManager) {
-        g_Renderer = &renderer;
-        g_SoundManager = &sound;
-    }
-    ~ScopedEngine() {
-        g_Renderer = renderer_;
-        g_SoundManager = sound_;
-    }
-    ScopedEngine(const ScopedEngine&) = delete;
-    ScopedEngine& operator=(const ScopedEngine&) = delete;
-
-private:
-    Renderer* renderer_;
-    SoundManager* sound_;
-};
-
 class SkippedDrawsPixels : public testing::TestWithParam<int> {};
 
 TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
@@ -123,11 +105,8 @@ TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
     auto display = std::make_unique<TwoWayBackend>();
     TwoWayBackend* twoWay = display.get();
     ASSERT_TRUE(twoWay->IsReady());
-    Renderer renderer;
-    renderer.Init(std::move(display));
-    SoundManager sound;
-    sound.Init(std::make_unique<platform::RecordingAudioBackend>(true));
-    const ScopedEngine installed(renderer, sound);
+    HeadlessEngine engine(std::move(display));
+    Renderer& renderer = engine.GetRenderer();
     {
         screen.writeRoster();
         Game game;

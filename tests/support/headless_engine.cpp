@@ -3,8 +3,11 @@
 #include <memory>
 
 HeadlessEngine::HeadlessEngine(bool audioAvailable)
+    : HeadlessEngine(std::make_unique<platform::NullRenderBackend>(), audioAvailable) {}
+
+HeadlessEngine::HeadlessEngine(std::unique_ptr<platform::RenderBackend> display, bool audioAvailable)
     : previousRenderer_(g_Renderer), previousSoundManager_(g_SoundManager) {
-    renderer_.Init(std::make_unique<platform::NullRenderBackend>());
+    renderer_.Init(std::move(display));
     soundManager_.Init(std::make_unique<platform::RecordingAudioBackend>(audioAvailable));
     g_Renderer = &renderer_;
     g_SoundManager = &soundManager_;
