@@ -111,11 +111,7 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
             pieces.push_back(piece);
             continue;
         }
-        // At its own size on whole pixels, unturned, a part of the picture
-        // shows exactly the pixels it would show drawn with the rest.
-        const bool plain = IsUnturned(command.rotation) && piece.w == static_cast<float>(piece.srcW) &&
-                           piece.h == static_cast<float>(piece.srcH) && piece.x == std::floor(piece.x) &&
-                           piece.y == std::floor(piece.y);
+        const bool plain = IsPlain(piece, frame[i]);
         if (!plain || !image.IsTiled()) {
             if (image.Of(piece.srcLeft, piece.srcTop, piece.srcLeft + piece.srcW, piece.srcTop + piece.srcH) ==
                 ImageCoverage::Tile::Clear) {
@@ -161,8 +157,8 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
             const Draw& draw = frame[static_cast<std::size_t>(pieces[i].command)];
             if (IsCovered(pieces[i], draw)) {
                 shown[i] = false;
-            } else if (!pieces[i].blended && IsUnturned(draw.command.rotation) && pieces[i].w > 0 && pieces[i].h > 0) {
-                Cover(pieces[i]);
+            } else {
+                Cover(pieces[i], draw);
             }
         }
     }
@@ -218,6 +214,11 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
     }
     kept.resize(out);
     return kept;
+}
+
+bool DrawCulling::IsPlain(const DrawPiece& piece, const Draw& draw) {
+    return IsUnturned(draw.command.rotation) && piece.w == static_cast<float>(piece.srcW) &&
+           piece.h == static_cast<float>(piece.srcH) && piece.x == std::floor(piece.x) && piece.y == std::floor(piece.y);
 }
 
 bool DrawCulling::BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const {
@@ -286,12 +287,21 @@ bool DrawCulling::IsCovered(const DrawPiece& piece, const Draw& draw) const {
     return true;
 }
 
-void DrawCulling::Cover(const DrawPiece& piece) {
+bool DrawCulling::SolidBox(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right,
+                           int& bottom) const {
+    if (piece.blended || !IsUnturned(draw.command.rotation) || piece.w <= 0 || piece.h <= 0) return false;
+    // The whole pixels inside the box: its edges may cut pixels in part.
+    left = std::max(0, static_cast<int>(std::ceil(piece.x)));
+    top = std::max(0, static_cast<int>(std::ceil(piece.y)));
+    right = std::min(width_, static_cast<int>(std::floor(piece.x + piece.w)));
+    bottom = std::min(height_, static_cast<int>(std::floor(piece.y + piece.h)));
+    return left < right && top < bottom;
+}
+
+void DrawCulling::Cover(const DrawPiece& piece, const Draw& draw) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!SolidBox(piece, draw, left, top, right, bottom)) return;
     // Only cells inside the box count: its edges may cut cells in part.
-    const int left = std::max(0, static_cast<int>(std::ceil(piece.x)));
-    const int top = std::max(0, static_cast<int>(std::ceil(piece.y)));
-    const int right = std::min(width_, static_cast<int>(std::floor(piece.x + piece.w)));
-    const int bottom = std::min(height_, static_cast<int>(std::floor(piece.y + piece.h)));
     const int firstColumn = (left + kCell - 1) / kCell;
     const int lastColumn = right == width_ ? columns_ : right / kCell;  // the picture's edge closes its cells
     const int firstRow = (top + kCell - 1) / kCell;

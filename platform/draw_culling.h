@@ -70,10 +70,16 @@ public:
     // one piece.
     std::vector<DrawPiece> Cull(const std::vector<Draw>& frame, bool skipping, bool joined = true);
 
+    // At its own size on whole pixels and unturned: any part of it shows
+    // exactly the pixels it shows drawn with the rest.
+    static bool IsPlain(const DrawPiece& piece, const Draw& draw);
     // The screen box, in whole pixels, that a draw or one of its pieces may
     // touch; false when it lies off the picture.
     bool BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const;
     bool Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const;
+    // The screen box, in whole pixels, that a piece fills with solid pixels
+    // of its own; false when it fills none for sure.
+    bool SolidBox(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const;
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }
 
@@ -86,7 +92,7 @@ private:
     static constexpr int kCell = 4;
 
     bool IsCovered(const DrawPiece& piece, const Draw& draw) const;
-    void Cover(const DrawPiece& piece);
+    void Cover(const DrawPiece& piece, const Draw& draw);
 
     int width_;
     int height_;

@@ -16,7 +16,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, b
       window_(window),
       scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
       pages_(renderer, scaleMode_, kPageSize),
-      culling_(kSurfaceWidth, kSurfaceHeight) {
+      culling_(kSurfaceWidth, kSurfaceHeight),
+      regions_(kSurfaceWidth, kSurfaceHeight) {
     SDL_RendererInfo info{};
     batching_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
                 info.name != nullptr && std::string(info.name) != "software";
@@ -81,8 +82,8 @@ void SdlRenderBackend::Unload(Texture& texture) {
 
 void SdlRenderBackend::ReloadAll() {
     // A reset takes target textures' pixels with it.
-    composed_.clear();
-    still_.Forget();
+    pictureValid_ = false;
+    regions_.Forget();
     for (auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             SDL_DestroyTexture(texture.own);
@@ -196,37 +197,110 @@ void SdlRenderBackend::BeginFrame() {
 
 void SdlRenderBackend::SetSkipping(bool skipping) {
     skipping_ = skipping;
-    composed_.clear();
-    still_.Forget();
+    pictureValid_ = false;
+    regions_.Forget();
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
     frame_.push_back(command);
 }
 
-namespace {
-
-struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Meets(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
+                                          const std::vector<DrawCulling::Draw>& draws, double drawnPixels) {
+    using Rect = ChangedRegions::Rect;
+    std::vector<DrawCommand> commands;
+    commands.reserve(draws.size());
+    for (const DrawCulling::Draw& draw : draws) {
+        commands.push_back(draw.command);
     }
-};
+    std::vector<ChangedRegions::Piece> boxes(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const DrawCulling::Draw& draw = draws[static_cast<std::size_t>(pieces[i].command)];
+        ChangedRegions::Piece& box = boxes[i];
+        box.draw = pieces[i].command;
+        if (!culling_.Bounds(pieces[i], draw, box.bounds.left, box.bounds.top, box.bounds.right, box.bounds.bottom)) {
+            box.bounds = {};
+        }
+        if (!culling_.SolidBox(pieces[i], draw, box.solid.left, box.solid.top, box.solid.right, box.solid.bottom)) {
+            box.solid = {};
+        }
+    }
+    std::vector<Rect> rects = regions_.Next(commands, boxes);
 
-bool SamePieces(const std::vector<std::pair<DrawCommand, DrawPiece>>& a,
-                const std::vector<std::pair<DrawCommand, DrawPiece>>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.first == y.first && x.second.srcLeft == y.second.srcLeft && x.second.srcTop == y.second.srcTop &&
-               x.second.srcW == y.second.srcW && x.second.srcH == y.second.srcH && x.second.x == y.second.x &&
-               x.second.y == y.second.y && x.second.w == y.second.w && x.second.h == y.second.h &&
-               x.second.blended == y.second.blended;
-    });
-}
-
-}  // namespace
-
-bool SdlRenderBackend::ComposeStillPicture(const std::vector<platform::DrawPiece>& pieces,
-                                           const std::vector<DrawCulling::Draw>& draws) {
+    // The pieces that redraw the regions, back to front: a piece at its own
+    // size on whole pixels is cut to each region it meets, as a large
+    // picture is cut to its tiles (the same pixels), so that the cuts of
+    // one texture still go in one batch; any other piece is drawn whole,
+    // clipped to the region. Regions lie apart, so that what a piece gives
+    // one region never touches another, whatever the order between them.
+    std::vector<DrawPiece> redraw;
+    std::vector<int> clipOf;  // the region a piece is clipped to, or -1
+    const auto cut = [&](std::vector<Rect>& regions) {
+        if (!batching_) {
+            // The software renderer maps a scaled or turned copy cut by the
+            // clip onto its source afresh, a pixel off here and there: a
+            // region grows until it holds every such piece it meets whole.
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (Rect& region : regions) {
+                    for (std::size_t i = 0; i < pieces.size(); ++i) {
+                        const Rect& box = boxes[i].bounds;
+                        if (!DrawCulling::IsPlain(pieces[i], draws[static_cast<std::size_t>(pieces[i].command)]) &&
+                            box.Meets(region) &&
+                            (box.left < region.left || box.top < region.top || box.right > region.right ||
+                             box.bottom > region.bottom)) {
+                            region = {std::min(region.left, box.left), std::min(region.top, box.top),
+                                      std::max(region.right, box.right), std::max(region.bottom, box.bottom)};
+                            grown = true;
+                        }
+                    }
+                }
+                ChangedRegions::MakeApart(regions);
+            }
+        }
+        redraw.clear();
+        clipOf.clear();
+        double pixels = 0;
+        for (const Rect& region : regions) pixels += region.Area();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const DrawPiece& piece = pieces[i];
+            const bool plain = DrawCulling::IsPlain(piece, draws[static_cast<std::size_t>(piece.command)]);
+            for (std::size_t r = 0; r < regions.size(); ++r) {
+                const Rect& box = boxes[i].bounds;
+                if (!box.Meets(regions[r])) continue;
+                const Rect part{std::max(box.left, regions[r].left), std::max(box.top, regions[r].top),
+                                std::min(box.right, regions[r].right), std::min(box.bottom, regions[r].bottom)};
+                pixels += part.Area();
+                if (!plain) {
+                    redraw.push_back(piece);
+                    clipOf.push_back(static_cast<int>(r));
+                    continue;
+                }
+                DrawPiece inside = piece;
+                inside.srcLeft += part.left - static_cast<int>(piece.x);
+                inside.srcTop += part.top - static_cast<int>(piece.y);
+                inside.srcW = part.right - part.left;
+                inside.srcH = part.bottom - part.top;
+                inside.x = static_cast<float>(part.left);
+                inside.y = static_cast<float>(part.top);
+                inside.w = static_cast<float>(inside.srcW);
+                inside.h = static_cast<float>(inside.srcH);
+                redraw.push_back(inside);
+                clipOf.push_back(-1);
+            }
+        }
+        return pixels;
+    };
+    // The picture then goes to the window as one unblended copy, cheaper
+    // than a blended screen: when most of the picture changes, drawing the
+    // frame straight to the window costs less.
+    const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
+    constexpr double kCopyCost = 0.5;
+    double redrawn = cut(rects);
+    if (redrawn + kCopyCost * screen >= drawnPixels) {
+        pictureValid_ = false;
+        return false;
+    }
     if (picture_ == nullptr && !pictureUnavailable_) {
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSurfaceWidth,
                                      kSurfaceHeight);
@@ -237,110 +311,45 @@ bool SdlRenderBackend::ComposeStillPicture(const std::vector<platform::DrawPiece
                                                   : SDL_ScaleModeLinear);
         }
     }
-    BeforeQueueRuns();
-    if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+    if (picture_ == nullptr) {
         return false;
     }
-    // The picture starts as a frame does.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    DrawPieces(pieces, draws);
-    BeforeQueueRuns();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
-}
-
-bool SdlRenderBackend::DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws) {
-    std::vector<DrawCommand> commands;
-    commands.reserve(draws.size());
-    for (const DrawCulling::Draw& draw : draws) {
-        commands.push_back(draw.command);
+    if (!pictureValid_) {
+        rects = {{0, 0, kSurfaceWidth, kSurfaceHeight}};
+        redrawn = cut(rects);
     }
-    const std::vector<bool> still = still_.Next(commands);
-    // The still draws and the moving ones, each cut down among themselves.
-    std::vector<int> stillAt;
-    std::vector<int> movingAt;
-    std::vector<DrawCulling::Draw> stillDraws;
-    std::vector<DrawCulling::Draw> movingDraws;
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-        (still[i] ? stillAt : movingAt).push_back(static_cast<int>(i));
-        (still[i] ? stillDraws : movingDraws).push_back(draws[i]);
-    }
-    // Tile by tile, so that what moves lifts only the tiles it meets out of
-    // the picture.
-    std::vector<platform::DrawPiece> stillPieces = culling_.Cull(stillDraws, true, false);
-    std::vector<platform::DrawPiece> movingPieces = culling_.Cull(movingDraws, true);
-    for (platform::DrawPiece& piece : stillPieces) piece.command = stillAt[static_cast<std::size_t>(piece.command)];
-    for (platform::DrawPiece& piece : movingPieces) piece.command = movingAt[static_cast<std::size_t>(piece.command)];
-
-    // Back to front, what moves and every still piece over it that meets
-    // it go over the picture; the other still pieces lie under all of
-    // those or apart from them, so they may go into the picture first.
-    std::vector<platform::DrawPiece> over;
-    std::vector<std::pair<DrawCommand, DrawPiece>> picture;
-    std::vector<platform::DrawPiece> pictured;
-    std::vector<Box> overBoxes;
-    double picturedPixels = 0;
-    std::size_t nextMoving = 0;
-    const auto boxOf = [&](const platform::DrawPiece& piece, Box& box) {
-        return culling_.Bounds(piece, draws[static_cast<std::size_t>(piece.command)], box.left, box.top, box.right,
-                               box.bottom);
-    };
-    for (std::size_t s = 0; s <= stillPieces.size(); ++s) {
-        const int command = s < stillPieces.size() ? stillPieces[s].command : static_cast<int>(draws.size());
-        for (; nextMoving < movingPieces.size() && movingPieces[nextMoving].command < command; ++nextMoving) {
-            Box box;
-            if (boxOf(movingPieces[nextMoving], box)) overBoxes.push_back(box);
-            over.push_back(movingPieces[nextMoving]);
-        }
-        if (s == stillPieces.size()) break;
-        const platform::DrawPiece& piece = stillPieces[s];
-        Box box;
-        if (!boxOf(piece, box)) continue;
-        if (std::any_of(overBoxes.begin(), overBoxes.end(), [&box](const Box& other) { return other.Meets(box); })) {
-            overBoxes.push_back(box);
-            over.push_back(piece);
-        } else {
-            picture.emplace_back(draws[static_cast<std::size_t>(piece.command)].command, piece);
-            pictured.push_back(piece);
-            picturedPixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
-        }
-    }
-    // The copy costs a screen of unblended pixels and a draw: a picture of
-    // a few small pieces is not worth it.
-    const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
-    if (pictured.size() < 8 && picturedPixels < screen) {
-        composed_.clear();
-        return false;
-    }
-    if (!SamePieces(picture, composed_)) {
-        composed_.clear();
-        if (!ComposeStillPicture(pictured, draws)) {
+    if (!rects.empty()) {
+        BeforeQueueRuns();
+        if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
+            pictureValid_ = false;
             return false;
         }
-        composed_ = std::move(picture);
+        // Each region starts as a frame does.
+        std::vector<SDL_Rect> clips;
+        for (const Rect& rect : rects) {
+            clips.push_back({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRects(renderer_, clips.data(), static_cast<int>(clips.size()));
+        DrawPieces(redraw, draws, &clips, &clipOf);
+        BeforeQueueRuns();
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
+    pictureValid_ = true;
     SDL_SetTextureColorMod(picture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture_, 255);
     SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
     lastQueued_ = picture_;
-    std::stable_sort(over.begin(), over.end(),
-                     [](const platform::DrawPiece& a, const platform::DrawPiece& b) { return a.command < b.command; });
-    DrawPieces(over, draws);
-    stats_.draws = 1 + static_cast<int>(over.size());
-    stats_.pixels = screen;
-    for (const platform::DrawPiece& piece : over) {
-        Box box;
-        if (boxOf(piece, box)) {
-            stats_.pixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
-        }
-    }
+    stats_.draws = 2 + static_cast<int>(redraw.size());
+    stats_.pixels = screen + redrawn;
     return true;
 }
 
 void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces,
-                                  const std::vector<DrawCulling::Draw>& draws) {
+                                  const std::vector<DrawCulling::Draw>& draws, const std::vector<SDL_Rect>* clips,
+                                  const std::vector<int>* clipOf) {
     // Unturned pieces of one texture, drawn alike, as one list of triangles:
     // the same corners and texture coordinates as a copy of each.
     std::vector<SDL_Vertex> vertices;
@@ -358,7 +367,15 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
         indices.clear();
         batched = nullptr;
     };
-    for (const platform::DrawPiece& piece : pieces) {
+    int clip = -1;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const platform::DrawPiece& piece = pieces[p];
+        const int wanted = clipOf != nullptr ? (*clipOf)[p] : -1;
+        if (wanted != clip) {
+            flush();
+            SDL_RenderSetClipRect(renderer_, wanted < 0 ? nullptr : &(*clips)[static_cast<std::size_t>(wanted)]);
+            clip = wanted;
+        }
         const DrawCommand& command = draws[static_cast<std::size_t>(piece.command)].command;
         const Texture& image = textures_.find(command.texture)->second;
         SDL_Texture* texture = image.own != nullptr ? image.own : pages_.GetTexture(image.slot.page);
@@ -434,6 +451,9 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
         lastQueued_ = texture;
     }
     flush();
+    if (clip >= 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
 }
 
 bool SdlRenderBackend::EndFrame() {
@@ -448,8 +468,8 @@ bool SdlRenderBackend::EndFrame() {
     }
     frame_.clear();
     stats_.commands = static_cast<int>(draws.size());
-    if (!skipping_ || !DrawOverStillPicture(draws)) {
-        const std::vector<platform::DrawPiece> pieces = culling_.Cull(draws, skipping_);
+    const std::vector<DrawPiece> pieces = culling_.Cull(draws, skipping_);
+    if (!skipping_ || !DrawChangedRegions(pieces, draws, culling_.GetDrawnPixels())) {
         stats_.draws = static_cast<int>(pieces.size());
         stats_.pixels = culling_.GetDrawnPixels();
         DrawPieces(pieces, draws);

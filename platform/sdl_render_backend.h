@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/changed_regions.h"
 #include "platform/draw_culling.h"
 #include "platform/render_backend.h"
 #include "platform/sdl_texture_pages.h"
-#include "platform/still_draws.h"
 
 namespace platform {
 
@@ -17,11 +17,11 @@ namespace platform {
 // one on an offscreen surface). Images go onto shared texture pages, so that
 // a frame's many images cost few texture changes; only platform/ sees this.
 // A frame's draws are gathered and drawn at its end, cut down to what shows:
-// hidden draws and clear tiles of large pictures are skipped. The draws that
-// stand still from frame to frame, and that nothing moving lies under, are
-// composed once into a picture of their own, which goes to the window as one
-// opaque copy with what moves drawn over it (under the score screen, which
-// alone runs, the whole screen below it becomes that one picture).
+// hidden draws and clear tiles of large pictures are skipped. The last frame
+// is kept in a picture of its own, in which a frame redraws only the regions
+// where its draws differ from the last one's; the picture then goes to the
+// window as one opaque copy. A frame that changes most of the picture goes
+// straight to the window instead.
 class SdlRenderBackend : public RenderBackend {
 public:
     static constexpr int kPageSize = 2048;
@@ -59,16 +59,19 @@ private:
     void ReloadAll();
     // Gives a texture the filtering wanted.
     void UseScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
-    // Draws the pieces of the frame's draws, one SDL copy each.
-    void DrawPieces(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
+    // Draws the pieces of the frame's draws, one SDL copy each; with clips,
+    // each piece clipped to the rectangle clipOf names (none for -1).
+    void DrawPieces(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws,
+                    const std::vector<SDL_Rect>* clips = nullptr, const std::vector<int>* clipOf = nullptr);
     // Called before each point where SDL runs its queue of draws.
     void BeforeQueueRuns();
     bool IsAlive(SDL_Texture* texture) const;
-    // Draws the frame as the still picture and what moves over it; false
-    // when that is not worth it or there is no picture to draw into.
-    bool DrawOverStillPicture(const std::vector<DrawCulling::Draw>& draws);
-    // Composes the still picture afresh from these pieces.
-    bool ComposeStillPicture(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
+    // Redraws, in the picture that keeps the last frame, only the regions
+    // that changed since, then copies the picture to the window; false when
+    // that is not worth it (most of the frame changed) or there is no
+    // picture to draw into.
+    bool DrawChangedRegions(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws,
+                            double drawnPixels);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
@@ -89,11 +92,10 @@ private:
     SDL_Texture* lastRunTexture_ = nullptr;  // the last one its last run drew with
     std::vector<DrawCommand> frame_;  // this frame's draws so far
     DrawCulling culling_;
-    StillDraws still_;
+    ChangedRegions regions_;
     SDL_Texture* picture_ = nullptr;  // made on first use; null when the renderer has no targets
     bool pictureUnavailable_ = false;
-    // What the picture holds: its pieces with their commands, in order.
-    std::vector<std::pair<DrawCommand, DrawPiece>> composed_;
+    bool pictureValid_ = false;  // it holds the last frame drawn
     FrameStats stats_;
 };
 

@@ -25,8 +25,8 @@ std::vector<int> SortedPositions(const std::vector<DrawCommand>& frame) {
 
 }  // namespace
 
-std::vector<bool> StillDraws::Next(const std::vector<DrawCommand>& frame) {
-    std::vector<bool> still(frame.size(), false);
+std::vector<int> StillDraws::Next(const std::vector<DrawCommand>& frame) {
+    std::vector<int> still(frame.size(), kNew);
     if (hasLast_) {
         // Each draw pairs with an equal one of the last frame, at most one
         // each, as two sorted lists meet.
@@ -42,7 +42,7 @@ std::vector<bool> StillDraws::Next(const std::vector<DrawCommand>& frame) {
             } else if (b < a) {
                 ++j;
             } else {
-                still[static_cast<std::size_t>(after[j])] = true;
+                still[static_cast<std::size_t>(after[j])] = before[i];
                 ++i;
                 ++j;
             }

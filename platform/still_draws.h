@@ -10,9 +10,12 @@ namespace platform {
 // the very same: those that stand still while others move.
 class StillDraws {
 public:
-    // One flag per draw of `frame`, back to front; all false for the first
-    // frame after Forget.
-    std::vector<bool> Next(const std::vector<DrawCommand>& frame);
+    static constexpr int kNew = -1;
+
+    // For each draw of `frame`, back to front, the position in the frame
+    // before of the equal draw it pairs with (each pairs at most once), or
+    // kNew; all kNew for the first frame after Forget.
+    std::vector<int> Next(const std::vector<DrawCommand>& frame);
     void Forget() { hasLast_ = false; }
 
 private:

@@ -117,13 +117,14 @@ TEST(StillDraws, TheDrawsTheFrameBeforeMadeTooEachPairedOnce) {
     const DrawCommand sprite = At(2, 100, 100);
     DrawCommand moved = sprite;
     moved.x = 101;
-    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<bool>{false, false})) << "nothing before the first frame";
-    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<bool>{true, true}));
-    EXPECT_EQ(still.Next({screen, moved}), (std::vector<bool>{true, false}));
+    constexpr int kNew = StillDraws::kNew;
+    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<int>{kNew, kNew})) << "nothing before the first frame";
+    EXPECT_EQ(still.Next({screen, sprite}), (std::vector<int>{0, 1}));
+    EXPECT_EQ(still.Next({screen, moved}), (std::vector<int>{0, kNew}));
     // Two equal draws where the frame before had one: one of them is new.
-    EXPECT_EQ(still.Next({moved, screen, moved}), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(still.Next({moved, screen, moved}), (std::vector<int>{1, 0, kNew}));
     still.Forget();
-    EXPECT_EQ(still.Next({moved, screen}), (std::vector<bool>{false, false}));
+    EXPECT_EQ(still.Next({moved, screen}), (std::vector<int>{kNew, kNew}));
 }
 
 }  // namespace

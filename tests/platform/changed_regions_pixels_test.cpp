@@ -1,0 +1,114 @@
+// Frame after frame of sprites that drift, turn, grow, fade, change places in
+// the order, come and go over a still picture with clear, part-clear and
+// solid parts: the back end that redraws only what changed shows, every
+// frame, the very pixels of one that draws every sprite whole.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/game_surface.h"
+#include "platform/offscreen_render_backend.h"
+#include "platform/png_image.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+using platform::DrawCommand;
+using platform::kSurfaceHeight;
+using platform::kSurfaceWidth;
+using platform::OffscreenRenderBackend;
+
+// A picture whose alpha runs from clear through half to solid in bands,
+// tinted by position so that a pixel off shows.
+std::string WriteBandedPng(const std::string& name, int width, int height) {
+    platform::RgbaImage image;
+    image.width = width;
+    image.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int band = (x / 70 + y / 90) % 3;
+            const std::uint8_t alpha = band == 0 ? 0 : band == 1 ? static_cast<std::uint8_t>(60 + (x * 7 + y) % 190) : 255;
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 3),
+                                                     static_cast<std::uint8_t>(x + y), alpha});
+        }
+    }
+    EXPECT_TRUE(platform::WritePngImage(name, image));
+    return name;
+}
+
+DrawCommand At(int texture, float x, float y) {
+    DrawCommand command;
+    command.texture = texture;
+    command.x = x;
+    command.y = y;
+    return command;
+}
+
+TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) {
+    TempWorkdir workdir;
+    OffscreenRenderBackend partial;
+    OffscreenRenderBackend whole;
+    ASSERT_TRUE(partial.IsReady() && whole.IsReady());
+    whole.SetSkipping(false);
+    const std::vector<std::string> paths = {WriteBandedPng("back.png", 1024, 768), WriteBandedPng("panel.png", 400, 300),
+                                            WriteBandedPng("sprite.png", 64, 64), WriteBandedPng("small.png", 20, 30)};
+    std::vector<int> partialIds;
+    std::vector<int> wholeIds;
+    for (const std::string& path : paths) {
+        partialIds.push_back(partial.LoadTexture(path));
+        wholeIds.push_back(whole.LoadTexture(path));
+        ASSERT_NE(partialIds.back(), 0);
+        ASSERT_NE(wholeIds.back(), 0);
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        std::vector<DrawCommand> draws;
+        draws.push_back(At(0, 0, 0));
+        // Sprites that drift by whole and by part pixels, some turning,
+        // growing or fading, one going under the panel and out again.
+        for (int i = 0; i < 12; ++i) {
+            DrawCommand sprite = At(2, static_cast<float>((i * 83 + frame * (i % 4)) % 960),
+                                    static_cast<float>((i * 59 + frame * 2) % 700) + (i % 3 == 0 ? 0.5f : 0.0f));
+            if (i % 4 == 1) sprite.rotation = 0.03f * static_cast<float>(frame + i);
+            if (i % 5 == 2) sprite.scaleX = sprite.scaleY = 1.0f + 0.01f * static_cast<float>(frame % 40);
+            if (i % 6 == 3) sprite.argb = static_cast<std::uint32_t>(0x40 + (frame * 9) % 0xBF) << 24 | 0xFFFFFF;
+            draws.push_back(sprite);
+        }
+        // A panel that stands still for a while, then moves, over the
+        // sprites drawn before it and under those after.
+        draws.insert(draws.begin() + 6, At(1, frame < 60 ? 300.0f : 300.0f + static_cast<float>(frame - 60), 200));
+        // Small sprites that come and go, and two that change places in the
+        // order every ten frames.
+        if (frame % 7 < 4) draws.push_back(At(3, 500, 100));
+        DrawCommand first = At(3, 600, 600);
+        DrawCommand second = At(2, 610, 610);
+        second.argb = 0x80FFFFFF;
+        if (frame / 10 % 2 == 0) {
+            draws.push_back(first);
+            draws.push_back(second);
+        } else {
+            draws.push_back(second);
+            draws.push_back(first);
+        }
+        partial.BeginFrame();
+        whole.BeginFrame();
+        for (DrawCommand command : draws) {
+            const int image = command.texture;
+            command.texture = partialIds[static_cast<std::size_t>(image)];
+            partial.Draw(command);
+            command.texture = wholeIds[static_cast<std::size_t>(image)];
+            whole.Draw(command);
+        }
+        partial.EndFrame();
+        whole.EndFrame();
+        int differing = 0;
+        for (int y = 0; y < kSurfaceHeight; ++y)
+            for (int x = 0; x < kSurfaceWidth; ++x) differing += partial.ReadPixel(x, y) != whole.ReadPixel(x, y);
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+}  // namespace
