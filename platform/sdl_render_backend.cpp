@@ -410,9 +410,21 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
         // Own size: the box is as large as the pixels it shows (a rectangle
         // cut to its image is stretched even at scale 1).
         const bool ownSize = box.w == static_cast<float>(source.w) && box.h == static_cast<float>(source.h);
-        if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_ &&
-            (!ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y))) {
-            UseScaleMode(texture, SDL_ScaleModeLinear);
+        if (scaleMode_ == SDL_ScaleModeLinear && unscaledOutput_) {
+            const SDL_ScaleMode wanted =
+                !ownSize || !unturned || box.x != std::floor(box.x) || box.y != std::floor(box.y)
+                    ? SDL_ScaleModeLinear
+                    : SDL_ScaleModeNearest;
+            SDL_ScaleMode current = wanted;
+            if (SDL_GetTextureScaleMode(texture, &current) == 0 && current != wanted) {
+                // SDL changes a texture's filtering at once, for the draws
+                // it still holds too: those run first, so that the others
+                // of a page keep the cheaper unfiltered drawing.
+                flush();
+                BeforeQueueRuns();
+                SDL_RenderFlush(renderer_);
+                UseScaleMode(texture, wanted);
+            }
         }
         const Uint8 alpha = static_cast<Uint8>(command.argb >> 24);
         const SDL_BlendMode blend = piece.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
