@@ -171,12 +171,9 @@ void SdlRenderBackend::BeginFrame() {
     // Unfiltered drawing of a sprite at its own size on whole pixels shows
     // the very pixels that linear filtering shows, for much less work in a
     // software rasteriser. Every texture starts the frame unfiltered when
-    // the picture is shown one to one; the first sprite of a texture that
-    // needs filtering turns it back to linear for the rest of the frame.
-    // SDL sets the filtering on the texture at once, so sprites queued
-    // before may be drawn filtered too: they show the same pixels either
-    // way, and the queue is never flushed for it, so draws from one page
-    // stay in one batch.
+    // the picture is shown one to one; a sprite of a texture that needs
+    // filtering turns it to linear, and the next that does not turns it
+    // back (see DrawPieces).
     float scaleX = 0;
     float scaleY = 0;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
