@@ -232,6 +232,7 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
     // one region never touches another, whatever the order between them.
     std::vector<DrawPiece> redraw;
     std::vector<int> clipOf;  // the region a piece is clipped to, or -1
+    std::vector<SDL_Rect> cleared;  // the regions no piece fills
     const auto cut = [&](std::vector<Rect>& regions) {
         if (!batching_) {
             // The software renderer maps a scaled or turned copy cut by the
@@ -257,14 +258,33 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
         }
         redraw.clear();
         clipOf.clear();
+        cleared.clear();
+        // A region starts at the last piece that fills it all with solid
+        // pixels: what lies under it there cannot show. One that none fills
+        // starts as a frame does, cleared.
+        std::vector<std::size_t> from(regions.size(), 0);
         double pixels = 0;
-        for (const Rect& region : regions) pixels += region.Area();
+        for (std::size_t r = 0; r < regions.size(); ++r) {
+            const Rect& region = regions[r];
+            bool filled = false;
+            for (std::size_t i = pieces.size(); i-- > 0 && !filled;) {
+                const Rect& solid = boxes[i].solid;
+                filled = solid.left <= region.left && solid.top <= region.top && solid.right >= region.right &&
+                         solid.bottom >= region.bottom;
+                from[r] = i;
+            }
+            if (!filled) {
+                from[r] = 0;
+                cleared.push_back({region.left, region.top, region.right - region.left, region.bottom - region.top});
+                pixels += region.Area();
+            }
+        }
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const DrawPiece& piece = pieces[i];
             const bool plain = DrawCulling::IsPlain(piece, draws[static_cast<std::size_t>(piece.command)]);
             for (std::size_t r = 0; r < regions.size(); ++r) {
                 const Rect& box = boxes[i].bounds;
-                if (!box.Meets(regions[r])) continue;
+                if (i < from[r] || !box.Meets(regions[r])) continue;
                 const Rect part{std::max(box.left, regions[r].left), std::max(box.top, regions[r].top),
                                 std::min(box.right, regions[r].right), std::min(box.bottom, regions[r].bottom)};
                 pixels += part.Area();
@@ -321,14 +341,15 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
             pictureValid_ = false;
             return false;
         }
-        // Each region starts as a frame does.
         std::vector<SDL_Rect> clips;
         for (const Rect& rect : rects) {
             clips.push_back({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
         }
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRects(renderer_, clips.data(), static_cast<int>(clips.size()));
+        if (!cleared.empty()) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRects(renderer_, cleared.data(), static_cast<int>(cleared.size()));
+        }
         DrawPieces(redraw, draws, &clips, &clipOf);
         BeforeQueueRuns();
         SDL_SetRenderTarget(renderer_, nullptr);
