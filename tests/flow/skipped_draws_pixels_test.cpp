@@ -1,7 +1,8 @@
 // Every screen of the game drawn twice on the offscreen back end, once as it
 // draws in play (hidden draws skipped, large pictures drawn tile by tile,
-// the still back of the frame composed once) and once drawing every sprite
-// whole: the two pictures must be the same pixel for pixel.
+// only the regions that changed since the frame before drawn again) and once
+// drawing every sprite whole: the two pictures must be the same pixel for
+// pixel.
 
 #include <gtest/gtest.h>
 
@@ -112,8 +113,8 @@ TEST_P(SkippedDrawsPixels, EveryFrameLooksAsWithEverySpriteDrawnWhole) {
         Game game;
         ASSERT_TRUE(screen.enter(game));
         // The way onto the screen and a while on it, the pointer going over
-        // it; every frame drawn, as the still picture needs, every fifth
-        // compared.
+        // it; every frame drawn, as redrawing what changed needs, every
+        // fifth compared.
         int compared = 0;
         for (int tick = 0; tick < 90 && screen.isOn(game); ++tick) {
             game.OnMouseMove(0, (tick * 37) % kSurfaceWidth, 150 + (tick * 23) % 500);
