@@ -202,6 +202,29 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
     frame_.push_back(command);
 }
 
+void SdlRenderBackend::HoldClippedPiecesWhole(std::vector<ChangedRegions::Rect>& regions,
+                                              const std::vector<DrawPiece>& pieces,
+                                              const std::vector<ChangedRegions::Piece>& boxes,
+                                              const std::vector<DrawCulling::Draw>& draws) const {
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (ChangedRegions::Rect& region : regions) {
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const ChangedRegions::Rect& box = boxes[i].bounds;
+                if (!DrawCulling::IsPlain(pieces[i], draws[static_cast<std::size_t>(pieces[i].command)]) &&
+                    box.Meets(region) &&
+                    (box.left < region.left || box.top < region.top || box.right > region.right ||
+                     box.bottom > region.bottom)) {
+                    region = {std::min(region.left, box.left), std::min(region.top, box.top),
+                              std::max(region.right, box.right), std::max(region.bottom, box.bottom)};
+                    grown = true;
+                }
+            }
+        }
+        ChangedRegions::MakeApart(regions);
+    }
+}
+
 bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
                                           const std::vector<DrawCulling::Draw>& draws, double drawnPixels) {
     using Rect = ChangedRegions::Rect;
@@ -235,26 +258,7 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
     std::vector<SDL_Rect> cleared;  // the regions no piece fills
     const auto cut = [&](std::vector<Rect>& regions) {
         if (!batching_) {
-            // The software renderer maps a scaled or turned copy cut by the
-            // clip onto its source afresh, a pixel off here and there: a
-            // region grows until it holds every such piece it meets whole.
-            for (bool grown = true; grown;) {
-                grown = false;
-                for (Rect& region : regions) {
-                    for (std::size_t i = 0; i < pieces.size(); ++i) {
-                        const Rect& box = boxes[i].bounds;
-                        if (!DrawCulling::IsPlain(pieces[i], draws[static_cast<std::size_t>(pieces[i].command)]) &&
-                            box.Meets(region) &&
-                            (box.left < region.left || box.top < region.top || box.right > region.right ||
-                             box.bottom > region.bottom)) {
-                            region = {std::min(region.left, box.left), std::min(region.top, box.top),
-                                      std::max(region.right, box.right), std::max(region.bottom, box.bottom)};
-                            grown = true;
-                        }
-                    }
-                }
-                ChangedRegions::MakeApart(regions);
-            }
+            HoldClippedPiecesWhole(regions, pieces, boxes, draws);
         }
         redraw.clear();
         clipOf.clear();

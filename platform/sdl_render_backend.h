@@ -72,6 +72,12 @@ private:
     // picture to draw into.
     bool DrawChangedRegions(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws,
                             double drawnPixels);
+    // The software renderer maps a scaled or turned copy cut by the clip
+    // onto its source afresh, a pixel off here and there: each region grows
+    // until it holds every such piece it meets whole.
+    void HoldClippedPiecesWhole(std::vector<ChangedRegions::Rect>& regions, const std::vector<DrawPiece>& pieces,
+                                const std::vector<ChangedRegions::Piece>& boxes,
+                                const std::vector<DrawCulling::Draw>& draws) const;
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null offscreen
