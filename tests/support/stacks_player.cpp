@@ -47,7 +47,7 @@ double ChainCost(const Model& well, const std::array<bool, Model::kMaxColumns * 
                 continue;
             }
             const bool canReach = reachable[static_cast<std::size_t>(x * Model::kRows + y)];
-            emptyCost[static_cast<std::size_t>(x * Model::kRows + y)] = canReach ? 0.6 + 0.5 * below : 4.0 + below;
+            emptyCost[static_cast<std::size_t>(x * Model::kRows + y)] = canReach ? 0.6 + 0.5 * below : 8.0;
             ++below;
         }
     }
@@ -58,7 +58,11 @@ double ChainCost(const Model& well, const std::array<bool, Model::kMaxColumns * 
         if (value == 0) return 0;
         if (value == Model::kBlack) return kUnreachable;
         if (s == 0 && y == Model::kTopRow) return kUnreachable;
-        return well.Facing(x, y, s) == -1 ? 1.0 : kUnreachable;
+        if (well.Facing(x, y, s) != -1) return kUnreachable;
+        // Only a tile that can get to the cell it faces clears it.
+        const int nx = x + kDx[s];
+        const int ny = y + kDy[s];
+        return reachable[static_cast<std::size_t>(nx * Model::kRows + ny)] ? 1.0 : 8.0;
     };
     std::array<double, Model::kMaxColumns * Model::kRows * 4> cost;
     cost.fill(kUnreachable);
