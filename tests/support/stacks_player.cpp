@@ -126,6 +126,19 @@ double Reward(const Model::Outcome& outcome) {
     return 600.0 * outcome.lines + 15.0 * outcome.fixedRemoved + 25.0 * outcome.blackRemoved;
 }
 
+// The same tiles with the same sides on the same cells.
+bool SameTiles(const Model& a, const Model& b) {
+    if (a.GetColumns() != b.GetColumns()) return false;
+    for (int x = a.FirstColumn(); x <= a.LastColumn(); ++x) {
+        for (int y = Model::kTopRow; y <= Model::kBottomRow; ++y) {
+            const Model::Cell& p = a.At(x, y);
+            const Model::Cell& q = b.At(x, y);
+            if (p.occupied != q.occupied || (p.occupied && (p.sides != q.sides || p.bomb != q.bomb))) return false;
+        }
+    }
+    return true;
+}
+
 struct Node {
     Model well;
     double gained = 0;
@@ -287,7 +300,17 @@ void StacksPlayer::Steer(const StacksScreen& screen, const TileBase& tile) {
             pieces.push_back(piece(*stack->GetTile(0)));
         }
     }
+    if (expecting_ && !SameTiles(well, expected_)) ++surprises_;
     const Choice choice = Choose(well, pieces, screen.GetLinesLeft());
+    expecting_ = choice.found;
+    if (choice.found) {
+        expected_ = well;
+        std::array<int, 4> sides = pieces.front().sides;
+        for (int i = 0; i < choice.turns; ++i) sides = TurnedOnce(sides);
+        expected_.Land(choice.landing.column, choice.landing.row, sides, pieces.front().bomb);
+        // A cell no tile falls straight into lies under a fixed tile.
+        if (!choice.landing.slides.empty()) ++slidesUnder_;
+    }
     // The tile hangs over the column the screen steers from.
     const int current = (tile.GetPosition().x - board->GetOriginX()) / board->GetCellSize();
     const int target = choice.found ? choice.landing.topColumn : current;

@@ -39,6 +39,12 @@ public:
     // Looks at the screen after a tick and sends the keys for it.
     void Act();
 
+    // How many times the well, when the next tile came, was not what the
+    // model said the last landing would leave: its rules against the game's.
+    int GetSurprises() const { return surprises_; }
+    // How many tiles were steered into a cell under a fixed tile.
+    int GetSlidesUnder() const { return slidesUnder_; }
+
     // A tile as the player knows it: its sides as it lies now and its bomb.
     struct Piece {
         std::array<int, 4> sides{};
@@ -76,4 +82,9 @@ private:
     std::vector<StacksWellModel::Slide> slides_;
     std::size_t nextSlide_ = 0;
     int column_ = 0;
+    // The well the last landing should leave.
+    StacksWellModel expected_;
+    bool expecting_ = false;
+    int surprises_ = 0;
+    int slidesUnder_ = 0;
 };

@@ -97,6 +97,8 @@ StacksRun PlayStacksLevel(int level, int tickBudget, std::uint32_t seed) {
         bot.Act();
     }
     run.linesMade = run.linesToMake - std::max(linesLeft, 0);
+    run.surprises = bot.GetSurprises();
+    run.slidesUnder = bot.GetSlidesUnder();
     run.won = game.GetRoster().front()->GetStacksLevel() == level + 1;
     run.lost = run.lost && !run.won;
     return run;

@@ -12,6 +12,8 @@ struct StacksRun {
     int linesToMake = 0;
     int linesMade = 0;
     int ticks = 0;          // hub ticks from the Play word to the end of the level
+    int surprises = 0;      // landings that did not leave the well the player's model foresaw
+    int slidesUnder = 0;    // tiles the player steered into a cell under a fixed tile
 };
 
 class Game;
