@@ -123,7 +123,7 @@ double Evaluate(const Model& well) {
 }
 
 double Reward(const Model::Outcome& outcome) {
-    return 600.0 * outcome.lines + 15.0 * outcome.fixedRemoved + 25.0 * outcome.blackRemoved;
+    return 2500.0 * outcome.lines + 15.0 * outcome.fixedRemoved + 25.0 * outcome.blackRemoved;
 }
 
 // The same tiles with the same sides on the same cells.
