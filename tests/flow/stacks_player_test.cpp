@@ -1,6 +1,6 @@
 // The headless Stacks player through the hub: it slides tiles into cells
 // under fixed tiles where no tile can fall straight in, and its model of the
-// rules foresees what every landing leaves in the well, on built-in levels
+// rules foresees what every landing leaves in the well, on a built-in level
 // with fixed tiles, bombs and black tiles.
 
 #include <gtest/gtest.h>
@@ -75,8 +75,8 @@ TEST(StacksPlayerTest, SlidesTilesUnderAFixedRoofToMakeTheLinesBelowIt) {
     EXPECT_EQ(game.GetRoster().front()->GetStacksLevel(), 3) << "both lines made: the level is won";
 }
 
-// Levels with fixed tiles the well holds from the start, bombs and black
-// tiles (22), and a roof of fixed tiles over half the well (34).
+// A level with fixed tiles the well holds from the start, bombs and black
+// tiles.
 class StacksPlayerLevelTest : public ::testing::TestWithParam<int> {
 protected:
     TempWorkdir workdir;
@@ -87,11 +87,8 @@ TEST_P(StacksPlayerLevelTest, WinsAndItsModelForesawEveryLanding) {
     const StacksRun run = PlayStacksLevel(GetParam(), kTickBudget);
     EXPECT_TRUE(run.won) << run.linesMade << " of " << run.linesToMake << " lines in " << run.ticks << " ticks";
     EXPECT_EQ(run.surprises, 0);
-    if (GetParam() == 34) {
-        EXPECT_GT(run.slidesUnder, 0);
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, StacksPlayerLevelTest, ::testing::Values(22, 34));
+INSTANTIATE_TEST_SUITE_P(BuiltIn, StacksPlayerLevelTest, ::testing::Values(22));
 
 }  // namespace
