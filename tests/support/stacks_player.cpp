@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <limits>
+#include <queue>
 
 #include "board/square_grid.h"
 #include "board/tile_base.h"
+#include "board/tile_stack.h"
 #include "flow/game.h"
 #include "screens/stacks_screen.h"
 
@@ -16,22 +17,212 @@ constexpr unsigned kSpace = 32;
 constexpr unsigned kLeft = 37;
 constexpr unsigned kRight = 39;
 constexpr unsigned kDown = 40;
-constexpr int kBlack = 1000;
-constexpr int kFloorRow = 9;
 constexpr int kDx[4] = {0, 1, 0, -1};
 constexpr int kDy[4] = {-1, 0, 1, 0};
+constexpr int kTouching[4][2] = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
+constexpr double kLost = -1e9;
+constexpr double kWon = 1e8;
+constexpr double kUnreachable = 1e6;
+
+using Model = StacksWellModel;
 
 // A quarter turn moves each side one place clockwise on screen.
-std::array<int, 4> TurnedOnce(const std::array<int, 4>& sides) {
-    return {sides[3], sides[0], sides[1], sides[2]};
+std::array<int, 4> TurnedOnce(const std::array<int, 4>& sides) { return {sides[3], sides[0], sides[1], sides[2]}; }
+
+// How far the well is from its next line: the cheapest chain from wall to
+// wall, where a blank side costs nothing, a coloured side that still faces
+// an empty cell costs one matching neighbour, an empty cell costs the tiles
+// it takes to fill it, and a side that can no longer clear (it faces a
+// side it does not match, a wall of another colour, the open row, or is
+// black) cannot be crossed.
+double ChainCost(const Model& well, const std::array<bool, Model::kMaxColumns * Model::kRows>& reachable) {
+    const int columns = well.GetColumns();
+    const auto tri = [](int x, int y, int s) { return (x * Model::kRows + y) * 4 + s; };
+    std::array<double, Model::kMaxColumns * Model::kRows> emptyCost{};
+    for (int x = 1; x <= columns - 2; ++x) {
+        int below = 0;
+        for (int y = Model::kBottomRow; y >= Model::kTopRow; --y) {
+            if (well.At(x, y).occupied) {
+                below = 0;
+                continue;
+            }
+            const bool canReach = reachable[static_cast<std::size_t>(x * Model::kRows + y)];
+            emptyCost[static_cast<std::size_t>(x * Model::kRows + y)] = canReach ? 0.6 + 0.5 * below : 8.0;
+            ++below;
+        }
+    }
+    const auto enter = [&](int x, int y, int s) -> double {
+        const Model::Cell& cell = well.At(x, y);
+        if (!cell.occupied) return emptyCost[static_cast<std::size_t>(x * Model::kRows + y)];
+        const int value = cell.sides[static_cast<std::size_t>(s)];
+        if (value == 0) return 0;
+        if (value == Model::kBlack) return kUnreachable;
+        if (s == 0 && y == Model::kTopRow) return kUnreachable;
+        if (well.Facing(x, y, s) != -1) return kUnreachable;
+        // Only a tile that can get to the cell it faces clears it.
+        const int nx = x + kDx[s];
+        const int ny = y + kDy[s];
+        return reachable[static_cast<std::size_t>(nx * Model::kRows + ny)] ? 1.0 : 8.0;
+    };
+    std::array<double, Model::kMaxColumns * Model::kRows * 4> cost;
+    cost.fill(kUnreachable);
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    for (int y = Model::kTopRow; y <= Model::kBottomRow; ++y) {
+        const double c = enter(1, y, 3);
+        if (c < kUnreachable) {
+            cost[static_cast<std::size_t>(tri(1, y, 3))] = c;
+            open.push({c, tri(1, y, 3)});
+        }
+    }
+    while (!open.empty()) {
+        const auto [c, t] = open.top();
+        open.pop();
+        if (c > cost[static_cast<std::size_t>(t)]) continue;
+        const int s = t % 4;
+        const int y = t / 4 % Model::kRows;
+        const int x = t / 4 / Model::kRows;
+        if (s == 1 && x == columns - 2) return c;
+        const auto relax = [&](int nx, int ny, int ns) {
+            if (!well.IsWellCell(nx, ny)) return;
+            const double next = c + enter(nx, ny, ns);
+            if (next >= cost[static_cast<std::size_t>(tri(nx, ny, ns))] || next >= kUnreachable) return;
+            cost[static_cast<std::size_t>(tri(nx, ny, ns))] = next;
+            open.push({next, tri(nx, ny, ns)});
+        };
+        relax(x + kDx[s], y + kDy[s], (s + 2) % 4);
+        relax(x, y, kTouching[s][0]);
+        relax(x, y, kTouching[s][1]);
+    }
+    return kUnreachable;
 }
 
-bool Clears(int own, int facing) {
-    if (own == kBlack || facing == kBlack || own < 0 || facing < 0) return false;
-    return (own == facing || own == 0 || facing == 0) && !(own == 0 && facing == 0);
+// How good a well is to go on from.
+double Evaluate(const Model& well) {
+    const auto reachable = well.FindReachableCells();
+    const int columns = well.GetColumns();
+    bool canLand = false;
+    double score = 0;
+    for (int x = 1; x <= columns - 2; ++x) {
+        int top = Model::kBottomRow + 1;
+        for (int y = Model::kTopRow; y <= Model::kBottomRow; ++y) {
+            if (well.At(x, y).occupied) {
+                top = y;
+                break;
+            }
+        }
+        if (top > Model::kTopRow) canLand = true;
+        const int height = Model::kBottomRow + 1 - top;
+        score -= 2.0 * height;
+        if (top <= 3) score -= 40.0 * (4 - top) * (4 - top);
+    }
+    if (!canLand) return kLost;
+    const double chain = ChainCost(well, reachable);
+    score -= 45.0 * std::min(chain, 40.0);
+    return score;
 }
+
+double Reward(const Model::Outcome& outcome) {
+    return 2500.0 * outcome.lines + 15.0 * outcome.fixedRemoved + 25.0 * outcome.blackRemoved;
+}
+
+// The same tiles with the same sides on the same cells.
+bool SameTiles(const Model& a, const Model& b) {
+    if (a.GetColumns() != b.GetColumns()) return false;
+    for (int x = a.FirstColumn(); x <= a.LastColumn(); ++x) {
+        for (int y = Model::kTopRow; y <= Model::kBottomRow; ++y) {
+            const Model::Cell& p = a.At(x, y);
+            const Model::Cell& q = b.At(x, y);
+            if (p.occupied != q.occupied || (p.occupied && (p.sides != q.sides || p.bomb != q.bomb))) return false;
+        }
+    }
+    return true;
+}
+
+struct Node {
+    Model well;
+    double gained = 0;
+    double score = 0;
+    int lines = 0;
+    int root = 0;
+    bool over = false;  // won or lost: nothing more to play
+};
 
 }  // namespace
+
+StacksPlayer::Choice StacksPlayer::Choose(const Model& well, const std::vector<Piece>& pieces, int linesLeft) {
+    Choice best;
+    if (pieces.empty()) return best;
+    std::vector<Choice> roots;
+    int budget = kLandingBudget;
+    // How many wells of one depth go on to the next.
+    constexpr std::size_t kKept[] = {10, 14};
+
+    const auto expand = [&](const Node& parent, const Piece& piece, bool first, std::vector<Node>& into) {
+        const std::vector<Model::Landing> landings = parent.well.FindLandings();
+        if (landings.empty()) {
+            Node lost = parent;
+            lost.over = true;
+            lost.score = kLost;
+            into.push_back(std::move(lost));
+            return;
+        }
+        std::array<int, 4> sides = piece.sides;
+        std::vector<std::array<int, 4>> seen;
+        for (int turns = 0; turns < 4; ++turns, sides = TurnedOnce(sides)) {
+            if (std::find(seen.begin(), seen.end(), sides) != seen.end()) continue;
+            seen.push_back(sides);
+            for (const Model::Landing& landing : landings) {
+                if (budget <= 0 && !first) return;
+                --budget;
+                Node child = parent;
+                const Model::Outcome outcome = child.well.Land(landing.column, landing.row, sides, piece.bomb);
+                child.gained += Reward(outcome);
+                child.lines += outcome.lines;
+                // Fewer sideways steps late in the fall are less to go wrong.
+                if (first) child.gained -= 0.5 * static_cast<double>(landing.slides.size());
+                if (child.lines >= linesLeft) {
+                    child.over = true;
+                    child.score = kWon + child.gained;
+                } else {
+                    child.score = child.gained + Evaluate(child.well);
+                }
+                if (first) {
+                    child.root = static_cast<int>(roots.size());
+                    roots.push_back({turns, landing, true});
+                }
+                into.push_back(std::move(child));
+            }
+        }
+    };
+
+    std::vector<Node> level;
+    Node start;
+    start.well = well;
+    expand(start, pieces[0], true, level);
+    if (roots.empty()) return best;
+    const auto byScore = [](const Node& a, const Node& b) { return a.score > b.score; };
+    for (std::size_t depth = 1; depth < pieces.size() && depth <= 2; ++depth) {
+        std::stable_sort(level.begin(), level.end(), byScore);
+        if (level.front().over) break;
+        const std::size_t keep = std::min(level.size(), kKept[depth - 1]);
+        std::vector<Node> next;
+        for (std::size_t i = 0; i < keep; ++i) {
+            if (level[i].over) {
+                next.push_back(level[i]);
+                continue;
+            }
+            expand(level[i], pieces[depth], false, next);
+        }
+        if (next.empty()) break;
+        level = std::move(next);
+    }
+    const auto top = std::max_element(level.begin(), level.end(), [](const Node& a, const Node& b) {
+        return a.score < b.score;
+    });
+    best = roots[static_cast<std::size_t>(top->root)];
+    return best;
+}
 
 StacksPlayer::StacksPlayer(Game& game)
     : game_(game), keys_([&game](unsigned key, bool down) {
@@ -42,202 +233,140 @@ StacksPlayer::StacksPlayer(Game& game)
           }
       }) {}
 
-StacksPlayer::Well StacksPlayer::ReadWell(const CSquareGrid& board) const {
-    Well well(static_cast<std::size_t>(board.GetColumns()), std::vector<Cell>(kFloorRow + 1));
+StacksWellModel StacksPlayer::ReadWell(const CSquareGrid& board) {
+    const int columns = board.GetColumns();
+    std::vector<const TileBase*> present;
+    for (int i = 0; i < board.GetTileCount(); ++i) present.push_back(board.GetTile(i));
+    if (!lookedAtStart_) {
+        lookedAtStart_ = true;
+        fixedTiles_ = present;
+    }
+    // A fixed tile taken away is gone for good.
+    std::erase_if(fixedTiles_, [&](const TileBase* tile) {
+        return std::find(present.begin(), present.end(), tile) == present.end();
+    });
+    Model probe(columns, 0, 0, 0);
+    std::vector<std::vector<bool>> occupied(static_cast<std::size_t>(columns),
+                                            std::vector<bool>(Model::kRows, false));
+    for (int i = 0; i < board.GetTileCount(); ++i) {
+        Point cell;
+        if (board.GetTile(i) != nullptr && board.GetTileCell(i, cell) && probe.IsWellCell(cell.x, cell.y)) {
+            occupied[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)] = true;
+        }
+    }
+    // A wall shows its colour next to an empty cell.
+    for (int y = Model::kTopRow; y <= Model::kBottomRow; ++y) {
+        if (!occupied[1][static_cast<std::size_t>(y)]) leftWall_ = board.GetEdge(0, y, 1);
+        if (!occupied[static_cast<std::size_t>(columns - 2)][static_cast<std::size_t>(y)]) {
+            rightWall_ = board.GetEdge(columns - 1, y, 3);
+        }
+    }
+    for (int x = 1; x <= columns - 2; ++x) {
+        if (!occupied[static_cast<std::size_t>(x)][Model::kBottomRow]) floor_ = board.GetEdge(x, Model::kRows - 1, 0);
+    }
+    Model well(columns, std::max(leftWall_, 0), std::max(rightWall_, 0), std::max(floor_, 0));
     for (int i = 0; i < board.GetTileCount(); ++i) {
         const TileBase* tile = board.GetTile(i);
         Point cell;
-        if (tile == nullptr || !board.GetTileCell(i, cell)) continue;
+        if (tile == nullptr || !board.GetTileCell(i, cell) || !well.IsWellCell(cell.x, cell.y)) continue;
         std::vector<int> sides;
         tile->GetSides(sides);
-        Cell& target = well[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+        Model::Cell& target = well.At(cell.x, cell.y);
         target.occupied = true;
-        for (int s = 0; s < 4 && s < static_cast<int>(sides.size()); ++s) target.sides[static_cast<std::size_t>(s)] = sides[static_cast<std::size_t>(s)];
+        target.fixed = std::find(fixedTiles_.begin(), fixedTiles_.end(), tile) != fixedTiles_.end();
+        target.bomb = tile->GetBombKind();
+        for (std::size_t s = 0; s < 4 && s < sides.size(); ++s) target.sides[s] = sides[s];
     }
     return well;
-}
-
-int StacksPlayer::ChainCost(const Well& well, const CSquareGrid& board) const {
-    // Triangles of the inner cells, rows 1 to 8; a step onto a blank triangle
-    // of a tile is free, a coloured one or an empty cell costs what it would
-    // take to clear or fill it.
-    const int columns = board.GetColumns();
-    const auto index = [&](int x, int y, int s) { return ((x * (kFloorRow + 1)) + y) * 4 + s; };
-    const int size = columns * (kFloorRow + 1) * 4;
-    std::vector<int> cost(static_cast<std::size_t>(size), std::numeric_limits<int>::max());
-    std::deque<std::pair<int, int>> open;  // (triangle, cost) as a small Dijkstra with a deque
-    // An empty cell under a tile (a fixed one hangs in the air) cannot be
-    // filled until a line takes that tile away.
-    std::vector<int> topOccupied(static_cast<std::size_t>(columns), kFloorRow);
-    for (int x = 0; x < columns; ++x) {
-        for (int y = kFloorRow - 1; y >= 1; --y) {
-            if (well[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].occupied) topOccupied[static_cast<std::size_t>(x)] = y;
-        }
-    }
-    const auto stepCost = [&](int x, int y, int s) {
-        const Cell& cell = well[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-        if (!cell.occupied) return y > topOccupied[static_cast<std::size_t>(x)] ? 8 : 1;
-        const int value = cell.sides[static_cast<std::size_t>(s)];
-        return value == 0 ? 0 : value == kBlack ? 6 : 1;
-    };
-    for (int y = 1; y < kFloorRow; ++y) {
-        const int wall = board.GetEdge(0, y, 1);
-        const int c = (wall == 0 ? 0 : 2) + stepCost(1, y, 3);
-        const int i = index(1, y, 3);
-        if (c < cost[static_cast<std::size_t>(i)]) {
-            cost[static_cast<std::size_t>(i)] = c;
-            open.push_back({i, c});
-        }
-    }
-    int best = std::numeric_limits<int>::max();
-    while (!open.empty()) {
-        auto it = std::min_element(open.begin(), open.end(), [](auto a, auto b) { return a.second < b.second; });
-        const auto [i, c] = *it;
-        open.erase(it);
-        if (c > cost[static_cast<std::size_t>(i)] || c >= best) continue;
-        const int s = i % 4;
-        const int y = (i / 4) % (kFloorRow + 1);
-        const int x = i / 4 / (kFloorRow + 1);
-        if (x == columns - 2 && s == 1) {
-            const int wall = board.GetEdge(columns - 1, y, 3);
-            best = std::min(best, c + (wall == 0 ? 0 : 2));
-        }
-        std::array<std::array<int, 3>, 3> next{};
-        int count = 0;
-        // The two triangles it touches in its own cell, and the facing one.
-        next[count++] = {x, y, (s + 1) % 4};
-        next[count++] = {x, y, (s + 3) % 4};
-        next[count++] = {x + kDx[s], y + kDy[s], (s + 2) % 4};
-        for (int k = 0; k < count; ++k) {
-            const auto [nx, ny, ns] = next[static_cast<std::size_t>(k)];
-            if (nx < 1 || nx > columns - 2 || ny < 1 || ny >= kFloorRow) continue;
-            const int nc = c + stepCost(nx, ny, ns);
-            const int ni = index(nx, ny, ns);
-            if (nc < cost[static_cast<std::size_t>(ni)]) {
-                cost[static_cast<std::size_t>(ni)] = nc;
-                open.push_back({ni, nc});
-            }
-        }
-    }
-    return best;
-}
-
-double StacksPlayer::Evaluate(const Well& wellIn, const CSquareGrid& board, int column,
-                              const std::array<int, 4>& sides) const {
-    const int columns = board.GetColumns();
-    int row = kFloorRow - 1;
-    for (int y = 1; y < kFloorRow; ++y) {
-        if (wellIn[static_cast<std::size_t>(column)][static_cast<std::size_t>(y)].occupied) {
-            row = y - 1;
-            break;
-        }
-    }
-    if (row < 1) return -1e9;  // the tile would rest above the well: lost
-    Well well = wellIn;
-    Cell& placed = well[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-    placed.occupied = true;
-    placed.sides = sides;
-    int cleared = 0;
-    for (int s : {0, 2, 3, 1}) {
-        const int nx = column + kDx[s];
-        const int ny = row + kDy[s];
-        const int opposite = (s + 2) % 4;
-        int facing = -1;
-        bool onTile = false;
-        if (nx >= 1 && nx <= columns - 2 && ny >= 1 && ny < kFloorRow) {
-            const Cell& n = well[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)];
-            if (n.occupied) {
-                facing = n.sides[static_cast<std::size_t>(opposite)];
-                onTile = true;
-            }
-        } else if (nx == 0 || nx == columns - 1 || ny == kFloorRow) {
-            facing = board.GetEdge(nx, ny, opposite);
-        }
-        int& own = placed.sides[static_cast<std::size_t>(s)];
-        if (!Clears(own, facing)) continue;
-        cleared += (own != 0) + (facing != 0);
-        own = 0;
-        if (onTile) well[static_cast<std::size_t>(nx)][static_cast<std::size_t>(ny)].sides[static_cast<std::size_t>(opposite)] = 0;
-    }
-    const int chain = ChainCost(well, board);
-    int heightSum = 0;
-    int highest = 0;
-    for (int x = 1; x <= columns - 2; ++x) {
-        int h = 0;
-        for (int y = 1; y < kFloorRow; ++y) {
-            if (well[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].occupied) {
-                h = kFloorRow - y;
-                break;
-            }
-        }
-        heightSum += h;
-        highest = std::max(highest, h);
-    }
-    int leftColour = 0;
-    for (int v : placed.sides) leftColour += (v != 0 && v != kBlack) ? 1 : 0;
-    double score = 0;
-    if (chain == 0) score += 5000 + 50 * row;
-    score -= 40.0 * std::min(chain, 30);
-    score += 6.0 * cleared;
-    score -= 4.0 * leftColour;
-    score -= 3.0 * heightSum + 8.0 * highest * highest / 4.0;
-    if (row == 1) score -= 3000;
-    return score;
 }
 
 void StacksPlayer::Steer(const StacksScreen& screen, const TileBase& tile) {
     const auto* board = dynamic_cast<const CSquareGrid*>(screen.GetBoard());
     if (board == nullptr) return;
-    const Well well = ReadWell(*board);
-    std::vector<int> read;
-    tile.GetSides(read);
-    std::array<int, 4> sides{};
-    for (std::size_t s = 0; s < 4 && s < read.size(); ++s) sides[s] = read[s];
+    const Model well = ReadWell(*board);
+    const auto piece = [](const TileBase& t) {
+        Piece p;
+        std::vector<int> read;
+        t.GetSides(read);
+        for (std::size_t s = 0; s < 4 && s < read.size(); ++s) p.sides[s] = read[s];
+        p.bomb = t.GetBombKind();
+        return p;
+    };
+    std::vector<Piece> pieces{piece(tile)};
+    if (screen.GetIncomingTile() != nullptr) {
+        pieces.push_back(piece(*screen.GetIncomingTile()));
+        const TileStack* stack = screen.GetTileStack();
+        if (stack != nullptr && stack->GetTileCount() > 0 && stack->GetTile(0) != nullptr) {
+            pieces.push_back(piece(*stack->GetTile(0)));
+        }
+    }
+    if (expecting_ && !SameTiles(well, expected_)) ++surprises_;
+    const Choice choice = Choose(well, pieces, screen.GetLinesLeft());
+    expecting_ = choice.found;
+    if (choice.found) {
+        expected_ = well;
+        std::array<int, 4> sides = pieces.front().sides;
+        for (int i = 0; i < choice.turns; ++i) sides = TurnedOnce(sides);
+        expected_.Land(choice.landing.column, choice.landing.row, sides, pieces.front().bomb);
+        // A cell no tile falls straight into lies under a fixed tile.
+        if (!choice.landing.slides.empty()) ++slidesUnder_;
+    }
     // The tile hangs over the column the screen steers from.
     const int current = (tile.GetPosition().x - board->GetOriginX()) / board->GetCellSize();
-    double bestScore = -1e18;
-    int bestPresses = 0;
-    int bestColumn = current;
-    int bestTurns = 0;
-    std::array<int, 4> turned = sides;
-    for (int turns = 0; turns < 4; ++turns) {
-        for (int column = 1; column <= board->GetColumns() - 2; ++column) {
-            const double score = Evaluate(well, *board, column, turned);
-            // Of equal places, the one with fewer key presses.
-            const int presses = turns + std::abs(column - current);
-            if (score > bestScore || (score == bestScore && presses < bestPresses)) {
-                bestScore = score;
-                bestPresses = presses;
-                bestColumn = column;
-                bestTurns = turns;
-            }
-        }
-        turned = TurnedOnce(turned);
-    }
-    for (int i = 0; i < bestTurns; ++i) keys_(kSpace, false);
-    for (int c = current; c > bestColumn; --c) keys_(kLeft, false);
-    for (int c = current; c < bestColumn; ++c) keys_(kRight, false);
+    const int target = choice.found ? choice.landing.topColumn : current;
+    for (int i = 0; i < choice.turns; ++i) keys_(kSpace, false);
+    for (int c = current; c > target; --c) keys_(kLeft, false);
+    for (int c = current; c < target; ++c) keys_(kRight, false);
     keys_(kDown, true);
     downHeld_ = true;
+    slides_ = choice.found ? choice.landing.slides : std::vector<StacksWellModel::Slide>{};
+    nextSlide_ = 0;
+    column_ = target;
+}
+
+void StacksPlayer::SlideWhenDue(const StacksScreen& screen, const TileBase& tile) {
+    const auto* board = dynamic_cast<const CSquareGrid*>(screen.GetBoard());
+    if (board == nullptr || nextSlide_ >= slides_.size() || tile.IsAnimating()) return;
+    const int bottom = tile.GetBottomCentre().y - board->GetOriginY();
+    const int row = bottom < 0 ? -1 : bottom / board->GetCellSize();
+    const int due = slides_[nextSlide_].row;
+    if (row > due) {
+        // Too late for the way planned; the tile lands where it falls.
+        nextSlide_ = slides_.size();
+        return;
+    }
+    if (row < due) return;
+    // Every step of this row at once: the well tests each at the tile's height.
+    while (nextSlide_ < slides_.size() && slides_[nextSlide_].row == due) {
+        const int to = slides_[nextSlide_].column;
+        keys_(to < column_ ? kLeft : kRight, false);
+        column_ = to;
+        ++nextSlide_;
+    }
 }
 
 void StacksPlayer::Act() {
     const auto* screen = dynamic_cast<const StacksScreen*>(game_.GetCurrentScreen());
     if (screen == nullptr || game_.GetPopUp() != nullptr) return;
+    if (const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard()); board != nullptr && !lookedAtStart_) {
+        ReadWell(*board);
+    }
     const TileBase* falling = screen->GetFallingTile();
-    if (falling == nullptr) {
-        if (downHeld_) {
+    if (falling == nullptr || screen->GetTutoPopUp() != nullptr) {
+        if (downHeld_ && falling == nullptr) {
             keys_(kDown, false);
             downHeld_ = false;
         }
         // A card over the game closes with Space; without a falling tile the
         // key does nothing else.
         keys_(kSpace, false);
-        handled_ = nullptr;
+        if (falling == nullptr) handled_ = nullptr;
         return;
     }
     if (falling != handled_ && !falling->IsAnimating()) {
         handled_ = falling;
         Steer(*screen, *falling);
+        return;
     }
+    if (falling == handled_) SlideWhenDue(*screen, *falling);
 }

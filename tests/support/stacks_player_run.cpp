@@ -64,10 +64,15 @@ bool EnterStacksLevelThroughHub(Game& game) {
 }
 
 StacksRun PlayStacksLevel(int level, int tickBudget) {
+    return PlayStacksLevel(level, tickBudget, static_cast<std::uint32_t>(level) + 1);
+}
+
+StacksRun PlayStacksLevel(int level, int tickBudget, std::uint32_t seed) {
     StacksRun run;
     run.level = level;
+    run.seed = seed;
     WriteStacksRoster(level);
-    ScopedRandomSource random(FixedSequence(static_cast<std::uint32_t>(level) + 1));
+    ScopedRandomSource random(FixedSequence(seed));
     ResetColourDigits();
     g_FrameCounter = 0;
     Game game;
@@ -92,6 +97,8 @@ StacksRun PlayStacksLevel(int level, int tickBudget) {
         bot.Act();
     }
     run.linesMade = run.linesToMake - std::max(linesLeft, 0);
+    run.surprises = bot.GetSurprises();
+    run.slidesUnder = bot.GetSlidesUnder();
     run.won = game.GetRoster().front()->GetStacksLevel() == level + 1;
     run.lost = run.lost && !run.won;
     return run;
