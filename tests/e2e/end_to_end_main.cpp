@@ -228,7 +228,7 @@ void FirstStart(WindowSession& run) {
         Screen* screen = game.GetCurrentScreen();
         if (!IsPuzzle(screen)) return false;
         if (ticks == 150) session.Shot("puzzle_level");
-        for (const Point at : bot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
+        for (const Point at : bot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen))) WindowSession::Click(at);
         return false;
     }, 30000);
     run.Add("the score screen draws its curves", After([](const Game& game) {
@@ -253,7 +253,7 @@ void FirstStart(WindowSession& run) {
             !BoardInPlay(screen)->IsBusy())
             return true;
         if (IsPuzzle(screen))
-            for (const Point at : bot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
+            for (const Point at : bot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen))) WindowSession::Click(at);
         return false;
     }, 10000);
     OpenPopUpStep(run, "first pop-up");
@@ -441,7 +441,7 @@ void ThirdStart(WindowSession& run) {
         Screen* screen = game.GetCurrentScreen();
         if (!IsPuzzle(screen)) return false;
         if (ticks == 200) session.Shot("timed_puzzle_level");
-        for (const Point at : puzzleBot->NextClicks(BoardInPlay(screen))) WindowSession::Click(at);
+        for (const Point at : puzzleBot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen))) WindowSession::Click(at);
         return false;
     }, 30000);
     SeeScoreScreen(run, "timed_puzzle", [](const Game& game) { return FirstPlayer(game).GetTimedPuzzleLevel() == 1; });

@@ -406,9 +406,10 @@ TEST_F(PuzzleScreenTest, TheStarAndGemCardsOpenWhereTheirTileOrCaptureIs) {
                 EXPECT_EQ(Point(at.x, at.y), expected);
             }
         }
-        // The star card waits for a move to end: turns only between moves.
+        // The star card waits for a move to end: turns only between moves;
+        // a card that holds a move is closed by the player's click.
         const std::vector<Point> clicks = bot.NextClicks(Board());
-        if (!screen->IsMoveUnderWay()) {
+        if (!screen->IsMoveUnderWay() || screen->GetTutoPopUp() != nullptr) {
             for (const Point p : clicks) Click(p);
         }
         Tick();

@@ -76,7 +76,7 @@ PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimi
         const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard());
         // An idle player still closes the first level's help screen.
         if (!idle || (board == nullptr && !helpClosed)) {
-            for (const Point at : bot.NextClicks(board)) {
+            for (const Point at : bot.NextClicks(board, PuzzlePlayer::WaitingOf(screen))) {
                 ClickMenu(game, at);
                 helpClosed = helpClosed || board == nullptr;
             }
