@@ -14,8 +14,8 @@
 #include "engine/sound_manager.h"
 #include "engine/widgets/fade_pass.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
 #include "flow/roster_format.h"
+#include "player/player.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/widgets/hit_rect.h"
 #include "engine/widgets/hover_button.h"
-#include "flow/player.h"
+#include "player/player.h"
 
 // The pages of the main menu: the main page and one page per game.
 enum class MenuPage {

@@ -23,7 +23,7 @@
 #include "engine/sequence.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen.h"

@@ -33,7 +33,7 @@
 #include "engine/screen.h"
 #include "engine/sound_manager.h"
 #include "flow/game.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "flow/pop_up.h"
 #include "flow/pop_up_layout.h"
 #include "flow/roster_file.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "flow/player.h"
+#include "player/player.h"
 
 namespace {
 
