@@ -20,6 +20,7 @@
 #include "platform/debug_log.h"
 #include "platform/virtual_keys.h"
 #include "player/player.h"
+#include "screens/game_screen_effects.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
@@ -29,6 +30,7 @@
 #include "screens/tuto_pop_up.h"
 
 using namespace stacks_layout;
+using namespace game_effects;
 
 namespace {
 
