@@ -114,13 +114,14 @@ void MasterScreen::RunGamePageEntry() {
         auto sequence = std::make_unique<Sequence>();
         sequence->Add(std::make_unique<PopInWobble>(kPopInTicks, kPopInWobblePeriod, kNoDelay, "Shake"));
         sequence->Add(std::make_unique<MoveWithBounce>(
-            kLevelCursorBaseX + kColourBoxSpacing * colourStep + kLevelCursorStepWidth * stepNumber,
-            kLevelCursorRest.y, kNoDelay, kCursorSpeedPerColourStep * colourStep + kCursorBaseSpeed, "", "Ting"));
+            kLevelCursorBaseX + kColourBoxSpacing * colourStep + kLevelCursorStepWidth * stepNumber, kLevelCursorRest.y,
+            kNoDelay, kCursorSpeedPerColourStep * colourStep + kCursorBaseSpeed, "", "Ting"));
         levelCursor_.SetEffect(std::move(sequence));
         step_ = 4;
     }
     if (step_ == 4 && !levelCursor_.IsEffectRunning()) {
-        levelNames_[colourStep].SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
+        levelNames_[colourStep].SetEffect(
+            std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
         const Point namePosition = levelNames_[colourStep].GetPosition();
         shownStep.SetPosition({namePosition.x + kStepNumberOffset.x, namePosition.y + kStepNumberOffset.y});
         shownStep.SetEffect(

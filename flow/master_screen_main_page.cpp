@@ -129,13 +129,14 @@ void MasterScreen::RunMainPageEntry() {
             if (intro_) {
                 // The letters drop from above the screen, three ticks apart.
                 flatLetters_[i].SetSpriteAlpha(255);
-                flatLetters_[i].SetEffect(
-                    std::make_unique<MoveWithBounce>(letter.a.x, letter.a.y, delay, kTitleLetterTicks, i == 0 ? "Chime" : ""));
+                flatLetters_[i].SetEffect(std::make_unique<MoveWithBounce>(letter.a.x, letter.a.y, delay,
+                                                                           kTitleLetterTicks, i == 0 ? "Chime" : ""));
                 backLetters_[i].SetSpriteAlpha(255);
                 backLetters_[i].SetEffect(
                     std::make_unique<MoveWithBounce>(letter.b.x, letter.b.y, delay, kTitleLetterTicks));
             } else {
-                flatLetters_[i].SetEffect(std::make_unique<FadeIn>(kNoDelay, kTitleFadeTicks, kFullOpacity, kNoOpacity));
+                flatLetters_[i].SetEffect(
+                    std::make_unique<FadeIn>(kNoDelay, kTitleFadeTicks, kFullOpacity, kNoOpacity));
                 // The back letters follow once the flat ones are in.
                 backLetters_[i].SetEffect(
                     std::make_unique<FadeIn>(kTitleFadeTicks, kTitleFadeTicks, kFullOpacity, kNoOpacity));

@@ -132,7 +132,8 @@ void PopUp::StepClosing() {
 void PopUp::StepOpening() {
     if (opening_ == OpeningStage::NotStarted) {
         const Point landing = AtCentre(kPopUpBackgroundPosition, centreX_);
-        background_.SetEffect(std::make_unique<MoveWithBounce>(landing.x, landing.y, kNoDelay, kPopUpSlideSpeed, "Window"));
+        background_.SetEffect(
+            std::make_unique<MoveWithBounce>(landing.x, landing.y, kNoDelay, kPopUpSlideSpeed, "Window"));
         opening_ = OpeningStage::Sliding;
     }
     if (opening_ == OpeningStage::Sliding && !background_.IsEffectRunning()) {

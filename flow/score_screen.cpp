@@ -146,9 +146,8 @@ void ScoreScreen::BuildPanel(ScoreType type) {
             logo_.Add(part.image, {part.position.x, part.position.y - kScoreSlideHeight}, false);
         }
     }
-    logo_.SetEffect(
-        std::make_unique<MoveWithBounce>(logo.logo.position.x, logo.logo.position.y, kNoDelay, kScoreSlideSpeed,
-                                         "Window"));
+    logo_.SetEffect(std::make_unique<MoveWithBounce>(logo.logo.position.x, logo.logo.position.y, kNoDelay,
+                                                     kScoreSlideSpeed, "Window"));
 }
 
 void ScoreScreen::BuildPoints() {
@@ -329,8 +328,7 @@ void ScoreScreen::StepBackground() {
 void ScoreScreen::StartPlayerCurve() {
     const int n = static_cast<int>(playerPoints_.size()) - 1;
     for (int i = 0; i < n; ++i) {
-        playerPoints_[static_cast<std::size_t>(i)]->SetEffect(
-            ZoomDot(kPointInterval * i, i % 2 == 0 ? "Dot" : "Dot2"));
+        playerPoints_[static_cast<std::size_t>(i)]->SetEffect(ZoomDot(kPointInterval * i, i % 2 == 0 ? "Dot" : "Dot2"));
     }
     if (n >= 0) {
         playerPoints_.back()->SetEffect(
@@ -381,10 +379,9 @@ void ScoreScreen::StartUnlock() {
                                std::make_unique<FadeOut>(kUnlockTextStayTicks, kUnlockFadeTicks)));
     unlockTitles_.SetEffect(Then(ZoomTitle(kUnlockTitlesDelay, "", "Bom"),
                                  std::make_unique<FadeOut>(kUnlockTitlesStayTicks, kUnlockFadeTicks)));
-    unlockChrono_.SetEffect(
-        Then(ZoomTitle(kUnlockChronoDelay, "", "Bom"),
-             std::make_unique<Throb>(kNoDelay, kUnlockChronoThrobTicks, kUnlockChronoThrobBeats),
-             std::make_unique<FadeOut>(kNoDelay, kUnlockFadeTicks)));
+    unlockChrono_.SetEffect(Then(ZoomTitle(kUnlockChronoDelay, "", "Bom"),
+                                 std::make_unique<Throb>(kNoDelay, kUnlockChronoThrobTicks, kUnlockChronoThrobBeats),
+                                 std::make_unique<FadeOut>(kNoDelay, kUnlockFadeTicks)));
 }
 
 void ScoreScreen::BeginClose() {

@@ -68,10 +68,10 @@ inline int ClampScore(std::int64_t score) {
 
 // How a player's block of the roster file read.
 enum class BlockStatus {
-    Loaded,          // every field as written
-    LoadedClamped,   // loaded, but some scores were out of range and clamped
-    Rejected,        // read to its end, but a marker is out of range
-    Broken,          // not a block: a missing or non-numeric line, a bad count
+    Loaded,         // every field as written
+    LoadedClamped,  // loaded, but some scores were out of range and clamped
+    Rejected,       // read to its end, but a marker is out of range
+    Broken,         // not a block: a missing or non-numeric line, a bad count
 };
 
 class Player {

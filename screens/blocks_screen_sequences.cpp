@@ -38,8 +38,8 @@ void BlocksScreen::UpdateOpening() {
         introState_ = IntroState::ObjectiveIn;
         objectiveCounter_ = std::make_unique<ObjectiveCounter>(level_->monsterCount, level_->monsterCount, true);
         objectiveCounter_->Place(kObjectiveStart.x, kObjectiveStart.y);
-        objectiveCounter_->SetEffect(
-            std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, kNoDelay, kObjectiveSpeed, "Goal"));
+        objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, kNoDelay,
+                                                                      kObjectiveSpeed, "Goal"));
     }
     if (introState_ == IntroState::ObjectiveIn && !objectiveCounter_->IsEffectRunning()) {
         leftCounter_->StartFadeIn();
@@ -164,7 +164,8 @@ void BlocksScreen::PlaceTrophyRow() {
             MenuPicture& picture = *pictures_[i][k];
             picture.DropEffect();
             auto sequence = std::make_unique<Sequence>();
-            sequence->Add(std::make_unique<EasedMoveAndScale>(x, y, kTrophyScale, kTrophyScale, delay, kTrophyMoveSpeed));
+            sequence->Add(
+                std::make_unique<EasedMoveAndScale>(x, y, kTrophyScale, kTrophyScale, delay, kTrophyMoveSpeed));
             sequence->Add(std::make_unique<Hop>(kTrophyHopHeight, kNoDelay, TrophyHopTicks(i, k == 0)));
             picture.SetEffect(std::move(sequence));
         }
@@ -203,7 +204,8 @@ void BlocksScreen::UpdateDefeat() {
     if (resultState_ == ResultState::LossSlide && !gameOver_.IsEffectRunning() &&
         (!waitingTile_ || !waitingTile_->IsAnimating())) {
         const Point at = gameOver_.GetPosition();
-        gameOver_.SetEffect(std::make_unique<EasedMove>(at.x, at.y + kGameOverDrop, kGameOverDropDelay, kGameOverDropSpeed));
+        gameOver_.SetEffect(
+            std::make_unique<EasedMove>(at.x, at.y + kGameOverDrop, kGameOverDropDelay, kGameOverDropSpeed));
         if (waitingTile_) waitingTile_->QueueEffect(std::make_unique<FadeOut>(kNoDelay, kLossLastFadeTicks), true);
         if (!clock_.IsEffectRunning()) clock_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossLastFadeTicks));
         if (!notValid_.IsEffectRunning() && notValid_.GetSpriteAlpha() > 0)

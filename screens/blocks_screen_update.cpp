@@ -304,7 +304,8 @@ void BlocksScreen::CaptureTime() {
     monstersLeft_ = left;
     if (objectiveCounter_ && objectiveCounter_->GetCurrent() != left) {
         objectiveCounter_ = std::make_unique<ObjectiveCounter>(left, level_->monsterCount, false);
-        objectiveCounter_->SetPosition(left < kTwoDigitCount ? kObjectiveCorner.x : kObjectiveCornerTwoDigitsX, kObjectiveCorner.y);
+        objectiveCounter_->SetPosition(left < kTwoDigitCount ? kObjectiveCorner.x : kObjectiveCornerTwoDigitsX,
+                                       kObjectiveCorner.y);
         if (leftCounter_) leftCounter_->Throb();
     }
     if (gone >= level_->monsterCount) allMonstersGone_ = true;
@@ -429,8 +430,7 @@ void BlocksScreen::UpdateRisingTile() {
         SetSpriteAlpha(stripes_[stripeIndex_], kSpriteOpaque);
     }
     if (clock_.GetSprite() == 0) return;
-    const float k =
-        (1.0f - std::sin(static_cast<float>(r) * kClockBeatPhasePerRate)) * kClockBeatGain + kClockBeatBase;
+    const float k = (1.0f - std::sin(static_cast<float>(r) * kClockBeatPhasePerRate)) * kClockBeatGain + kClockBeatBase;
     SpriteRecord& record = g_Renderer->GetSprite(clock_.GetSprite());
     if (clockPulse_ == ClockPulse::Growing) {
         record.scaleX *= k;
@@ -625,7 +625,8 @@ void BlocksScreen::CreateMonster(int type) {
     const int targetY = monsterBox_.top + (kMonsterBoxCells * s - size.height) / 2;
     // It slides in from the right edge of the screen.
     group->SetPosition(platform::kSurfaceWidth, targetY);
-    group->SetAnimation(std::make_unique<PieceMoveWithBounce>(targetX, targetY, kNoDelay, kMonsterArrivalSpeed, "", arrival));
+    group->SetAnimation(
+        std::make_unique<PieceMoveWithBounce>(targetX, targetY, kNoDelay, kMonsterArrivalSpeed, "", arrival));
     const Point start = group->GetPosition();
 
     pictures_.resize(nextMonsterId_);
@@ -674,9 +675,10 @@ void BlocksScreen::DealTile() {
     if (IsTimed()) {
         tile->QueueEffect(std::make_unique<EasedMove>(kClockColumnX, y, kNoDelay, kDealSpeed), true);
     } else {
-        tile->QueueEffect(InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, kNoDelay, kDealSpeed),
-                                     std::make_unique<EasedMove>(waitingSpot_.left, waitingSpot_.top, kNoDelay, kDealSpeed)),
-                          true);
+        tile->QueueEffect(
+            InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, kNoDelay, kDealSpeed),
+                       std::make_unique<EasedMove>(waitingSpot_.left, waitingSpot_.top, kNoDelay, kDealSpeed)),
+            true);
     }
     waitingTile_ = std::move(tile);
 }
@@ -686,8 +688,9 @@ bool BlocksScreen::SendBlackTileToFreeCell(TileBase& tile) {
     const Point cell = board->FindRandomFreeCell(kBlackSide);
     if (cell.x == 0 && cell.y == 0) return false;
     const Point pixel = board->CellToPixel(cell.x, cell.y);
-    tile.QueueEffect(std::make_unique<EasedMove>(pixel.x, pixel.y, kNoDelay, IsTimed() ? kTimedBlackTileSpeed : kBlackTileSpeed),
-                     true);
+    tile.QueueEffect(
+        std::make_unique<EasedMove>(pixel.x, pixel.y, kNoDelay, IsTimed() ? kTimedBlackTileSpeed : kBlackTileSpeed),
+        true);
     return true;
 }
 

@@ -174,7 +174,8 @@ void PuzzleScreen::StartLevel() {
     timeBonus_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
     menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
     if (IsTimed() && chronoGroup_) {
-        chronoGroup_->SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kChronoZoomDelay, "PreBom", "Bom"));
+        chronoGroup_->SetEffect(
+            std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kChronoZoomDelay, "PreBom", "Bom"));
         handGroup_->SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kHandZoomDelay, "PreBom", "Bom"));
     }
     introState_ = IntroState::PanelsAppearing;
@@ -372,7 +373,8 @@ void PuzzleScreen::UpdateDefeat() {
                 noValidMove_.Create(kNoValidMove, {0, 0});
                 const Size size = ImageSize(noValidMove_.GetSprite());
                 noValidMove_.SetPosition({kNoValidMoveCentre.x - size.width / 2, kNoValidMoveCentre.y - size.height / 2});
-                noValidMove_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kNoValidMoveStartScale, kNoDelay, "", "Bom"));
+                noValidMove_.SetEffect(
+                    std::make_unique<ZoomDown>(kZoomTicks, kNoValidMoveStartScale, kNoDelay, "", "Bom"));
                 g_Renderer->BringToFront(gameOver_.GetSprite());
             }
             const Point at = gameOver_.GetPosition();
@@ -519,8 +521,8 @@ void PuzzleScreen::OpenTutorials() {
         {TutoFlag::TutoPuzzleBomb, waitingTile_->GetBombKind() != 0, "Data/Images/TutoPopUpStacksBomb.png", beside},
         {TutoFlag::TutoPuzzleGem, waitingTile_->HasGem(), "Data/Images/TutoPopUpStacksGem.png", beside},
         {TutoFlag::TutoPuzzleBlack, waitingTile_->IsBlack(), "Data/Images/TutoPopUpMonstersBlack.png", beside},
-        {TutoFlag::TutoPuzzleWhite, player_->GetPuzzleLevel() == kWhiteTutorialLevel, "Data/Images/TutoPopUpMonstersWhite.png",
-         kTutoCentreCardAt},
+        {TutoFlag::TutoPuzzleWhite, player_->GetPuzzleLevel() == kWhiteTutorialLevel,
+         "Data/Images/TutoPopUpMonstersWhite.png", kTutoCentreCardAt},
     };
     for (const Card& card : cards) {
         if (!tutoPopUp_ && IsTileIdle() && player_->GetTutoFlag(card.flag) && card.applies) {

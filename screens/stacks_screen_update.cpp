@@ -374,8 +374,8 @@ void StacksScreen::UpdateIntro() {
             introState_ = IntroState::CounterBouncing;
             objectiveCounter_ = std::make_unique<ObjectiveCounter>(linesLeft_, linesLeft_, true);
             objectiveCounter_->Place(kObjectiveStart.x, kObjectiveStart.y);
-            objectiveCounter_->SetEffect(
-                std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, kNoDelay, kObjectiveSpeed, "Goal"));
+            objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y,
+                                                                          kNoDelay, kObjectiveSpeed, "Goal"));
         }
     }
     if (objectiveCounter_) {
@@ -393,8 +393,8 @@ void StacksScreen::UpdateIntro() {
         introState_ = IntroState::LabelFadingIn;
     }
     if (introState_ == IntroState::LabelFadingIn && !linesCounter_->IsFadingIn()) {
-        objectiveCounter_->SetEffect(
-            std::make_unique<MoveWithBounce>(ObjectiveX(linesLeft_), kObjectiveY, kNoDelay, kObjectiveSpeed, "Translate"));
+        objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(ObjectiveX(linesLeft_), kObjectiveY, kNoDelay,
+                                                                      kObjectiveSpeed, "Translate"));
         objectiveCounter_->StartHighlight();
         introState_ = IntroState::CounterMoving;
     }
@@ -404,7 +404,8 @@ void StacksScreen::UpdateIntro() {
         introState_ = IntroState::CyclingStarted;
     }
     if (introState_ == IntroState::CyclingStarted) {
-        menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
+        menuButton_.Picture().SetEffect(
+            std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         timeBonus_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         introState_ = IntroState::MenuFadingIn;
     }
@@ -505,8 +506,8 @@ void StacksScreen::FallAndLand() {
     const bool dropped = board->DropTile(fallingTile_, true, &matched);
     if (matched) {
         const Point at = landed->GetPosition();
-        OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFit), "Data/Images/TutoPopUpStacksFit.png",
-                     at.x + kTutoRight, at.y - kTutoAboveTile);
+        OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFit), "Data/Images/TutoPopUpStacksFit.png", at.x + kTutoRight,
+                     at.y - kTutoAboveTile);
     }
     if (dropped) {
         // The board owns the tile now.
@@ -566,7 +567,8 @@ void StacksScreen::TakeCollectedGems() {
             gem->SetEffect(std::make_unique<EasedMove>(pawn.x + kGemOnPawn.x, pawn.y + kGemOnPawn.y, kGemFlightDelay,
                                                        kGemFlightSpeed, "Gemme", "Gemme"));
             colourCollected_[static_cast<std::size_t>(c - 1)] = 1;
-            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
+            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(
+                std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
             gems_.push_back(std::move(gem));
         } else {
             gem->SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
