@@ -23,9 +23,9 @@
 #include "board/tile.h"
 #include "engine/frame_counter.h"
 #include "engine/renderer.h"
-#include "flow/player.h"
 #include "platform/null_render_backend.h"
 #include "platform/window.h"
+#include "player/player.h"
 #include "screens/puzzle_screen.h"
 #include "tests/support/temp_workdir.h"
 

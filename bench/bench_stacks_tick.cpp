@@ -16,8 +16,8 @@
 #include "board/tile_base.h"
 #include "engine/frame_counter.h"
 #include "engine/renderer.h"
-#include "flow/player.h"
 #include "platform/window.h"
+#include "player/player.h"
 #include "screens/stacks_screen.h"
 
 namespace {

@@ -5,6 +5,10 @@
 #include "engine/effect.h"
 #include "engine/geometry.h"
 
+// Opacity in percent, as groups and effects take it.
+inline constexpr int kFullOpacity = 100;
+inline constexpr int kNoOpacity = 0;
+
 // Everything an Effect can move, turn, scale and fade, and the holder of the
 // one effect attached to it. Positions and sizes are screen pixels, angles
 // degrees, opacity a percent from 0 to 100.

@@ -5,6 +5,9 @@
 
 class Animatable;
 
+// The delay of an effect that starts on the tick it is attached.
+inline constexpr int kNoDelay = 0;
+
 // A timed animation of one Animatable, counted in game ticks. It is attached
 // with Animatable::SetEffect (which starts it), advanced by one Tick per game
 // tick by whoever drives the target, and stopped (final state applied),

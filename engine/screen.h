@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+// The one include against the folders' order: a screen owns its board through
+// the abstract CGrid, an interface that needs nothing above engine/.
 #include "board/grid.h"
 #include "engine/renderer.h"
 #include "engine/sprite_record.h"

@@ -88,3 +88,6 @@ inline constexpr int kNameSlideOffset = 37;
 
 // Controls fade by this much alpha per tick.
 inline constexpr int kChoiceFadeStep = 25;
+// The arrows and the new-name button fade in once the panel has landed; after
+// OK the controls and the names fade out over as many ticks.
+inline constexpr int kChoiceControlsFadeTicks = 20;

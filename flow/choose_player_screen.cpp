@@ -14,8 +14,8 @@
 #include "engine/sound_manager.h"
 #include "engine/widgets/fade_pass.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
 #include "flow/roster_format.h"
+#include "player/player.h"
 
 namespace {
 
@@ -174,10 +174,11 @@ void ChoosePlayerScreen::Update() {
     }
 
     if (!IsPanelMoving() && !shown_) {
-        upArrow_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        downArrow_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        for (MenuPicture* control : {&upArrow_, &downArrow_}) {
+            control->SetEffect(std::make_unique<FadeIn>(kNoDelay, kChoiceControlsFadeTicks, kFullOpacity, kNoOpacity));
+        }
         if (choosing_) {
-            newName_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+            newName_.SetEffect(std::make_unique<FadeIn>(kNoDelay, kChoiceControlsFadeTicks, kFullOpacity, kNoOpacity));
         }
         shown_ = true;
     }
@@ -199,13 +200,13 @@ void ChoosePlayerScreen::UpdateClosing() {
                                   static_cast<Animatable*>(upArrow_.GetGroup()),
                                   static_cast<Animatable*>(downArrow_.GetGroup())}) {
             if (group != nullptr) {
-                group->SetEffect(std::make_unique<FadeOut>(0, 20));
+                group->SetEffect(std::make_unique<FadeOut>(kNoDelay, kChoiceControlsFadeTicks));
             }
         }
         for (SpriteGroup* name : {nameGroup_.get(), incomingGroup_.get()}) {
             if (name != nullptr) {
                 name->DetachEffect();
-                name->SetEffect(std::make_unique<FadeOut>(0, 20));
+                name->SetEffect(std::make_unique<FadeOut>(kNoDelay, kChoiceControlsFadeTicks));
             }
         }
         closeStage_ = CloseStage::FadingControls;

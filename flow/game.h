@@ -16,11 +16,11 @@
 
 #include "board/level_records.h"
 #include "flow/folder_in_use_warning.h"
-#include "flow/player.h"
 #include "flow/roster_file.h"
 #include "flow/roster_text.h"
 #include "flow/score_type.h"
 #include "flow/screen_factories.h"
+#include "player/player.h"
 
 class PlayerChoiceOverlay;
 class ScoreOverlay;

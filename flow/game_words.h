@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/command_words.h"
-#include "flow/player.h"
 #include "flow/score_type.h"
+#include "player/player.h"
 
 inline constexpr std::string_view kMainMusic = "Data/Sounds/MainMusic.wav";
 inline constexpr std::string_view kGameMusic = "Data/Sounds/GameMusic.wav";

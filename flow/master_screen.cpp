@@ -9,9 +9,9 @@
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
 #include "flow/welcome_letter_table.h"
 #include "platform/debug_log.h"
+#include "player/player.h"
 
 namespace {
 

@@ -25,12 +25,13 @@ void MasterScreen::MoveDecorations() {
         if (group == nullptr) {
             continue;
         }
-        if (group->GetAlpha() < 50) {
-            group->SetAlpha(std::min(group->GetAlpha() + 10, 50));
+        if (group->GetAlpha() < kMenuDecorationOpacity) {
+            group->SetAlpha(std::min(group->GetAlpha() + kMenuDecorationFadeStep, kMenuDecorationOpacity));
         }
-        group->MoveBy(0, 3);
+        group->MoveBy(0, kMenuDecorationFall);
         if (group->GetPosition().y > kScreenHeight) {
-            group->SetPosition(RandomInt(kScreenWidth + 50) - 25, -210);
+            group->SetPosition(RandomInt(kScreenWidth + 2 * kMenuDecorationMargin) - kMenuDecorationMargin,
+                               kMenuDecorationRestartY);
         }
         group->RotateStep();
     }
@@ -38,9 +39,10 @@ void MasterScreen::MoveDecorations() {
 
 void MasterScreen::HopReliefTitle() {
     for (int i = 0; i < kTitleLetterCount; ++i) {
-        const int delay = 3 * kTitleLetters[i].dropOrder + 10;
-        reliefLetters_[i].SetEffect(std::make_unique<Hop>(50, delay, 20, i == 0 ? "Chime" : ""));
-        shadowLetters_[i].SetEffect(std::make_unique<Hop>(10, delay, 20));
+        const int delay = kTitleLetterGap * kTitleLetters[i].dropOrder + kTitleFirstDelay;
+        reliefLetters_[i].SetEffect(
+            std::make_unique<Hop>(kTitleHopHeight, delay, kTitleLetterTicks, i == 0 ? "Chime" : ""));
+        shadowLetters_[i].SetEffect(std::make_unique<Hop>(kTitleShadowHopHeight, delay, kTitleLetterTicks));
     }
 }
 
@@ -100,26 +102,30 @@ void MasterScreen::RunGamePageEntry() {
         }
     }
     if (step_ == 2) {
-        levelBar_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        levelBar_.SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
         for (int i = 0; i < kColourStepCount; ++i) {
-            colourBoxes_[i].SetEffect(std::make_unique<FadeIn>(20 + 5 * i, 20, 100, 0, i == 0 ? "Gamme" : ""));
+            colourBoxes_[i].SetEffect(std::make_unique<FadeIn>(kColourBoxFirstDelay + kColourBoxGap * i,
+                                                               kMenuFadeInTicks, kFullOpacity, kNoOpacity,
+                                                               i == 0 ? "Gamme" : ""));
         }
         step_ = 3;
     }
     if (step_ == 3 && !colourBoxes_[kColourStepCount / 2].IsEffectRunning()) {
         auto sequence = std::make_unique<Sequence>();
-        sequence->Add(std::make_unique<PopInWobble>(20, 5, 0, "Shake"));
+        sequence->Add(std::make_unique<PopInWobble>(kPopInTicks, kPopInWobblePeriod, kNoDelay, "Shake"));
         sequence->Add(std::make_unique<MoveWithBounce>(
-            kLevelCursorBaseX + kColourBoxSpacing * colourStep + kLevelCursorStepWidth * stepNumber,
-            kLevelCursorRest.y, 0, 2 * colourStep + 5, "", "Ting"));
+            kLevelCursorBaseX + kColourBoxSpacing * colourStep + kLevelCursorStepWidth * stepNumber, kLevelCursorRest.y,
+            kNoDelay, kCursorSpeedPerColourStep * colourStep + kCursorBaseSpeed, "", "Ting"));
         levelCursor_.SetEffect(std::move(sequence));
         step_ = 4;
     }
     if (step_ == 4 && !levelCursor_.IsEffectRunning()) {
-        levelNames_[colourStep].SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        levelNames_[colourStep].SetEffect(
+            std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
         const Point namePosition = levelNames_[colourStep].GetPosition();
         shownStep.SetPosition({namePosition.x + kStepNumberOffset.x, namePosition.y + kStepNumberOffset.y});
-        shownStep.SetEffect(std::make_unique<ZoomDown>(20, 50.0f, 20, "PreBom", "Bom"));
+        shownStep.SetEffect(
+            std::make_unique<ZoomDown>(kStepZoomTicks, kStepZoomStartScale, kStepZoomDelay, "PreBom", "Bom"));
 
         const int colourOfComment = level / kLevelsPerColourStep;
         const std::string commentPath =
@@ -132,18 +138,18 @@ void MasterScreen::RunGamePageEntry() {
             const Size size = ImageSize(comment_.GetSprite());
             comment_.SetPosition({kScreenCentreX - size.width / 2, kCommentY});
             comment_.SetOpacity(0);
-            comment_.SetEffect(std::make_unique<FadeIn>(40, 20, 100, 0));
+            comment_.SetEffect(std::make_unique<FadeIn>(kCommentFadeDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
         }
-        menu_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        play_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        menu_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
+        play_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
         if (level > 0) {
-            score_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+            score_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
         }
         step_ = 5;
     }
     if (step_ == 5 && !shownStep.IsEffectRunning()) {
         shownStep.DropEffect();
-        shownStep.SetEffect(std::make_unique<Pulse>(50, false, 0.2f));
+        shownStep.SetEffect(std::make_unique<Pulse>(kStepPulsePeriod, /*synchronised=*/false, kPulseAmplitude));
         step_ = 0;
         state_ = MenuState::Interactive;
     }

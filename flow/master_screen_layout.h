@@ -9,7 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/widgets/hit_rect.h"
 #include "engine/widgets/hover_button.h"
-#include "flow/player.h"
+#include "player/player.h"
 
 // The pages of the main menu: the main page and one page per game.
 enum class MenuPage {
@@ -204,6 +204,66 @@ inline constexpr int kButtonFadeStep = 50;
 
 // The fade passes between the pages move opacities by this much per tick.
 inline constexpr int kPageFadeStep = 10;
+
+// The falling decorations of the game pages fade in to their opacity by a
+// step a tick, fall, and come back in from above past the bottom edge.
+inline constexpr int kMenuDecorationOpacity = 50;
+inline constexpr int kMenuDecorationFadeStep = 10;
+inline constexpr int kMenuDecorationFall = 3;
+inline constexpr int kMenuDecorationMargin = 25;
+inline constexpr int kMenuDecorationRestartY = -210;
+
+// The intro's logos fade in, stay and fade out.
+inline constexpr int kIntroLogoFadeInTicks = 50;
+inline constexpr int kIntroLogoStayTicks = 100;
+inline constexpr int kIntroLogoFadeOutTicks = 20;
+
+// The title's letters drop, and later hop, this many ticks apart in their
+// drop order (after a first wait when the page is built), each in the same
+// ticks; the relief letters hop higher than their shadows. Without the intro
+// they fade in instead, the back letters after the flat ones.
+inline constexpr int kTitleLetterGap = 3;
+inline constexpr int kTitleFirstDelay = 10;
+inline constexpr int kTitleLetterTicks = 20;
+inline constexpr int kTitleHopHeight = 50;
+inline constexpr int kTitleShadowHopHeight = 10;
+inline constexpr int kTitleFadeTicks = 10;
+
+// The welcome lines rise one after the other, this many ticks apart.
+inline constexpr int kWelcomeRiseSpeed = 20;
+inline constexpr int kWelcomeLineGap = 10;
+
+// Pictures of a page fade in over this many ticks; the options and quit
+// buttons of the main page faster.
+inline constexpr int kMenuFadeInTicks = 20;
+inline constexpr int kCornerButtonFadeInTicks = 10;
+
+// The game buttons pop in with a wobble, one after the other.
+inline constexpr int kPopInTicks = 20;
+inline constexpr int kStacksPopInTicks = 30;
+inline constexpr int kPopInWobblePeriod = 5;
+inline constexpr int kMonstersPopInDelay = 0;
+inline constexpr int kPuzzlePopInDelay = 7;
+inline constexpr int kTimedMonstersPopInDelay = 14;
+inline constexpr int kTimedPuzzlePopInDelay = 21;
+inline constexpr int kStacksPopInDelay = 35;
+// The timed games' badges and titles pulse, each game at its own period.
+inline constexpr int kTimedMonstersPulsePeriod = 90;
+inline constexpr int kTimedPuzzlePulsePeriod = 100;
+inline constexpr float kPulseAmplitude = 0.2f;
+
+// A game page: the colour boxes fade in one after the other, the level
+// cursor pops in and slides to the level, faster for a later colour step,
+// then the step number zooms in and pulses and the comment fades in.
+inline constexpr int kColourBoxFirstDelay = 20;
+inline constexpr int kColourBoxGap = 5;
+inline constexpr int kCursorBaseSpeed = 5;
+inline constexpr int kCursorSpeedPerColourStep = 2;
+inline constexpr int kStepZoomTicks = 20;
+inline constexpr float kStepZoomStartScale = 50.0f;
+inline constexpr int kStepZoomDelay = 20;
+inline constexpr int kStepPulsePeriod = 50;
+inline constexpr int kCommentFadeDelay = 40;
 
 // The sounds the menu loads itself; "Clic", "MouseOver" and "Window" belong
 // to the hub.

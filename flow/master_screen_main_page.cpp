@@ -31,8 +31,8 @@ bool MasterScreen::RunLogoIntro() {
         const Size size = ImageSize(introLogo_.GetSprite());
         introLogo_.SetPosition({kScreenCentreX - size.width / 2, kScreenCentreY - size.height / 2});
         auto sequence = std::make_unique<Sequence>();
-        sequence->Add(std::make_unique<FadeIn>(0, 50, 100, 0));
-        sequence->Add(std::make_unique<FadeOut>(100, 20));
+        sequence->Add(std::make_unique<FadeIn>(kNoDelay, kIntroLogoFadeInTicks, kFullOpacity, kNoOpacity));
+        sequence->Add(std::make_unique<FadeOut>(kIntroLogoStayTicks, kIntroLogoFadeOutTicks));
         introLogo_.SetEffect(std::move(sequence));
     };
     if (introStage_ == 0) {
@@ -125,17 +125,21 @@ void MasterScreen::RunMainPageEntry() {
         PutBackMainLayout();
         for (int i = 0; i < kTitleLetterCount; ++i) {
             const TitleLetter& letter = kTitleLetters[i];
-            const int delay = 3 * letter.dropOrder + 10;
+            const int delay = kTitleLetterGap * letter.dropOrder + kTitleFirstDelay;
             if (intro_) {
                 // The letters drop from above the screen, three ticks apart.
                 flatLetters_[i].SetSpriteAlpha(255);
-                flatLetters_[i].SetEffect(
-                    std::make_unique<MoveWithBounce>(letter.a.x, letter.a.y, delay, 20, i == 0 ? "Chime" : ""));
+                flatLetters_[i].SetEffect(std::make_unique<MoveWithBounce>(letter.a.x, letter.a.y, delay,
+                                                                           kTitleLetterTicks, i == 0 ? "Chime" : ""));
                 backLetters_[i].SetSpriteAlpha(255);
-                backLetters_[i].SetEffect(std::make_unique<MoveWithBounce>(letter.b.x, letter.b.y, delay, 20));
+                backLetters_[i].SetEffect(
+                    std::make_unique<MoveWithBounce>(letter.b.x, letter.b.y, delay, kTitleLetterTicks));
             } else {
-                flatLetters_[i].SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
-                backLetters_[i].SetEffect(std::make_unique<FadeIn>(10, 10, 100, 0));
+                flatLetters_[i].SetEffect(
+                    std::make_unique<FadeIn>(kNoDelay, kTitleFadeTicks, kFullOpacity, kNoOpacity));
+                // The back letters follow once the flat ones are in.
+                backLetters_[i].SetEffect(
+                    std::make_unique<FadeIn>(kTitleFadeTicks, kTitleFadeTicks, kFullOpacity, kNoOpacity));
             }
         }
         step_ = 2;
@@ -148,17 +152,18 @@ void MasterScreen::RunMainPageEntry() {
             if (intro_) {
                 const auto rise = [](Animatable& group, int y, int delay, const char* sound) {
                     group.SetAlpha(100);
-                    group.SetEffect(std::make_unique<MoveWithBounce>(group.GetPosition().x, y, delay, 20, sound));
+                    group.SetEffect(
+                        std::make_unique<MoveWithBounce>(group.GetPosition().x, y, delay, kWelcomeRiseSpeed, sound));
                 };
-                rise(*welcome_.GetGroup(), kWelcomePosition.y, 0, "Window");
-                rise(*nameGroup_, kNameY, 10, "");
-                rise(*ifNotYou_.GetGroup(), kIfNotYouPosition.y, 20, "");
-                rise(*clickHere_.GetGroup(), kClickHerePosition.y, 30, "");
+                rise(*welcome_.GetGroup(), kWelcomePosition.y, kNoDelay, "Window");
+                rise(*nameGroup_, kNameY, kWelcomeLineGap, "");
+                rise(*ifNotYou_.GetGroup(), kIfNotYouPosition.y, 2 * kWelcomeLineGap, "");
+                rise(*clickHere_.GetGroup(), kClickHerePosition.y, 3 * kWelcomeLineGap, "");
             } else {
                 for (Animatable* group :
                      {static_cast<Animatable*>(welcome_.GetGroup()), static_cast<Animatable*>(nameGroup_.get()),
                       static_cast<Animatable*>(ifNotYou_.GetGroup()), static_cast<Animatable*>(clickHere_.GetGroup())}) {
-                    group->SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+                    group->SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
                 }
             }
         }
@@ -168,30 +173,38 @@ void MasterScreen::RunMainPageEntry() {
         step_ = 5;
     }
     if (step_ == 5) {
-        plainLogos_[kMonstersButton].SetEffect(std::make_unique<PopInWobble>(20, 5, 0, "Shake"));
-        plainLogos_[kPuzzleButton].SetEffect(std::make_unique<PopInWobble>(20, 5, 7, "Shake"));
-        plainLogos_[kTimedMonstersButton].SetEffect(std::make_unique<PopInWobble>(20, 5, 14, "Shake"));
-        plainBadges_[0].SetEffect(std::make_unique<PopInWobble>(20, 5, 14));
-        plainLogos_[kTimedPuzzleButton].SetEffect(std::make_unique<PopInWobble>(20, 5, 21, "Shake"));
-        plainBadges_[1].SetEffect(std::make_unique<PopInWobble>(20, 5, 21));
-        plainLogos_[kStacksButton].SetEffect(std::make_unique<PopInWobble>(30, 5, 35, "Shake"));
+        const auto popIn = [](int ticks, int delay, const char* sound) {
+            return std::make_unique<PopInWobble>(ticks, kPopInWobblePeriod, delay, sound);
+        };
+        plainLogos_[kMonstersButton].SetEffect(popIn(kPopInTicks, kMonstersPopInDelay, "Shake"));
+        plainLogos_[kPuzzleButton].SetEffect(popIn(kPopInTicks, kPuzzlePopInDelay, "Shake"));
+        plainLogos_[kTimedMonstersButton].SetEffect(popIn(kPopInTicks, kTimedMonstersPopInDelay, "Shake"));
+        plainBadges_[0].SetEffect(popIn(kPopInTicks, kTimedMonstersPopInDelay, ""));
+        plainLogos_[kTimedPuzzleButton].SetEffect(popIn(kPopInTicks, kTimedPuzzlePopInDelay, "Shake"));
+        plainBadges_[1].SetEffect(popIn(kPopInTicks, kTimedPuzzlePopInDelay, ""));
+        plainLogos_[kStacksButton].SetEffect(popIn(kStacksPopInTicks, kStacksPopInDelay, "Shake"));
         step_ = 6;
     }
     if (step_ == 6) {
         // Each timed game's badge, relief badge and "TimeChallenge" title
         // pulse for as long as the menu stays.
         const auto startPulse = [this](const TimedGame& timed, int period) {
-            plainBadges_[timed.badge].SetEffect(std::make_unique<Pulse>(period, false, 0.2f));
-            reliefBadges_[timed.badge].SetEffect(std::make_unique<Pulse>(period, false, 0.2f));
-            gameTitles_[timed.secondTitle].SetEffect(std::make_unique<Pulse>(period, false, 0.2f));
+            const auto pulse = [period] {
+                return std::make_unique<Pulse>(period, /*synchronised=*/false, kPulseAmplitude);
+            };
+            plainBadges_[timed.badge].SetEffect(pulse());
+            reliefBadges_[timed.badge].SetEffect(pulse());
+            gameTitles_[timed.secondTitle].SetEffect(pulse());
         };
         if (!plainBadges_[0].IsEffectRunning()) {
-            startPulse(kTimedGames[0], 90);
+            startPulse(kTimedGames[0], kTimedMonstersPulsePeriod);
         }
         if (!plainBadges_[1].IsEffectRunning()) {
-            startPulse(kTimedGames[1], 100);
-            options_.Picture().SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
-            quitButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 10, 100, 0));
+            startPulse(kTimedGames[1], kTimedPuzzlePulsePeriod);
+            options_.Picture().SetEffect(
+                std::make_unique<FadeIn>(kNoDelay, kCornerButtonFadeInTicks, kFullOpacity, kNoOpacity));
+            quitButton_.Picture().SetEffect(
+                std::make_unique<FadeIn>(kNoDelay, kCornerButtonFadeInTicks, kFullOpacity, kNoOpacity));
             step_ = 7;
         }
     }
@@ -209,9 +222,10 @@ void MasterScreen::RunMainPageHover() {
             if (flatLetters_[i].IsEffectRunning()) {
                 continue;
             }
-            const int delay = 3 * kTitleLetters[i].dropOrder;
-            flatLetters_[i].SetEffect(std::make_unique<Hop>(50, delay, 20, i == 0 ? "Chime" : ""));
-            backLetters_[i].SetEffect(std::make_unique<Hop>(50, delay, 20));
+            const int delay = kTitleLetterGap * kTitleLetters[i].dropOrder;
+            flatLetters_[i].SetEffect(
+                std::make_unique<Hop>(kTitleHopHeight, delay, kTitleLetterTicks, i == 0 ? "Chime" : ""));
+            backLetters_[i].SetEffect(std::make_unique<Hop>(kTitleHopHeight, delay, kTitleLetterTicks));
         }
     }
     const auto stepTowards = [](int v, bool hovered) {

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kTestSound = "TestSoundFX";
 
 std::unique_ptr<FadeIn> PanelFadeIn() {
-    return std::make_unique<FadeIn>(0, kOptionsFadeInTicks, 100, 0);
+    return std::make_unique<FadeIn>(kNoDelay, kOptionsFadeInTicks, kFullOpacity, kNoOpacity);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void PopUp::StepClosing() {
         }
     }
     if (closing_ == ClosingStage::FadeRequested) {
-        background_.SetEffect(std::make_unique<FadeOut>(0, kBackgroundFadeOutTicks));
+        background_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kBackgroundFadeOutTicks));
         closing_ = ClosingStage::BackgroundFading;
     }
     if (closing_ == ClosingStage::BackgroundFading && !background_.IsEffectRunning()) {
@@ -132,7 +132,8 @@ void PopUp::StepClosing() {
 void PopUp::StepOpening() {
     if (opening_ == OpeningStage::NotStarted) {
         const Point landing = AtCentre(kPopUpBackgroundPosition, centreX_);
-        background_.SetEffect(std::make_unique<MoveWithBounce>(landing.x, landing.y, 0, kPopUpSlideSpeed, "Window"));
+        background_.SetEffect(
+            std::make_unique<MoveWithBounce>(landing.x, landing.y, kNoDelay, kPopUpSlideSpeed, "Window"));
         opening_ = OpeningStage::Sliding;
     }
     if (opening_ == OpeningStage::Sliding && !background_.IsEffectRunning()) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/player.h"
+#include "player/player.h"
 
 using Roster = std::vector<std::unique_ptr<Player>>;
 

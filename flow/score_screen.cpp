@@ -56,12 +56,24 @@ std::unique_ptr<Effect> Zoom(int duration, float scale, int delay, std::string f
     return std::make_unique<ZoomDown>(duration, scale, delay, std::move(first), std::move(second));
 }
 
+std::unique_ptr<Effect> ZoomDot(int delay, std::string sound) {
+    return Zoom(kDotZoomTicks, kDotZoomScale, delay, std::move(sound));
+}
+
+std::unique_ptr<Effect> ZoomLastPoint(int delay, std::string sound) {
+    return Zoom(kLastPointZoomTicks, kLastPointZoomScale, delay, std::move(sound));
+}
+
+std::unique_ptr<Effect> ZoomTitle(int delay, std::string first = {}, std::string second = {}) {
+    return Zoom(kTitleZoomTicks, kTitleZoomScale, delay, std::move(first), std::move(second));
+}
+
 std::unique_ptr<Effect> SlowPulse(int period) {
-    return std::make_unique<Pulse>(period, false, 0.2f);
+    return std::make_unique<Pulse>(period, /*synchronised=*/false, kSlowPulseAmplitude);
 }
 
 std::unique_ptr<Effect> Appear(int delay) {
-    return std::make_unique<FadeIn>(delay, 20, 100, 0);
+    return std::make_unique<FadeIn>(delay, kAppearTicks, kFullOpacity, kNoOpacity);
 }
 
 // The digits of a value drawn at half size; returns their size.
@@ -126,7 +138,7 @@ void ScoreScreen::LoadSounds() {
 void ScoreScreen::BuildPanel(ScoreType type) {
     panel_.Add(kScoreFrame, {kScoreFramePosition.x, kScoreFramePosition.y - kScoreSlideHeight}, false);
     panel_.Add(kScoreChartImage, {kScoreChartPosition.x, kScoreChartPosition.y - kScoreSlideHeight}, false);
-    panel_.SetEffect(std::make_unique<MoveWithBounce>(kScoreFramePosition.x, kScoreFramePosition.y, 0,
+    panel_.SetEffect(std::make_unique<MoveWithBounce>(kScoreFramePosition.x, kScoreFramePosition.y, kNoDelay,
                                                       kScoreSlideSpeed, "Window"));
     const ScoreLogo& logo = kScoreLogos[static_cast<std::size_t>(std::clamp(static_cast<int>(type), 0, 4))];
     for (const PlacedImage& part : {logo.logo, logo.title, logo.timedTitle}) {
@@ -134,8 +146,8 @@ void ScoreScreen::BuildPanel(ScoreType type) {
             logo_.Add(part.image, {part.position.x, part.position.y - kScoreSlideHeight}, false);
         }
     }
-    logo_.SetEffect(
-        std::make_unique<MoveWithBounce>(logo.logo.position.x, logo.logo.position.y, 0, kScoreSlideSpeed, "Window"));
+    logo_.SetEffect(std::make_unique<MoveWithBounce>(logo.logo.position.x, logo.logo.position.y, kNoDelay,
+                                                     kScoreSlideSpeed, "Window"));
 }
 
 void ScoreScreen::BuildPoints() {
@@ -316,16 +328,16 @@ void ScoreScreen::StepBackground() {
 void ScoreScreen::StartPlayerCurve() {
     const int n = static_cast<int>(playerPoints_.size()) - 1;
     for (int i = 0; i < n; ++i) {
-        playerPoints_[static_cast<std::size_t>(i)]->SetEffect(
-            Zoom(10, 2.0f, kPointInterval * i, i % 2 == 0 ? "Dot" : "Dot2"));
+        playerPoints_[static_cast<std::size_t>(i)]->SetEffect(ZoomDot(kPointInterval * i, i % 2 == 0 ? "Dot" : "Dot2"));
     }
     if (n >= 0) {
-        playerPoints_.back()->SetEffect(Then(Zoom(20, 10.0f, kPointInterval * n, "BigDot"), SlowPulse(50)));
+        playerPoints_.back()->SetEffect(
+            Then(ZoomLastPoint(kPointInterval * n, "BigDot"), SlowPulse(kPointPulsePeriod)));
     }
-    const int later = kPointInterval * std::max(n, 0) + 20;
-    yourScore_.SetEffect(Then(Zoom(20, 5.0f, later), SlowPulse(50)));
+    const int later = kPointInterval * std::max(n, 0) + kPlayerTitleLag;
+    yourScore_.SetEffect(Then(ZoomTitle(later), SlowPulse(kPointPulsePeriod)));
     playerValue_.SetEffect(Appear(later));
-    playerValueFrame_.SetEffect(Then(Appear(later), SlowPulse(100)));
+    playerValueFrame_.SetEffect(Then(Appear(later), SlowPulse(kFramePulsePeriod)));
 }
 
 void ScoreScreen::StartBestCurve() {
@@ -334,27 +346,28 @@ void ScoreScreen::StartBestCurve() {
     if (!onTop) {
         const int n = chart_.PlayerCount() - 1;
         for (int i = 0; i < m; ++i) {
-            auto zoom = Zoom(10, 2.0f, kPointInterval * i, i % 2 == 0 ? "Dot3" : "Dot4");
+            auto zoom = ZoomDot(kPointInterval * i, i % 2 == 0 ? "Dot3" : "Dot4");
             // The best at the player's last level beats on.
-            bestPoints_[static_cast<std::size_t>(i)]->SetEffect(i == n ? Then(std::move(zoom), SlowPulse(50))
-                                                                       : std::move(zoom));
+            bestPoints_[static_cast<std::size_t>(i)]->SetEffect(
+                i == n ? Then(std::move(zoom), SlowPulse(kPointPulsePeriod)) : std::move(zoom));
         }
         if (m >= 0) {
-            bestPoints_.back()->SetEffect(Then(Zoom(20, 10.0f, kPointInterval * m, "BigStar"), SlowPulse(50)));
+            bestPoints_.back()->SetEffect(
+                Then(ZoomLastPoint(kPointInterval * m, "BigStar"), SlowPulse(kPointPulsePeriod)));
         }
-        highScore_.SetEffect(Then(Zoom(20, 5.0f, kPointInterval * std::max(m, 0)), SlowPulse(50)));
+        highScore_.SetEffect(Then(ZoomTitle(kPointInterval * std::max(m, 0)), SlowPulse(kPointPulsePeriod)));
         bestValue_.SetEffect(Appear(kPointInterval * std::max(m, 0)));
-        bestValueFrame_.SetEffect(Then(Appear(kPointInterval * std::max(m, 0)), SlowPulse(100)));
+        bestValueFrame_.SetEffect(Then(Appear(kPointInterval * std::max(m, 0)), SlowPulse(kFramePulsePeriod)));
         if (!valueThere_.IsEmpty()) {
             valueThere_.SetEffect(Appear(kPointInterval * n));
-            valueThereFrame_.SetEffect(Then(Appear(kPointInterval * n), SlowPulse(100)));
+            valueThereFrame_.SetEffect(Then(Appear(kPointInterval * n), SlowPulse(kFramePulsePeriod)));
         }
     }
-    const int nameDelay = onTop ? 0 : kPointInterval * std::max(m, 0);
+    const int nameDelay = onTop ? kNoDelay : kPointInterval * std::max(m, 0);
     name_.SetEffect(Appear(nameDelay));
-    nameFrame_.SetEffect(Then(Appear(nameDelay), SlowPulse(100)));
-    ok_.Picture().SetEffect(Appear(0));
-    reset_.Picture().SetEffect(Appear(0));
+    nameFrame_.SetEffect(Then(Appear(nameDelay), SlowPulse(kFramePulsePeriod)));
+    ok_.Picture().SetEffect(Appear(kNoDelay));
+    reset_.Picture().SetEffect(Appear(kNoDelay));
     SetSpriteAlpha(ok_.Highlight(), 0);
 }
 
@@ -362,10 +375,13 @@ void ScoreScreen::StartUnlock() {
     if (!HasUnlockAnnouncement()) {
         return;
     }
-    unlockText_.SetEffect(Then(Zoom(20, 5.0f, 20, "Victory"), std::make_unique<FadeOut>(180, 50)));
-    unlockTitles_.SetEffect(Then(Zoom(20, 5.0f, 40, "", "Bom"), std::make_unique<FadeOut>(160, 50)));
-    unlockChrono_.SetEffect(Then(Zoom(20, 5.0f, 60, "", "Bom"), std::make_unique<Throb>(0, 140, 5),
-                                 std::make_unique<FadeOut>(0, 50)));
+    unlockText_.SetEffect(Then(ZoomTitle(kUnlockTextDelay, "Victory"),
+                               std::make_unique<FadeOut>(kUnlockTextStayTicks, kUnlockFadeTicks)));
+    unlockTitles_.SetEffect(Then(ZoomTitle(kUnlockTitlesDelay, "", "Bom"),
+                                 std::make_unique<FadeOut>(kUnlockTitlesStayTicks, kUnlockFadeTicks)));
+    unlockChrono_.SetEffect(Then(ZoomTitle(kUnlockChronoDelay, "", "Bom"),
+                                 std::make_unique<Throb>(kNoDelay, kUnlockChronoThrobTicks, kUnlockChronoThrobBeats),
+                                 std::make_unique<FadeOut>(kNoDelay, kUnlockFadeTicks)));
 }
 
 void ScoreScreen::BeginClose() {
@@ -379,7 +395,7 @@ void ScoreScreen::StepClosing() {
         for (PictureGroup* group : AllGroups()) {
             if (group->IsShown()) {
                 group->SyncOpacityWithSprites();
-                group->SetEffect(std::make_unique<FadeOut>(0, kClosingFadeTicks));
+                group->SetEffect(std::make_unique<FadeOut>(kNoDelay, kClosingFadeTicks));
             }
         }
         // The OK button fades by its own rule below.
@@ -387,7 +403,7 @@ void ScoreScreen::StepClosing() {
             MenuPicture& picture = button->Picture();
             if (picture.GetSpriteAlpha() > 0) {
                 picture.SetOpacity((picture.GetSpriteAlpha() * 100 + 254) / 255);
-                picture.SetEffect(std::make_unique<FadeOut>(0, kClosingFadeTicks));
+                picture.SetEffect(std::make_unique<FadeOut>(kNoDelay, kClosingFadeTicks));
             }
         }
         closing_ = Closing::FadingOut;

@@ -30,6 +30,34 @@ inline constexpr std::string_view kAboutToReset = "Data/Images/AboutToReset.png"
 inline constexpr Point kAboutToResetPosition = {305, 547};
 inline constexpr int kScoreButtonFadeStep = 50;
 
+// The curves' points zoom in one after the other: the small dots, then the
+// last point larger; the titles zoom in after them and the values appear.
+// Points and titles then pulse, the values' frames more slowly.
+inline constexpr int kDotZoomTicks = 10;
+inline constexpr float kDotZoomScale = 2.0f;
+inline constexpr int kLastPointZoomTicks = 20;
+inline constexpr float kLastPointZoomScale = 10.0f;
+inline constexpr int kTitleZoomTicks = 20;
+inline constexpr float kTitleZoomScale = 5.0f;
+inline constexpr int kPointPulsePeriod = 50;
+inline constexpr int kFramePulsePeriod = 100;
+inline constexpr float kSlowPulseAmplitude = 0.2f;
+inline constexpr int kAppearTicks = 20;
+// The player's title and value wait this much longer than the last point.
+inline constexpr int kPlayerTitleLag = 20;
+
+// The announcement of a timed game opened: the text, the titles and the
+// chrono zoom in one after the other and stay; the chrono throbs before it
+// fades too.
+inline constexpr int kUnlockTextDelay = 20;
+inline constexpr int kUnlockTitlesDelay = 40;
+inline constexpr int kUnlockChronoDelay = 60;
+inline constexpr int kUnlockTextStayTicks = 180;
+inline constexpr int kUnlockTitlesStayTicks = 160;
+inline constexpr int kUnlockFadeTicks = 50;
+inline constexpr int kUnlockChronoThrobTicks = 140;
+inline constexpr int kUnlockChronoThrobBeats = 5;
+
 inline constexpr std::string_view kGameFinishedImage = "Data/Images/GameFinished.png";
 inline constexpr Point kGameFinishedPosition = {274, 527};
 inline constexpr int kVerdictY = 562;

@@ -17,7 +17,7 @@
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "screens/blocks_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"

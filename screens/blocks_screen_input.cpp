@@ -13,9 +13,11 @@
 #include "platform/virtual_keys.h"
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_effects.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace blocks_layout;
+using namespace game_effects;
 
 namespace {
 
@@ -108,11 +110,11 @@ void BlocksScreen::DropMonster() {
 }
 
 void BlocksScreen::TurnHeldMonster() {
-    hold_.monster->SetAnimation(std::make_unique<PieceQuarterTurnLeft>(10));
+    hold_.monster->SetAnimation(std::make_unique<PieceQuarterTurnLeft>(kMonsterTurnTicks));
     const int id = hold_.monster->GetMonsterId();
     if (id < 1 || id > static_cast<int>(pictures_.size())) return;
     for (auto& picture : pictures_[id - 1])
-        if (picture) picture->SetEffect(std::make_unique<QuarterTurnLeft>(10));
+        if (picture) picture->SetEffect(std::make_unique<QuarterTurnLeft>(kMonsterTurnTicks));
 }
 
 void BlocksScreen::ShowNotValidSign(int x, int y) {
@@ -122,7 +124,7 @@ void BlocksScreen::ShowNotValidSign(int x, int y) {
     notValid_.SetPosition({std::min(x - kNotValidLeft, kNotValidMaxX), std::min(y, kNotValidMaxY)});
     if (g_Renderer != nullptr) g_Renderer->BringToFront(notValid_.GetSprite());
     group->SetAlpha(100);
-    notValid_.SetEffect(std::make_unique<FadeOut>(0, 100));
+    notValid_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kNotValidFadeTicks));
 }
 
 void BlocksScreen::OnLButtonDown(unsigned /*flags*/, int x, int y) {
@@ -301,7 +303,7 @@ void BlocksScreen::ReleaseTile(int x, int y) {
             // The tile stays on the pointer; the tick puts it down as soon
             // as it lies on a free cell.
             if (hold_.sticky) {
-                hold_.tile->QueueEffect(std::make_unique<QuarterTurnLeft>(5), false);
+                hold_.tile->QueueEffect(std::make_unique<QuarterTurnLeft>(kTileTurnTicks), false);
             } else {
                 hold_.sticky = true;
             }
@@ -321,7 +323,7 @@ void BlocksScreen::ReleaseTile(int x, int y) {
         if (owner.get() == hold_.liftedTile.get()) board->DropTile(owner, false, nullptr);
         board->RotateTileAt(cell.x, cell.y);
     } else {
-        if (waitingTile_) waitingTile_->QueueEffect(std::make_unique<QuarterTurnLeft>(5), false);
+        if (waitingTile_) waitingTile_->QueueEffect(std::make_unique<QuarterTurnLeft>(kTileTurnTicks), false);
         if (fromWaitingSpot) hold_.tile->SetPosition(hold_.origin.left, hold_.origin.top);
     }
     MarkBoardChanged();

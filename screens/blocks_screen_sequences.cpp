@@ -23,12 +23,14 @@
 #include "engine/widgets/menu_tools.h"
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_effects.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
 
 using namespace blocks_layout;
+using namespace game_effects;
 
 void BlocksScreen::UpdateOpening() {
     if (introState_ == IntroState::GoalPanel && !goalPanel_.IsEffectRunning()) {
@@ -36,31 +38,33 @@ void BlocksScreen::UpdateOpening() {
         introState_ = IntroState::ObjectiveIn;
         objectiveCounter_ = std::make_unique<ObjectiveCounter>(level_->monsterCount, level_->monsterCount, true);
         objectiveCounter_->Place(kObjectiveStart.x, kObjectiveStart.y);
-        objectiveCounter_->SetEffect(
-            std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, 0, 30, "Goal"));
+        objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, kNoDelay,
+                                                                      kObjectiveSpeed, "Goal"));
     }
     if (introState_ == IntroState::ObjectiveIn && !objectiveCounter_->IsEffectRunning()) {
         leftCounter_->StartFadeIn();
-        goalPanel_.SetEffect(std::make_unique<FadeOut>(30, 50));
+        goalPanel_.SetEffect(std::make_unique<FadeOut>(kGoalPanelFadeDelay, kGoalPanelFadeTicks));
         introState_ = IntroState::LabelFadeIn;
     }
     if (introState_ == IntroState::LabelFadeIn && !leftCounter_->IsFadingIn()) {
         introState_ = IntroState::CounterToCorner;
-        const Point corner = level_->monsterCount >= 10 ? kObjectiveCornerWide : kObjectiveCorner;
-        objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(corner.x, corner.y, 0, 30, "Translate"));
+        const Point corner = level_->monsterCount >= kTwoDigitCount ? kObjectiveCornerWide : kObjectiveCorner;
+        objectiveCounter_->SetEffect(
+            std::make_unique<MoveWithBounce>(corner.x, corner.y, kNoDelay, kObjectiveSpeed, "Translate"));
         objectiveCounter_->StartHighlight();
-        if (IsTimed()) clock_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "PreBom", "Bom"));
+        if (IsTimed())
+            clock_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "PreBom", "Bom"));
     }
     if (introState_ == IntroState::CounterToCorner && !objectiveCounter_->IsEffectRunning()) {
         introState_ = IntroState::TimeBonusIn;
-        timeBonus_->SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        timeBonus_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         if (scorePanel_ && leftCounter_) {
             scorePanel_->StartBadgeCycling();
             leftCounter_->StartCycling();
         }
     }
     if (introState_ == IntroState::TimeBonusIn) {
-        menuButton_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        menuButton_.SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         introState_ = IntroState::MenuIn;
     }
     if (introState_ == IntroState::MenuIn && !menuButton_.IsEffectRunning()) introState_ = IntroState::Playing;
@@ -80,16 +84,16 @@ void BlocksScreen::UpdateCounters() {
     menuButton_.TickEffect();
     if (IsTimed() && introState_ >= IntroState::TimeBonusIn && resultState_ < ResultState::LossZoom) {
         for (SpriteHandle sprite : {barSprite_, stripes_.empty() ? 0 : stripes_[stripeIndex_], ballSprite_})
-            SetSpriteAlpha(sprite, std::min(GetSpriteAlpha(sprite) + 10, 255));
+            SetSpriteAlpha(sprite, std::min(GetSpriteAlpha(sprite) + kClockBarFadeStep, kSpriteOpaque));
     }
 }
 
 void BlocksScreen::UpdateMenuButton() {
     if (introState_ < IntroState::Playing) return;
-    const int step = menuHover_ ? -50 : 50;
-    const int alpha = std::clamp(GetSpriteAlpha(menuButton_.GetSprite()) + step, 0, 255);
+    const int step = menuHover_ ? -kMenuFadeStep : kMenuFadeStep;
+    const int alpha = std::clamp(GetSpriteAlpha(menuButton_.GetSprite()) + step, 0, kSpriteOpaque);
     menuButton_.SetSpriteAlpha(alpha);
-    SetSpriteAlpha(menuHighlight_, 255 - alpha);
+    SetSpriteAlpha(menuHighlight_, kSpriteOpaque - alpha);
 }
 
 void BlocksScreen::UpdateVictory() {
@@ -152,19 +156,20 @@ void BlocksScreen::PlaceTrophyRow() {
     // twice its current width in the row.
     const int m = (n - 1) / 2;
     int x = kTrophyRowX - sizes[m].width / 2;
-    for (int i = m - 1; i >= 0; --i) x -= 2 * sizes[i].width + 10;
+    for (int i = m - 1; i >= 0; --i) x -= 2 * sizes[i].width + kTrophyGap;
     for (int i = 0; i < n; ++i) {
         const int y = kTrophyRowY - sizes[i].height / 2;
-        const int delay = (n - i - 1) * 30 + 50;
+        const int delay = (n - i - 1) * kTrophyDelayStep + kTrophyFirstDelay;
         for (int k = 0; k < 4; ++k) {
             MenuPicture& picture = *pictures_[i][k];
             picture.DropEffect();
             auto sequence = std::make_unique<Sequence>();
-            sequence->Add(std::make_unique<EasedMoveAndScale>(x, y, 1.0f, 1.0f, delay, 5));
-            sequence->Add(std::make_unique<Hop>(20, 0, k == 0 ? (6 - i) * 15 : (16 - i) * 5));
+            sequence->Add(
+                std::make_unique<EasedMoveAndScale>(x, y, kTrophyScale, kTrophyScale, delay, kTrophyMoveSpeed));
+            sequence->Add(std::make_unique<Hop>(kTrophyHopHeight, kNoDelay, TrophyHopTicks(i, k == 0)));
             picture.SetEffect(std::move(sequence));
         }
-        x += 2 * sizes[i].width + 10;
+        x += 2 * sizes[i].width + kTrophyGap;
     }
 }
 
@@ -173,37 +178,38 @@ void BlocksScreen::UpdateDefeat() {
     if (resultState_ == ResultState::LossZoom && (board == nullptr || (!board->IsBusy() && !board->IsEffectRunning())) &&
         !emptyCells_.IsEffectRunning()) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(gameOver_.GetSprite());
-        gameOver_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Failure"));
+        gameOver_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Failure"));
         if (board != nullptr) board->FadeOutBoard(false);
         tray_->FadeOutAll();
         for (SpriteHandle marker : badFitMarkers_) SetSpriteAlpha(marker, 0);
         if (waitingTile_) {
             waitingTile_->FinishEffects();
             waitingTile_->BringToFront();
-            waitingTile_->QueueEffect(std::make_unique<Throb>(0, 100, 10), true);
+            waitingTile_->QueueEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats), true);
         }
         if (hold_.tile != nullptr && hold_.tile != waitingTile_.get()) {
             hold_.tile->FinishEffects();
-            hold_.tile->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+            hold_.tile->QueueEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks), true);
         }
         for (TileGroup* group : {waitingMonster_.get(), hold_.liftedMonster.get()}) {
             if (group == nullptr) continue;
             group->DetachAnimation();
-            group->SetAnimation(std::make_unique<PieceFadeOut>(0, 50));
+            group->SetAnimation(std::make_unique<PieceFadeOut>(kNoDelay, kLossFadeTicks));
         }
         frame_.DropEffect();
-        frame_.SetEffect(std::make_unique<FadeOut>(0, 50));
+        frame_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks));
         RestartMainMusic();
         resultState_ = ResultState::LossSlide;
     }
     if (resultState_ == ResultState::LossSlide && !gameOver_.IsEffectRunning() &&
         (!waitingTile_ || !waitingTile_->IsAnimating())) {
         const Point at = gameOver_.GetPosition();
-        gameOver_.SetEffect(std::make_unique<EasedMove>(at.x, at.y + 200, 40, 4));
-        if (waitingTile_) waitingTile_->QueueEffect(std::make_unique<FadeOut>(0, 20), true);
-        if (!clock_.IsEffectRunning()) clock_.SetEffect(std::make_unique<FadeOut>(0, 20));
+        gameOver_.SetEffect(
+            std::make_unique<EasedMove>(at.x, at.y + kGameOverDrop, kGameOverDropDelay, kGameOverDropSpeed));
+        if (waitingTile_) waitingTile_->QueueEffect(std::make_unique<FadeOut>(kNoDelay, kLossLastFadeTicks), true);
+        if (!clock_.IsEffectRunning()) clock_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossLastFadeTicks));
         if (!notValid_.IsEffectRunning() && notValid_.GetSpriteAlpha() > 0)
-            notValid_.SetEffect(std::make_unique<FadeOut>(0, 20));
+            notValid_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossLastFadeTicks));
         resultState_ = ResultState::LossFadeBar;
     }
     if (resultState_ == ResultState::LossFadeBar) {
@@ -211,7 +217,7 @@ void BlocksScreen::UpdateDefeat() {
         if (barSprite_ == 0 || g_Renderer == nullptr) {
             resultState_ = ResultState::LossWaitTile;
         } else {
-            int a = GetSpriteAlpha(barSprite_) - 10;
+            int a = GetSpriteAlpha(barSprite_) - kClockBarFadeStep;
             if (a < 0) {
                 a = 0;
                 resultState_ = ResultState::LossWaitTile;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/cell_sides.h"
 #include "board/gem.h"
 #include "board/grid.h"
 #include "board/monster_shapes.h"
@@ -28,10 +29,11 @@
 #include "engine/renderer.h"
 #include "engine/sequence.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
 #include "platform/game_surface.h"
+#include "player/player.h"
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_effects.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"
 #include "screens/objective_counter.h"
@@ -42,10 +44,10 @@
 #include "screens/tuto_pop_up.h"
 
 using namespace blocks_layout;
+using namespace game_effects;
 
 namespace {
 
-constexpr int kBlackSide = 1000;
 constexpr const char* kOrientationSuffixes[4] = {"", "_90", "_180", "_270"};
 constexpr float kOrientationAngles[4] = {0.0f, 90.0f, 180.0f, -90.0f};
 
@@ -134,11 +136,12 @@ void BlocksScreen::UpdateAnimations() {
     for (auto& decoration : decorations_) {
         SpriteGroup* group = decoration->GetGroup();
         if (group == nullptr) continue;
-        if (group->GetAlpha() < 30) group->SetAlpha(group->GetAlpha() + 10);
-        group->MoveBy(0, 3);
+        if (group->GetAlpha() < kDecorationOpacity) group->SetAlpha(group->GetAlpha() + kDecorationFadeStep);
+        group->MoveBy(0, kDecorationFall);
         const Point at = group->GetPosition();
-        if (at.y > 768) group->SetPosition(RandomInt(1074) - 25, -210);
-        group->SetAngle(group->GetAngle() + 5.0f);
+        if (at.y > platform::kSurfaceHeight)
+            group->SetPosition(RandomInt(kDecorationSpanX) - kDecorationMargin, kDecorationRestartY);
+        group->SetAngle(group->GetAngle() + kDecorationTurn);
     }
     gemsBonus_.TickEffect();
     bonus_.TickEffect();
@@ -211,9 +214,9 @@ void BlocksScreen::UpdateMonsterPictures() {
             int in;
         } kRows[4] = {{0.0f, 0, 3}, {90.0f, 3, 2}, {180.0f, 2, 1}, {270.0f, 1, 0}};
         for (const auto& row : kRows) {
-            if (a < row.low || a > row.low + 90.0f) continue;
-            const int v = std::min(static_cast<int>((a - row.low) * 100.0f / 45.0f), 100);
-            four[row.out]->SetOpacity(100 - v);
+            if (a < row.low || a > row.low + kQuarterTurnDegrees) continue;
+            const int v = std::min(static_cast<int>((a - row.low) * 100.0f / kPictureFadeDegrees), kFullOpacity);
+            four[row.out]->SetOpacity(kFullOpacity - v);
             four[row.in]->SetOpacity(v);
         }
     }
@@ -301,7 +304,8 @@ void BlocksScreen::CaptureTime() {
     monstersLeft_ = left;
     if (objectiveCounter_ && objectiveCounter_->GetCurrent() != left) {
         objectiveCounter_ = std::make_unique<ObjectiveCounter>(left, level_->monsterCount, false);
-        objectiveCounter_->SetPosition(left < 10 ? kObjectiveCorner.x : kObjectiveCornerTwoDigitsX, kObjectiveCorner.y);
+        objectiveCounter_->SetPosition(left < kTwoDigitCount ? kObjectiveCorner.x : kObjectiveCornerTwoDigitsX,
+                                       kObjectiveCorner.y);
         if (leftCounter_) leftCounter_->Throb();
     }
     if (gone >= level_->monsterCount) allMonstersGone_ = true;
@@ -326,11 +330,13 @@ void BlocksScreen::CollectGems() {
             Point pawnAt{};
             if (c <= static_cast<int>(pawns_.size())) pawnAt = pawns_[c - 1]->GetPosition();
             gem.BringToFront();
-            gem.SetEffect(std::make_unique<EasedMove>(pawnAt.x + 14, pawnAt.y + 11, 20, 5, "Gemme", "Gemme"));
+            gem.SetEffect(std::make_unique<EasedMove>(pawnAt.x + kGemOnPawn.x, pawnAt.y + kGemOnPawn.y, kGemFlightDelay,
+                                                      kGemFlightSpeed, "Gemme", "Gemme"));
             colourCollected_[c - 1] = 1;
-            if (c <= static_cast<int>(pawns_.size())) pawns_[c - 1]->SetEffect(std::make_unique<Throb>(30, 100, 10));
+            if (c <= static_cast<int>(pawns_.size()))
+                pawns_[c - 1]->SetEffect(std::make_unique<Throb>(kPawnThrobDelay, kThrobTicks, kThrobBeats));
         } else {
-            gem.SetEffect(std::make_unique<FadeOut>(20, 20));
+            gem.SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
             fadingGems_.push_back(std::move(flyingGems_[i]));
         }
     }
@@ -379,11 +385,13 @@ void BlocksScreen::SendMonstersToHuntingBoard(const std::vector<int>& tilesPerMo
         MonsterPictures& four = pictures_[i];
         if (four[0]->GetGroup() == nullptr || four[0]->GetPosition().x < GetBoard()->GetLeft()) continue;
         const Size size = VisiblePictureSize(id);
-        const int x = 80 * (1 + i % 2) - (size.width / 2) / 2 - 21;
-        const int y = 385 + 55 * i - (size.height / 2) / 2;
+        // Centred on its slot at half size: a quarter of its size left and up.
+        const int x = kHuntingColumnStep * (1 + i % 2) - (size.width / 2) / 2 - kHuntingSlotShiftX;
+        const int y = kHuntingFirstRowY + kHuntingRowStep * i - (size.height / 2) / 2;
         for (auto& picture : four) {
-            picture->SetEffect(InSequence(std::make_unique<EasedMoveAndScale>(x, y, 0.5f, 0.5f, 0, 5),
-                                          std::make_unique<Pulse>(50, false, 0.2f)));
+            picture->SetEffect(InSequence(
+                std::make_unique<EasedMoveAndScale>(x, y, kHuntingScale, kHuntingScale, kNoDelay, kHuntingMoveSpeed),
+                std::make_unique<Pulse>(kHuntingPulsePeriod, /*synchronised=*/false, kHuntingPulseAmplitude)));
             if (g_Renderer != nullptr && picture->GetSprite() != 0) g_Renderer->BringToFront(picture->GetSprite());
         }
     }
@@ -399,31 +407,30 @@ void BlocksScreen::UpdateRisingTile() {
     }
     if (y < kBellLine) {
         ++bellCounter_;
-        if (bellCounter_ > ((y - kClockTop) * 49) / 210 + 1) {
+        if (bellCounter_ > ((y - kClockTop) * kBellSlowestGap) / (kBellLine - kClockTop) + 1) {
             Play(bellName_);
             bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
             bellCounter_ = 0;
         }
     }
-    const int speed = level_->clockSpeed;
-    const int period = (speed == 0 || speed == 3) ? 6 : speed == 2 ? 4 : speed;
+    const int period = RisingTicksPerPixel(level_->clockSpeed);
     if (waitingTile_ && period > 0 && tickCounter_ % period == 0) waitingTile_->MoveBy(0, -1);
 
     if (g_Renderer == nullptr) return;
     // r runs from 100 at the bottom of the column to 0 at its top.
-    const int r = static_cast<int>(static_cast<float>(y - kClockTop) * 0.2375297f);
-    if (!stripes_.empty() && GetSpriteAlpha(stripes_[stripeIndex_]) == 255) {
+    const int r = static_cast<int>(static_cast<float>(y - kClockTop) * kClockRatePerPixel);
+    if (!stripes_.empty() && GetSpriteAlpha(stripes_[stripeIndex_]) == kSpriteOpaque) {
         SetSpriteAlpha(stripes_[stripeIndex_], 0);
-        stripeAccumulator_ += 3.0f - static_cast<float>(r) * 0.029f;
+        stripeAccumulator_ += kStripeStepAtTop - static_cast<float>(r) * kStripeStepPerRate;
         stripeIndex_ = static_cast<int>(stripeAccumulator_);
         if (stripeIndex_ >= kStripeCount) {
             stripeIndex_ = 0;
             stripeAccumulator_ = 0.0f;
         }
-        SetSpriteAlpha(stripes_[stripeIndex_], 255);
+        SetSpriteAlpha(stripes_[stripeIndex_], kSpriteOpaque);
     }
     if (clock_.GetSprite() == 0) return;
-    const float k = (1.0f - std::sin(static_cast<float>(r) * 0.01f)) * 0.01f + 1.001f;
+    const float k = (1.0f - std::sin(static_cast<float>(r) * kClockBeatPhasePerRate)) * kClockBeatGain + kClockBeatBase;
     SpriteRecord& record = g_Renderer->GetSprite(clock_.GetSprite());
     if (clockPulse_ == ClockPulse::Growing) {
         record.scaleX *= k;
@@ -432,10 +439,10 @@ void BlocksScreen::UpdateRisingTile() {
         record.scaleX /= k;
         record.scaleY /= k;
     }
-    record.x = kClock.x - static_cast<int>((record.scaleX - 1.0f) * 61.5f);
-    record.y = kClock.y - static_cast<int>((record.scaleY - 1.0f) * 68.5f);
-    if (clockPulse_ == ClockPulse::Growing && record.scaleX > 1.1f) clockPulse_ = ClockPulse::Shrinking;
-    if (clockPulse_ != ClockPulse::Growing && record.scaleX < 0.9f) clockPulse_ = ClockPulse::Growing;
+    record.x = kClock.x - static_cast<int>((record.scaleX - 1.0f) * kClockHalfWidth);
+    record.y = kClock.y - static_cast<int>((record.scaleY - 1.0f) * kClockHalfHeight);
+    if (clockPulse_ == ClockPulse::Growing && record.scaleX > kClockBeatMaxScale) clockPulse_ = ClockPulse::Shrinking;
+    if (clockPulse_ != ClockPulse::Growing && record.scaleX < kClockBeatMinScale) clockPulse_ = ClockPulse::Growing;
 }
 
 void BlocksScreen::UpdateWaitingTile() {
@@ -510,7 +517,7 @@ void BlocksScreen::UpdateHeldPieces() {
     if (hold_.IsHolding() && !hold_.sticky) return;
     // A turned or sticky monster goes down on the cells nearest to it.
     const Point p0 = group.GetPosition();
-    group.MoveBy(32, 32);
+    group.MoveBy(kMonsterSnapNudge, kMonsterSnapNudge);
     SnapMonsterToCell(group, 0);
     if (FirstMonsterCellFault(group) == 0) {
         DropMonster();
@@ -536,8 +543,8 @@ void BlocksScreen::UpdateMismatchMarkers() {
     }
     while (badFitMarkers_.size() < mids.size())
         badFitMarkers_.push_back(MakeMenuSprite("Data/Images/BadFitPanel.png", {0, 0}, false));
-    const float f = (std::cos(static_cast<float>(g_FrameCounter) * 0.1256f) + 1.0f) * 0.25f + 1.0f;
-    const int d = static_cast<int>(f * 16.0f);
+    const float f = (std::cos(static_cast<float>(g_FrameCounter) * kBadFitBeatRate) + 1.0f) * kBadFitBeatGrowth + 1.0f;
+    const int d = static_cast<int>(f * kBadFitHalfSize);
     for (std::size_t j = 0; j < badFitMarkers_.size(); ++j) {
         g_Renderer->BringToFront(badFitMarkers_[j]);
         SpriteRecord& record = g_Renderer->GetSprite(badFitMarkers_[j]);
@@ -563,7 +570,9 @@ void BlocksScreen::ProgressWave() {
     if (wavePhase_ == WavePhase::TrayRefilling && ((newWaveDue_ && !tray_->IsBusy()) || allMonstersGone_) &&
         !gemsBonus_.IsEffectRunning() && !bonus_.IsEffectRunning() && !tilesLeftPanel_->IsAnimating()) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(emptyCells_.GetSprite());
-        emptyCells_.SetEffect(InSequence(std::make_unique<FadeIn>(0, 20, 100, 0, "Bonus"), std::make_unique<FadeOut>(80, 20)));
+        emptyCells_.SetEffect(
+            InSequence(std::make_unique<FadeIn>(kNoDelay, kEmptyCellsFadeTicks, kFullOpacity, kNoOpacity, "Bonus"),
+                       std::make_unique<FadeOut>(kEmptyCellsStayTicks, kEmptyCellsFadeTicks)));
         if (board != nullptr) board->AwardEmptyCellBonusMonsters();
         wavePhase_ = WavePhase::EmptyCellBonus;
     }
@@ -602,21 +611,22 @@ void BlocksScreen::CreateMonster(int type) {
         // The inner edges of a monster are blank.
         std::vector<int> inner;
         for (const Point& other : cells) {
-            if (other.x == cell.x && other.y == cell.y - 1) inner.push_back(0);
-            if (other.x == cell.x && other.y == cell.y + 1) inner.push_back(2);
-            if (other.x == cell.x - 1 && other.y == cell.y) inner.push_back(3);
-            if (other.x == cell.x + 1 && other.y == cell.y) inner.push_back(1);
+            if (other.x == cell.x && other.y == cell.y - 1) inner.push_back(kNorthSide);
+            if (other.x == cell.x && other.y == cell.y + 1) inner.push_back(kSouthSide);
+            if (other.x == cell.x - 1 && other.y == cell.y) inner.push_back(kWestSide);
+            if (other.x == cell.x + 1 && other.y == cell.y) inner.push_back(kEastSide);
         }
         group->AddTile(board->NewTileWithBlankSides(inner, false, 0), cell.x, cell.y);
     }
-    const std::string arrival = "Monstre" + IntToString(RandomInt(4) + 1);
+    const std::string arrival = "Monstre" + IntToString(RandomInt(kArrivalSoundCount) + 1);
     const Size size = group->GetSize();
     const int s = board->GetCellSize();
-    const int targetX = monsterBox_.left + (3 * s - size.width) / 2;
-    const int targetY = monsterBox_.top + (3 * s - size.height) / 2;
+    const int targetX = monsterBox_.left + (kMonsterBoxCells * s - size.width) / 2;
+    const int targetY = monsterBox_.top + (kMonsterBoxCells * s - size.height) / 2;
     // It slides in from the right edge of the screen.
     group->SetPosition(platform::kSurfaceWidth, targetY);
-    group->SetAnimation(std::make_unique<PieceMoveWithBounce>(targetX, targetY, 0, 20, "", arrival));
+    group->SetAnimation(
+        std::make_unique<PieceMoveWithBounce>(targetX, targetY, kNoDelay, kMonsterArrivalSpeed, "", arrival));
     const Point start = group->GetPosition();
 
     pictures_.resize(nextMonsterId_);
@@ -626,9 +636,9 @@ void BlocksScreen::CreateMonster(int type) {
                               start.y);
         if (SpriteGroup* pictureGroup = four[k]->GetGroup()) {
             pictureGroup->SetAngle(kOrientationAngles[k]);
-            pictureGroup->SetAlpha(k == 0 ? 100 : 0);
+            pictureGroup->SetAlpha(k == 0 ? kFullOpacity : kNoOpacity);
         }
-        four[k]->SetEffect(std::make_unique<MoveWithBounce>(targetX, targetY, 0, 20));
+        four[k]->SetEffect(std::make_unique<MoveWithBounce>(targetX, targetY, kNoDelay, kMonsterArrivalSpeed));
     }
     monsterTilesMade_ += group->GetTileCount();
     waitingMonster_ = std::move(group);
@@ -639,12 +649,12 @@ void BlocksScreen::CreateMonster(int type) {
 
 void BlocksScreen::DealTile() {
     const int n = tray_->GetTileCount();
-    if (n >= 1 && n <= 5) {
+    if (n >= 1 && n <= kTilesCalledOut) {
         Play(IntToString(n) + "Left");
         tilesLeftPanel_->Show(n);
         if (TakeTutorial(TutoFlag::TutoMonstersBefore))
             OpenTutorial("Data/Images/TutoPopUpMonstersBefore.png", kTutoBefore.x, kTutoBefore.y);
-    } else if (n > 5) {
+    } else if (n > kTilesCalledOut) {
         Play("NewTile");
     }
     std::unique_ptr<TileBase> tile = tray_->TakeTile();
@@ -663,11 +673,12 @@ void BlocksScreen::DealTile() {
         return;
     }
     if (IsTimed()) {
-        tile->QueueEffect(std::make_unique<EasedMove>(kClockColumnX, y, 0, 20), true);
+        tile->QueueEffect(std::make_unique<EasedMove>(kClockColumnX, y, kNoDelay, kDealSpeed), true);
     } else {
-        tile->QueueEffect(InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, 0, 20),
-                                     std::make_unique<EasedMove>(waitingSpot_.left, waitingSpot_.top, 0, 20)),
-                          true);
+        tile->QueueEffect(
+            InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, kNoDelay, kDealSpeed),
+                       std::make_unique<EasedMove>(waitingSpot_.left, waitingSpot_.top, kNoDelay, kDealSpeed)),
+            true);
     }
     waitingTile_ = std::move(tile);
 }
@@ -677,15 +688,17 @@ bool BlocksScreen::SendBlackTileToFreeCell(TileBase& tile) {
     const Point cell = board->FindRandomFreeCell(kBlackSide);
     if (cell.x == 0 && cell.y == 0) return false;
     const Point pixel = board->CellToPixel(cell.x, cell.y);
-    tile.QueueEffect(std::make_unique<EasedMove>(pixel.x, pixel.y, 0, IsTimed() ? 50 : 20), true);
+    tile.QueueEffect(
+        std::make_unique<EasedMove>(pixel.x, pixel.y, kNoDelay, IsTimed() ? kTimedBlackTileSpeed : kBlackTileSpeed),
+        true);
     return true;
 }
 
 void BlocksScreen::DiscardTile(std::unique_ptr<TileBase> tile) {
     if (discardedTile_) discardedTile_->FinishEffects();
     const int y = tile->GetPosition().y;
-    tile->QueueEffect(InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, 0, 20),
-                                 std::make_unique<ShrinkAndVanish>(0, 15)),
+    tile->QueueEffect(InSequence(std::make_unique<EasedMove>(waitingSpot_.left, y, kNoDelay, kDealSpeed),
+                                 std::make_unique<ShrinkAndVanish>(kNoDelay, kDiscardVanishTicks)),
                       true);
     discardedTile_ = std::move(tile);
 }

@@ -94,11 +94,34 @@ inline constexpr Point kHandOffset{20, 20};
 inline constexpr int kChronoClearRight = 172;
 inline constexpr int kChronoClearLeft = 164;
 inline constexpr int kSetbackSpeed = 2;
+// The chrono and the hand zoom in after the panels, the hand last; at the end
+// of a level they fade out.
+inline constexpr int kChronoZoomDelay = 20;
+inline constexpr int kHandZoomDelay = 60;
+inline constexpr int kClockFadeTicks = 20;
+// The bell rings in the second half of the hand's path, after a gap of up to
+// kBellGapSpan ticks and two more, shorter as the hand nears the chrono.
+inline constexpr int kBellGapSpan = 96;
+inline constexpr int kBellShortestGap = 2;
+
+// The untimed defeat: the no-valid-move picture zooms in from five times its
+// size; the game-over picture, raised above its place, zooms in after it,
+// stays and fades out.
+inline constexpr float kNoValidMoveStartScale = 5.0f;
+inline constexpr int kGameOverRise = 150;
+inline constexpr int kGameOverZoomDelay = 50;
+inline constexpr int kGameOverStayTicks = 50;
+inline constexpr int kGameOverFadeTicks = 10;
+
+// The bombs the progress bar brings are surround bombs.
+inline constexpr int kProgressBombKind = 3;
 
 // Tutorial cards.
 inline constexpr Point kTutoCentreCardAt{520, 304};
 inline constexpr int kTutoBesideTileX = 74;
 inline constexpr int kTutoLeftOfTileX = -201;
 inline constexpr int kTutoAboveTileY = -65;
+// The white-tile card belongs to this level.
+inline constexpr int kWhiteTutorialLevel = 4;
 
 }  // namespace puzzle_layout

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "board/cell_sides.h"
 #include "board/gem.h"
 #include "engine/command_words.h"
 #include "engine/effects/climb_and_fade.h"
@@ -23,7 +24,9 @@
 #include "engine/sequence.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
+#include "platform/game_surface.h"
+#include "player/player.h"
+#include "screens/game_screen_effects.h"
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen.h"
@@ -34,6 +37,7 @@
 #include "screens/tuto_pop_up.h"
 
 using namespace puzzle_layout;
+using namespace game_effects;
 
 namespace {
 
@@ -167,11 +171,12 @@ void PuzzleScreen::UpdateHelpScreen() {
 
 void PuzzleScreen::StartLevel() {
     BuildLevel();
-    timeBonus_->SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-    menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+    timeBonus_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
+    menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
     if (IsTimed() && chronoGroup_) {
-        chronoGroup_->SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 20, "PreBom", "Bom"));
-        handGroup_->SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 60, "PreBom", "Bom"));
+        chronoGroup_->SetEffect(
+            std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kChronoZoomDelay, "PreBom", "Bom"));
+        handGroup_->SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kHandZoomDelay, "PreBom", "Bom"));
     }
     introState_ = IntroState::PanelsAppearing;
 }
@@ -180,18 +185,18 @@ void PuzzleScreen::UpdateDecorations() {
     for (const auto& decoration : decorations_) {
         SpriteGroup* group = decoration->GetGroup();
         if (group == nullptr) continue;
-        if (group->GetAlpha() < 30) {
-            group->SetAlpha(group->GetAlpha() + 10);
+        if (group->GetAlpha() < kDecorationOpacity) {
+            group->SetAlpha(group->GetAlpha() + kDecorationFadeStep);
         }
         Point at = group->GetPosition();
-        at.y += 3;
+        at.y += kDecorationFall;
         // Past the bottom edge a square comes back in from above.
-        if (at.y > 768) {
-            at.y = -210;
-            at.x = RandomInt(1074) - 25;
+        if (at.y > platform::kSurfaceHeight) {
+            at.y = kDecorationRestartY;
+            at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
         }
         group->SetPosition(at.x, at.y);
-        group->SetAngle(group->GetAngle() + 5.0f);
+        group->SetAngle(group->GetAngle() + kDecorationTurn);
     }
 }
 
@@ -345,9 +350,9 @@ void PuzzleScreen::UpdateVictory() {
 
 void PuzzleScreen::FadeOutFrameAndTile() {
     frame_.DropEffect();
-    frame_.SetEffect(std::make_unique<FadeOut>(0, 50));
+    frame_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks));
     if (waitingTile_) {
-        waitingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+        waitingTile_->QueueEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks), true);
     }
 }
 
@@ -360,22 +365,23 @@ void PuzzleScreen::UpdateDefeat() {
             if (g_Renderer != nullptr) {
                 g_Renderer->BringToFront(gameOver_.GetSprite());
             }
-            gameOver_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Failure"));
-            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<Throb>(0, 100, 10));
-            if (handGroup_) handGroup_->SetEffect(std::make_unique<Throb>(0, 100, 10));
+            gameOver_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Failure"));
+            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
+            if (handGroup_) handGroup_->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
         } else {
             if (g_Renderer != nullptr) {
                 noValidMove_.Create(kNoValidMove, {0, 0});
                 const Size size = ImageSize(noValidMove_.GetSprite());
                 noValidMove_.SetPosition({kNoValidMoveCentre.x - size.width / 2, kNoValidMoveCentre.y - size.height / 2});
-                noValidMove_.SetEffect(std::make_unique<ZoomDown>(20, 5.0f, 0, "", "Bom"));
+                noValidMove_.SetEffect(
+                    std::make_unique<ZoomDown>(kZoomTicks, kNoValidMoveStartScale, kNoDelay, "", "Bom"));
                 g_Renderer->BringToFront(gameOver_.GetSprite());
             }
             const Point at = gameOver_.GetPosition();
-            gameOver_.SetPosition({at.x, at.y - 150});
+            gameOver_.SetPosition({at.x, at.y - kGameOverRise});
             auto sequence = std::make_unique<Sequence>();
-            sequence->Add(std::make_unique<ZoomDown>(20, 10.0f, 50, "Failure"));
-            sequence->Add(std::make_unique<FadeOut>(50, 10));
+            sequence->Add(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kGameOverZoomDelay, "Failure"));
+            sequence->Add(std::make_unique<FadeOut>(kGameOverStayTicks, kGameOverFadeTicks));
             gameOver_.SetEffect(std::move(sequence));
         }
         FadeOutFrameAndTile();
@@ -389,8 +395,8 @@ void PuzzleScreen::UpdateDefeat() {
                 SetCommand(command::kGameLost);
             }
         } else if (!gameOver_.IsEffectRunning() && !IsRunning(chronoGroup_.get()) && !IsRunning(handGroup_.get())) {
-            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
-            if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
+            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(kNoDelay, kClockFadeTicks));
+            if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(kNoDelay, kClockFadeTicks));
             resultState_ = ResultState::AwaitClockFadeOut;
         }
     }
@@ -427,7 +433,7 @@ void PuzzleScreen::UpdateClock() {
     // The bell rings in the second half of the path, faster near the chrono.
     if (n > 0 && clockPosition_ <= n / 2) {
         ++bellCounter_;
-        const int interval = 96 * (clockPosition_ - 1) / n + 2;
+        const int interval = kBellGapSpan * (clockPosition_ - 1) / n + kBellShortestGap;
         if (bellCounter_ > interval && g_SoundManager != nullptr) {
             g_SoundManager->Play(bellName_);
             bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
@@ -502,8 +508,8 @@ void PuzzleScreen::OpenTutorials() {
     }
     const Point tile = waitingTile_->GetPosition();
     Point beside{tile.x + kTutoBesideTileX, tile.y};
-    if (entrySide_ == 1) beside = {tile.x + kTutoLeftOfTileX, tile.y};
-    if (entrySide_ == 2) beside = {tile.x + kTutoBesideTileX, tile.y + kTutoAboveTileY};
+    if (entrySide_ == kEastSide) beside = {tile.x + kTutoLeftOfTileX, tile.y};
+    if (entrySide_ == kSouthSide) beside = {tile.x + kTutoBesideTileX, tile.y + kTutoAboveTileY};
     struct Card {
         TutoFlag flag;
         bool applies;
@@ -515,8 +521,8 @@ void PuzzleScreen::OpenTutorials() {
         {TutoFlag::TutoPuzzleBomb, waitingTile_->GetBombKind() != 0, "Data/Images/TutoPopUpStacksBomb.png", beside},
         {TutoFlag::TutoPuzzleGem, waitingTile_->HasGem(), "Data/Images/TutoPopUpStacksGem.png", beside},
         {TutoFlag::TutoPuzzleBlack, waitingTile_->IsBlack(), "Data/Images/TutoPopUpMonstersBlack.png", beside},
-        {TutoFlag::TutoPuzzleWhite, player_->GetPuzzleLevel() == 4, "Data/Images/TutoPopUpMonstersWhite.png",
-         kTutoCentreCardAt},
+        {TutoFlag::TutoPuzzleWhite, player_->GetPuzzleLevel() == kWhiteTutorialLevel,
+         "Data/Images/TutoPopUpMonstersWhite.png", kTutoCentreCardAt},
     };
     for (const Card& card : cards) {
         if (!tutoPopUp_ && IsTileIdle() && player_->GetTutoFlag(card.flag) && card.applies) {
@@ -565,12 +571,12 @@ void PuzzleScreen::PlaceWaitingTile() {
         return;
     }
     // The sides take turns clockwise: top, right, bottom, left.
-    entrySide_ = (entrySide_ + 1) % 4;
+    entrySide_ = (entrySide_ + 1) % kSideCount;
     // The progress bar's items come in the order of their steps.
     if (const int colour = progressBar_->TakeGem(); colour > 0) {
         waitingTile_ = board->NewTile(true, colour, true, true);
     } else if (progressBar_->TakeBomb()) {
-        waitingTile_ = board->NewBombTile(3, false, 0);
+        waitingTile_ = board->NewBombTile(kProgressBombKind, false, 0);
         waitingTile_->StartPulse();
     } else if (progressBar_->TakeBlack()) {
         waitingTile_ = board->NewBlackTile();
@@ -623,15 +629,15 @@ void PuzzleScreen::CollectNewGems(std::size_t firstNew) {
             MenuPicture* pawn = index < pawns_.size() ? pawns_[index].get() : nullptr;
             const Point at = pawn != nullptr ? pawn->GetPosition() : Point{};
             gem.BringToFront();
-            gem.SetEffect(std::make_unique<EasedMove>(at.x + kGemOnPawn.x, at.y + kGemOnPawn.y, 20, 5, "Gemme",
-                                                      "Gemme"));
+            gem.SetEffect(std::make_unique<EasedMove>(at.x + kGemOnPawn.x, at.y + kGemOnPawn.y, kGemFlightDelay,
+                                                      kGemFlightSpeed, "Gemme", "Gemme"));
             colourCollected_[index] = 1;
             if (pawn != nullptr) {
-                pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
+                pawn->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
             }
         } else {
             // A second gem of a colour already on its pawn fades out.
-            gem.SetEffect(std::make_unique<FadeOut>(20, 20));
+            gem.SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
             fadingGems_.push_back(std::move(gems_[i]));
         }
     }

@@ -114,7 +114,7 @@ void ScorePanel::Update() {
     }
     if (displayedValue_ < targetValue_ && !badgeGroup_->IsEffectRunning() && throbWhileCounting_ &&
         g_Renderer != nullptr) {
-        badgeGroup_->SetEffect(std::make_unique<Throb>(0, kCountThrobTicks, kCountThrobPulses));
+        badgeGroup_->SetEffect(std::make_unique<Throb>(kNoDelay, kCountThrobTicks, kCountThrobPulses));
     }
     if (g_Renderer != nullptr) {
         const int places = PlacesFor(displayedValue_);
@@ -186,5 +186,5 @@ void ScorePanel::ShowFinalScore() {
     }
     finalGroup_->SetEffect(std::make_unique<ZoomDown>(kFinalZoomTicks, kFinalZoomScale, kFinalZoomDelay));
     badgeGroup_->DetachEffect();
-    badgeGroup_->SetEffect(std::make_unique<Throb>(0, kFinalThrobTicks, kFinalThrobPulses));
+    badgeGroup_->SetEffect(std::make_unique<Throb>(kNoDelay, kFinalThrobTicks, kFinalThrobPulses));
 }

@@ -17,9 +17,10 @@
 #include "engine/renderer.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
 #include "platform/debug_log.h"
 #include "platform/virtual_keys.h"
+#include "player/player.h"
+#include "screens/game_screen_effects.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
@@ -29,6 +30,7 @@
 #include "screens/tuto_pop_up.h"
 
 using namespace stacks_layout;
+using namespace game_effects;
 
 namespace {
 

@@ -19,8 +19,10 @@ inline constexpr int kDownSpeedGain = 10;
 inline constexpr int kOrderSpeed = 5;
 inline constexpr const char* kTurnOrder = "Rotation90Degres";
 inline constexpr const char* kMoveOrder = "SimpleTranslation";
-// The waiting tile hangs this far above the top of the well.
+// The waiting tile hangs this far above the top of the well, and is brought
+// there from the supply at this speed.
 inline constexpr int kDropHeight = 100;
+inline constexpr int kDealSpeed = 10;
 
 // The supply: four stacks of columns x 4 tiles in all.
 inline constexpr int kStackCount = 4;
@@ -28,15 +30,8 @@ inline constexpr int kTilesPerColumn = 4;
 inline constexpr HitRect kStackRect{786, 128, 992, 736};
 inline constexpr std::size_t kMaxGemTiles = 3;
 
+// Spread and moved as game_effects says.
 inline constexpr std::string_view kDecorationImage = "Data/Images/GrandPionCarre.png";
-inline constexpr float kDecorationScale = 0.25f;
-inline constexpr int kDecorationSpanX = 1074;
-inline constexpr int kDecorationSpanY = 818;
-inline constexpr int kDecorationMargin = 25;
-inline constexpr int kDecorationOpacity = 30;
-inline constexpr int kDecorationFall = 3;
-inline constexpr int kDecorationRestartY = -210;
-inline constexpr float kDecorationTurn = 5.0f;
 
 inline constexpr std::string_view kLogoImage = "Data/Images/GameLogo_Stacks3D.png";
 inline constexpr Point kLogoPosition{20, 20};
@@ -66,6 +61,7 @@ inline constexpr int kTimeBonusStep = 25;
 inline constexpr std::string_view kBannerImage = "Data/Images/NumberOfLines.png";
 inline constexpr int kBannerStartY = 202;
 inline constexpr Point kBannerRest{336, 152};
+inline constexpr int kBannerFadeTicks = 50;
 
 inline constexpr HitRect kMenuRect{30, 700, 204, 748};
 inline constexpr ButtonLayout kMenuButton{"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
@@ -77,6 +73,16 @@ inline constexpr Point kBonusValuePosition{452, 355};
 inline constexpr Point kEmptyBoxesPosition{277, 51};
 inline constexpr Point kYouWinPosition{392, 105};
 inline constexpr Point kGameOverPosition{397, 105};
+// The game-over picture stays, then fades out.
+inline constexpr int kGameOverStayTicks = 100;
+inline constexpr int kGameOverFadeTicks = 10;
+
+// Tutorial cards stand this far right of what they point at and this far
+// above a tile or a line; the new-line card of the first levels stands here.
+inline constexpr int kTutoRight = 74;
+inline constexpr int kTutoAboveTile = 25;
+inline constexpr int kTutoAboveLine = 30;
+inline constexpr Point kTutoNewLineAt{700, 50};
 
 // The picture of the all-gems bonus, by its worth.
 constexpr std::string_view BonusValueImage(int points) {

@@ -24,8 +24,10 @@
 #include "engine/sequence.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "flow/player.h"
 #include "platform/debug_log.h"
+#include "platform/game_surface.h"
+#include "player/player.h"
+#include "screens/game_screen_effects.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
@@ -36,6 +38,7 @@
 #include "screens/tuto_pop_up.h"
 
 using namespace stacks_layout;
+using namespace game_effects;
 
 namespace {
 
@@ -105,7 +108,7 @@ void StacksScreen::Update() {
     }
     if (presetPoint_.x != 0 || presetPoint_.y != 0) {
         OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFix), "Data/Images/TutoPopUpStacksFix.png",
-                     presetPoint_.x + 74, presetPoint_.y - 25);
+                     presetPoint_.x + kTutoRight, presetPoint_.y - kTutoAboveTile);
     }
     if (linesLeft_ == 0) {
         return;
@@ -162,11 +165,11 @@ void StacksScreen::UpdateDecorations() {
             continue;
         }
         if (decoration.GetOpacity() < kDecorationOpacity) {
-            decoration.SetOpacity(decoration.GetOpacity() + 10);
+            decoration.SetOpacity(decoration.GetOpacity() + kDecorationFadeStep);
         }
         Point at = decoration.GetPosition();
         at.y += kDecorationFall;
-        if (at.y > 768) {
+        if (at.y > platform::kSurfaceHeight) {
             at.y = kDecorationRestartY;
             at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
         }
@@ -198,8 +201,8 @@ void StacksScreen::OpenLineTutorial() {
         return;
     }
     const SpriteRecord& record = g_Renderer->GetSprite(link);
-    OpenTutorial(static_cast<int>(TutoFlag::TutoStacksLine), "Data/Images/TutoPopUpStacksLine.png", record.x + 74,
-                 record.y - 30);
+    OpenTutorial(static_cast<int>(TutoFlag::TutoStacksLine), "Data/Images/TutoPopUpStacksLine.png",
+                 record.x + kTutoRight, record.y - kTutoAboveLine);
 }
 
 void StacksScreen::UpdateGems() {
@@ -271,12 +274,12 @@ void StacksScreen::FadeOutTheGame() {
     tileStack_->FadeOutAll();
     if (incomingTile_) {
         incomingTile_->FinishEffects();
-        incomingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+        incomingTile_->QueueEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks), true);
     }
     if (frame_.GetGroup() != nullptr) {
         frame_.GetGroup()->CancelEffect();
     }
-    frame_.SetEffect(std::make_unique<FadeOut>(0, 50));
+    frame_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks));
     SwitchToMenuMusic();
 }
 
@@ -348,13 +351,13 @@ void StacksScreen::UpdateDefeat() {
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(gameOver_.GetSprite());
         }
-        gameOver_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Failure"));
+        gameOver_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Failure"));
         fallingTile_.reset();
         FadeOutTheGame();
         resultState_ = ResultState::GameOverShown;
     }
     if (resultState_ == ResultState::GameOverShown && !gameOver_.IsEffectRunning()) {
-        gameOver_.SetEffect(std::make_unique<FadeOut>(100, 10));
+        gameOver_.SetEffect(std::make_unique<FadeOut>(kGameOverStayTicks, kGameOverFadeTicks));
         resultState_ = ResultState::GameOverFading;
     }
     // Left again on every tick until the hub takes the screen away.
@@ -371,8 +374,8 @@ void StacksScreen::UpdateIntro() {
             introState_ = IntroState::CounterBouncing;
             objectiveCounter_ = std::make_unique<ObjectiveCounter>(linesLeft_, linesLeft_, true);
             objectiveCounter_->Place(kObjectiveStart.x, kObjectiveStart.y);
-            objectiveCounter_->SetEffect(
-                std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y, 0, 30, "Goal"));
+            objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(kObjectiveMiddle.x, kObjectiveMiddle.y,
+                                                                          kNoDelay, kObjectiveSpeed, "Goal"));
         }
     }
     if (objectiveCounter_) {
@@ -386,12 +389,12 @@ void StacksScreen::UpdateIntro() {
     }
     if (introState_ == IntroState::CounterBouncing && !objectiveCounter_->IsEffectRunning()) {
         linesCounter_->StartFadeIn();
-        banner_.SetEffect(std::make_unique<FadeOut>(0, 50));
+        banner_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kBannerFadeTicks));
         introState_ = IntroState::LabelFadingIn;
     }
     if (introState_ == IntroState::LabelFadingIn && !linesCounter_->IsFadingIn()) {
-        objectiveCounter_->SetEffect(
-            std::make_unique<MoveWithBounce>(ObjectiveX(linesLeft_), kObjectiveY, 0, 30, "Translate"));
+        objectiveCounter_->SetEffect(std::make_unique<MoveWithBounce>(ObjectiveX(linesLeft_), kObjectiveY, kNoDelay,
+                                                                      kObjectiveSpeed, "Translate"));
         objectiveCounter_->StartHighlight();
         introState_ = IntroState::CounterMoving;
     }
@@ -401,8 +404,9 @@ void StacksScreen::UpdateIntro() {
         introState_ = IntroState::CyclingStarted;
     }
     if (introState_ == IntroState::CyclingStarted) {
-        menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
-        timeBonus_->SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        menuButton_.Picture().SetEffect(
+            std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
+        timeBonus_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         introState_ = IntroState::MenuFadingIn;
     }
     if (introState_ == IntroState::MenuFadingIn && !menuButton_.Picture().IsEffectRunning()) {
@@ -429,7 +433,7 @@ void StacksScreen::OpenFallingTileTutorials() {
     };
     for (const Card& card : cards) {
         if (card.applies) {
-            OpenTutorial(static_cast<int>(card.flag), card.image, at.x + 74, at.y);
+            OpenTutorial(static_cast<int>(card.flag), card.image, at.x + kTutoRight, at.y);
         }
     }
 }
@@ -478,8 +482,8 @@ void StacksScreen::SupplyTile() {
     const Point top = GetBoard()->CellToPixel(columns_ / 2, 0);
     const Point drop{top.x, top.y - kDropHeight};
     auto move = std::make_unique<Sequence>();
-    move->Add(std::make_unique<EasedMove>(tile->GetPosition().x, drop.y, 0, 10));
-    move->Add(std::make_unique<EasedMove>(drop.x, drop.y, 0, 10));
+    move->Add(std::make_unique<EasedMove>(tile->GetPosition().x, drop.y, kNoDelay, kDealSpeed));
+    move->Add(std::make_unique<EasedMove>(drop.x, drop.y, kNoDelay, kDealSpeed));
     tile->QueueEffect(std::move(move), true);
     fallSpeed_ = baseSpeed_;
     column_ = columns_ / 2;
@@ -502,8 +506,8 @@ void StacksScreen::FallAndLand() {
     const bool dropped = board->DropTile(fallingTile_, true, &matched);
     if (matched) {
         const Point at = landed->GetPosition();
-        OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFit), "Data/Images/TutoPopUpStacksFit.png", at.x + 74,
-                     at.y - 25);
+        OpenTutorial(static_cast<int>(TutoFlag::TutoStacksFit), "Data/Images/TutoPopUpStacksFit.png", at.x + kTutoRight,
+                     at.y - kTutoAboveTile);
     }
     if (dropped) {
         // The board owns the tile now.
@@ -535,7 +539,7 @@ void StacksScreen::SettlePass() {
         }
         // The first two levels explain every line, without a flag.
         if (!tutoPopUp_ && IsPlayerOnFirstLevels()) {
-            OpenPopUp("Data/Images/TutoPopUpStacksNewLine.png", 700, 50, true);
+            OpenPopUp("Data/Images/TutoPopUpStacksNewLine.png", kTutoNewLineAt.x, kTutoNewLineAt.y, true);
         }
         board->Update();
     }
@@ -560,13 +564,14 @@ void StacksScreen::TakeCollectedGems() {
             // The first gem of its colour flies to its pawn and stays there.
             gem->BringToFront();
             const Point pawn = pawns_[static_cast<std::size_t>(c - 1)]->GetPosition();
-            gem->SetEffect(std::make_unique<EasedMove>(pawn.x + kGemOnPawn.x, pawn.y + kGemOnPawn.y, 20, 5, "Gemme",
-                                                       "Gemme"));
+            gem->SetEffect(std::make_unique<EasedMove>(pawn.x + kGemOnPawn.x, pawn.y + kGemOnPawn.y, kGemFlightDelay,
+                                                       kGemFlightSpeed, "Gemme", "Gemme"));
             colourCollected_[static_cast<std::size_t>(c - 1)] = 1;
-            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(std::make_unique<Throb>(0, 100, 10));
+            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(
+                std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
             gems_.push_back(std::move(gem));
         } else {
-            gem->SetEffect(std::make_unique<FadeOut>(20, 20));
+            gem->SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
             fadingGems_.push_back(std::move(gem));
         }
     }

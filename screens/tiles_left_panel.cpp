@@ -94,7 +94,8 @@ void TilesLeftPanel::Show(int n) {
     }
     // A restart never waits: the old showing ends hidden at once.
     panelGroup_->DetachEffect();
-    panelGroup_->SetEffect(ThenClimbAway(std::make_unique<FadeIn>(0, kPanelFadeInTicks, 100, 0)));
+    panelGroup_->SetEffect(
+        ThenClimbAway(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity)));
     for (auto& group : markerGroups_) {
         group->DetachEffect();
     }

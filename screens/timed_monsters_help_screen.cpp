@@ -96,7 +96,8 @@ void TimedMonstersHelpScreen::Breathe(int percentLeft) {
 void TimedMonstersHelpScreen::PutTileBack() {
     tileY_ = kTileStartY;
     GetGroup(kRisingTile)->SetPosition(kTileX, tileY_);
-    GetGroup(kRisingTile)->SetEffect(std::make_unique<FadeIn>(20, 20, 100, 0));
+    GetGroup(kRisingTile)
+        ->SetEffect(std::make_unique<FadeIn>(kTileBackDelay, kTileBackFadeTicks, kFullOpacity, kNoOpacity));
 }
 
 void TimedMonstersHelpScreen::SetMachineState(int machine, int state) {

@@ -59,6 +59,9 @@ static_assert(std::string_view(kPictures[kBall].image) == "Data/Images/TC_BouleD
 inline constexpr int kTileX = 633;
 inline constexpr int kTileStartY = 576;
 inline constexpr int kTileTopY = 354;
+// A tile put back at the bottom waits, then fades in.
+inline constexpr int kTileBackDelay = 20;
+inline constexpr int kTileBackFadeTicks = 20;
 inline constexpr int kClockX = 603;
 inline constexpr int kClockY = 186;
 inline constexpr double kClockHalfWidth = 61.5;

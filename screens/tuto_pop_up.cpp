@@ -36,7 +36,7 @@ TutoPopUp::TutoPopUp(const std::string& imagePath, int x, int y, bool spaceBarHi
     }
     cardGroup_ = std::make_unique<SpriteGroup>();
     cardGroup_->AddLayer(cardSprite_);
-    cardGroup_->SetEffect(std::make_unique<FadeIn>(0, kCardFadeInTicks, 100, 0));
+    cardGroup_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kCardFadeInTicks, kFullOpacity, kNoOpacity));
 
     const std::string hintPath =
         spaceBarHint ? "Data/Images/SpaceBarTutoPopUp.png" : "Data/Images/LeftClickTutoPopUp.png";
@@ -73,7 +73,7 @@ void TutoPopUp::Update() {
     }
     if (closeState_ == CloseState::Requested) {
         cardGroup_->DetachEffect();
-        cardGroup_->SetEffect(std::make_unique<FadeOut>(0, kCardFadeOutTicks));
+        cardGroup_->SetEffect(std::make_unique<FadeOut>(kNoDelay, kCardFadeOutTicks));
         closeState_ = CloseState::FadingOut;
     }
     if (closeState_ == CloseState::FadingOut && !cardGroup_->IsEffectRunning()) {

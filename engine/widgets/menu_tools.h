@@ -18,6 +18,7 @@ SpriteHandle MakeMenuSprite(std::string_view path, Point position, bool hidden =
 // The size of the image a sprite shows; needs the renderer.
 Size ImageSize(SpriteHandle sprite);
 // Alpha bytes of plain sprites; handle 0 (a picture that did not load) is skipped.
+inline constexpr int kSpriteOpaque = 255;
 int GetSpriteAlpha(SpriteHandle sprite);
 void SetSpriteAlpha(SpriteHandle sprite, int alpha);
 // Deletes the sprites and empties the list.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow/choose_player_screen.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "tests/support/master_screen_test_bed.h"
 
 namespace {

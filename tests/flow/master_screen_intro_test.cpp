@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flow/master_screen.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "tests/support/master_screen_test_bed.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "flow/choose_player_screen.h"
 #include "flow/master_screen.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/temp_workdir.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "flow/master_screen.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "tests/support/master_screen_test_bed.h"
 
 namespace {

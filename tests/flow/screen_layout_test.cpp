@@ -11,8 +11,8 @@
 
 #include "engine/frame_counter.h"
 #include "flow/game.h"
-#include "flow/player.h"
 #include "flow/roster_file.h"
+#include "player/player.h"
 #include "tests/flow/layout_check.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/menu_clicks.h"

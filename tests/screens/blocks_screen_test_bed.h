@@ -17,7 +17,7 @@
 #include "engine/palette.h"
 #include "engine/renderer.h"
 #include "flow/game.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "screens/blocks_screen.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"

@@ -10,7 +10,7 @@
 #include "board/square_grid.h"
 #include "engine/frame_counter.h"
 #include "engine/renderer.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "screens/puzzle_screen.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/puzzle_player.h"

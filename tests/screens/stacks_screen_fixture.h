@@ -11,7 +11,7 @@
 #include "engine/frame_counter.h"
 #include "engine/palette.h"
 #include "engine/renderer.h"
-#include "flow/player.h"
+#include "player/player.h"
 #include "screens/stacks_screen.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "flow/game.h"
-#include "flow/player.h"
 #include "flow/roster_file.h"
+#include "player/player.h"
 
 namespace {
 

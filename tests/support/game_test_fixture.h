@@ -10,8 +10,8 @@
 
 #include "engine/frame_counter.h"
 #include "flow/game.h"
-#include "flow/player.h"
 #include "flow/roster_file.h"
+#include "player/player.h"
 #include "tests/support/game_test_stage.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"

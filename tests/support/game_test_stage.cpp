@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "flow/player.h"
 #include "flow/roster_file.h"
+#include "player/player.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/player.h"
+#include "player/player.h"
 
 class Game;
 

@@ -1,22 +1,24 @@
-#include "flow/player.h"
+#include "player/player.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/random.h"
 #include "flow/roster_format.h"
 #include "flow/roster_tokens.h"
+
+// A player's block of the roster file. The record itself lives below the game
+// screens, which read it; writing and reading its block is the roster file's
+// business, so it stays here beside the roster's format and tokens.
 
 namespace {
 
 // The file holds flag 8 before flag 7.
 constexpr std::array<int, kTutoFlagCount> kFlagFileOrder = {0,  1,  2,  3,  4,  5,  6,  8,  7,  9,  10, 11, 12,
                                                             13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
-
-int ClampScore(std::int64_t score) {
-    return static_cast<int>(std::clamp<std::int64_t>(score, 0, kMaxScore));
-}
 
 void AppendLine(std::string& out, int value) {
     out += std::to_string(value);
@@ -42,42 +44,6 @@ bool MarkerAccepted(std::int64_t value, const RosterMarker& marker) {
 }
 
 }  // namespace
-
-Player::Player(std::string name) : name_(std::move(name)) {
-    tuto_.fill(1);
-}
-
-Player::~Player() = default;
-
-void Player::RecordScore(PlayerMode mode, int score) {
-    ModeProgress& progress = Progress(mode);
-    // A clamped score is never negative, so this max is the unsigned
-    // comparison the game always made.
-    score = ClampScore(score);
-    const auto index = static_cast<std::size_t>(progress.level);
-    if (index < progress.scores.size()) {
-        progress.scores[index] = std::max(progress.scores[index], score);
-    } else {
-        progress.scores.push_back(score);
-    }
-    progress.level = std::min(progress.level + 1, kEndlessLevel);
-    // At the endless level the last entry is the endless best, not a new level.
-    if (static_cast<std::size_t>(progress.level) >= progress.scores.size()) {
-        progress.scores.push_back(0);
-    }
-}
-
-void Player::GetScores(PlayerMode mode, std::vector<int>& out) const {
-    const std::vector<int>& scores = Progress(mode).scores;
-    out.assign(scores.begin(), scores.end());
-    if (!out.empty() && out.back() == 0) {
-        out.pop_back();
-    }
-}
-
-void Player::Reset(PlayerMode mode) {
-    Progress(mode) = ModeProgress{};
-}
 
 void Player::Save(std::string& out) const {
     for (int flag : kFlagFileOrder) {

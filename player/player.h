@@ -3,8 +3,12 @@
 // One profile of the roster: a name, the progress of each of the five modes
 // and the one-time tutorial flags. The game screens read this record (and
 // read and clear the tutorial flags); the hub records scores and resets modes.
+// It is plain data below the screens and the hub, so that both read it without
+// the screens including anything of the hub's folder.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,12 +62,16 @@ inline constexpr int kEndlessLevel = 36;
 // within an int and within the nine digits the score screen can draw.
 inline constexpr int kMaxScore = 20'000'000;
 
+inline int ClampScore(std::int64_t score) {
+    return static_cast<int>(std::clamp<std::int64_t>(score, 0, kMaxScore));
+}
+
 // How a player's block of the roster file read.
 enum class BlockStatus {
-    Loaded,          // every field as written
-    LoadedClamped,   // loaded, but some scores were out of range and clamped
-    Rejected,        // read to its end, but a marker is out of range
-    Broken,          // not a block: a missing or non-numeric line, a bad count
+    Loaded,         // every field as written
+    LoadedClamped,  // loaded, but some scores were out of range and clamped
+    Rejected,       // read to its end, but a marker is out of range
+    Broken,         // not a block: a missing or non-numeric line, a bad count
 };
 
 class Player {
@@ -114,7 +122,8 @@ public:
 
     // The player's block of the roster file, appended to `out` (the name line
     // is the roster's business). Draws its filler and marker lines through
-    // RandomInt.
+    // RandomInt. Save and Load are the roster file's part of the record and
+    // live beside it, in flow/player_block.cpp.
     void Save(std::string& out) const;
     // Reads a block written by Save. The player changes only when the block
     // loads; a rejected block has been read to its end, a broken one has not.

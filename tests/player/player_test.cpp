@@ -4,12 +4,12 @@
 #include <numeric>
 #include <vector>
 
-#include "flow/player.h"
+#include "player/player.h"
 
 namespace {
 
-constexpr PlayerMode kModes[] = {PlayerMode::Stacks, PlayerMode::Puzzle, PlayerMode::Monsters,
-                                 PlayerMode::TimedPuzzle, PlayerMode::TimedMonsters};
+constexpr PlayerMode kModes[] = {PlayerMode::Stacks, PlayerMode::Puzzle, PlayerMode::Monsters, PlayerMode::TimedPuzzle,
+                                 PlayerMode::TimedMonsters};
 
 void WinLevels(Player& player, PlayerMode mode, int count, int score = 100) {
     for (int i = 0; i < count; ++i) {
