@@ -22,6 +22,7 @@
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen_layout.h"
 #include "screens/score_panel.h"
+#include "screens/timed_puzzle_help_screen.h"
 #include "screens/time_bonus_counter.h"
 #include "screens/tuto_pop_up.h"
 
@@ -41,7 +42,7 @@ std::string BonusValueImage(int colourCount) {
 }  // namespace
 
 PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
-    : Screen("PuzzleScreen", timed), level_(level), player_(player) {
+    : GameScreen("PuzzleScreen", timed, player), level_(level) {
     ProfilerBegin(ToIndex(ProfilerSection::PuzzleScreenConstructor));
     const int colourCount = level_->colourCount;
     colourCollected_.assign(static_cast<std::size_t>(colourCount > 0 ? colourCount : 0), 0);
@@ -142,22 +143,23 @@ PuzzleScreen::~PuzzleScreen() {
     // The Screen part deletes the board afterwards.
 }
 
-void PuzzleScreen::ShowHelp() {
-    // The untimed help in the timed game too: the pop-up menu's Help explains
-    // the rules, not the clock.
-    if (!helpScreen_) {
-        helpScreen_ = std::make_unique<PuzzleHelpScreen>();
+std::unique_ptr<Screen> PuzzleScreen::MakeHelpScreen(bool timed) const {
+    if (timed) {
+        return std::make_unique<TimedPuzzleHelpScreen>();
     }
+    return std::make_unique<PuzzleHelpScreen>();
 }
 
-int PuzzleScreen::GetScore() const {
-    return scorePanel_ ? scorePanel_->GetValue() : 0;
+void PuzzleScreen::OnLevelHelpClosed() {
+    if (introState_ == IntroState::NotStarted) {
+        introState_ = IntroState::StartRequested;
+    }
 }
 
 void PuzzleScreen::SetCovered(bool covered) {
     // The bonus pictures and the result sequences put the stars below
     // themselves; the pop-up must not bring them back up meanwhile.
-    if (BonusGroupsRunning() || resultState_ != ResultState::Playing) {
+    if (AreBonusPicturesRunning() || resultState_ != ResultState::Playing) {
         return;
     }
     if (CGrid* board = GetBoard()) {
@@ -189,12 +191,7 @@ void PuzzleScreen::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
 void PuzzleScreen::OnLButtonUp(unsigned flags, int x, int y) {
     // The help screen lies over everything and takes the click itself (it
     // plays "Clic" and answers "Play").
-    if (helpScreen_) {
-        helpScreen_->OnLButtonUp(flags, x, y);
-        return;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->OnLButtonUp(flags, x, y);
+    if (HelpTakesLButtonUp(flags, x, y) || CardTakesLButtonUp(flags, x, y)) {
         return;
     }
     PlayMenuSound("Clic");
@@ -215,11 +212,7 @@ void PuzzleScreen::OnLButtonUp(unsigned flags, int x, int y) {
 
 void PuzzleScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
     // While the help is open the game hears no keys at all.
-    if (helpScreen_) {
-        return;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->OnKeyUp(key, repeatCount, flags);
+    if (helpScreen_ || CardTakesKeyUp(key, repeatCount, flags)) {
         return;
     }
     if (key == platform::vk::kEscape) {
@@ -234,14 +227,7 @@ void PuzzleScreen::OnMouseMove(unsigned flags, int x, int y) {
     }
     // The help screen does not stop the hover: the button answers the pointer
     // with its sound, and a click there still goes to the help first.
-    if (kMenuButton.rect.Contains(x, y) && resultState_ == ResultState::Playing) {
-        if (!menuHovered_) {
-            PlayMenuSound("MouseOver");
-        }
-        menuHovered_ = true;
-    } else {
-        menuHovered_ = false;
-    }
+    UpdateMenuHover(kMenuButton.rect, x, y, resultState_ == ResultState::Playing);
 }
 
 int PuzzleScreen::GetClockStepTicks() const {

@@ -51,7 +51,6 @@ inline constexpr Point kGameOverAt{397, 305};
 inline constexpr std::string_view kNoValidMove = "Data/Images/NoValidMove.png";
 // The no-valid-move picture is centred here.
 inline constexpr Point kNoValidMoveCentre{512, 384};
-inline constexpr std::string_view kMainMusic = "Data/Sounds/MainMusic.wav";
 
 // The board is centred on this pixel; the frame too.
 inline constexpr Point kBoardCentre{612, 364};
@@ -59,8 +58,6 @@ inline constexpr int kPawnLeftX = 40;
 inline constexpr int kPawnRightX = 120;
 inline constexpr int kPawnMiddleY = 289;
 inline constexpr int kPawnSpacing = 60;
-// A collected gem settles on its pawn at this offset.
-inline constexpr Point kGemOnPawn{14, 11};
 
 inline constexpr Point kScorePanelAt{51, 175};
 inline constexpr Point kTimeBonusAt{861, 13};

@@ -1,0 +1,98 @@
+#include "screens/game_screen.h"
+
+#include "board/gem.h"
+#include "engine/command_words.h"
+#include "engine/sound_manager.h"
+#include "engine/widgets/menu_tools.h"
+#include "screens/game_screen_layout.h"
+#include "screens/score_panel.h"
+#include "screens/time_bonus_counter.h"
+#include "screens/tuto_pop_up.h"
+
+GameScreen::GameScreen(const std::string& name, bool timed, Player* player) : Screen(name, timed), player_(player) {}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::ShowHelp() {
+    // The help of the untimed game, in the timed game too: the pop-up menu's
+    // Help explains the rules, not the clock.
+    if (!helpScreen_) {
+        helpScreen_ = MakeHelpScreen(false);
+    }
+}
+
+int GameScreen::GetScore() const {
+    return scorePanel_ ? scorePanel_->GetValue() : 0;
+}
+
+bool GameScreen::HoldForHelpAndCard(bool opensLevelHelp) {
+    if (opensLevelHelp && !helpScreen_) {
+        helpScreen_ = MakeHelpScreen(IsTimed());
+    }
+    if (helpScreen_) {
+        helpScreen_->Update();
+        if (helpScreen_->TakeCommand() == command::kPlay) {
+            helpScreen_.reset();
+            OnLevelHelpClosed();
+        }
+        return true;
+    }
+    if (tutoPopUp_) {
+        tutoPopUp_->Update();
+        if (!tutoPopUp_->IsFinished()) {
+            return true;
+        }
+        tutoPopUp_.reset();
+    }
+    return false;
+}
+
+bool GameScreen::HelpTakesLButtonUp(unsigned flags, int x, int y) {
+    if (!helpScreen_) {
+        return false;
+    }
+    helpScreen_->OnLButtonUp(flags, x, y);
+    return true;
+}
+
+bool GameScreen::CardTakesLButtonUp(unsigned flags, int x, int y) {
+    if (!tutoPopUp_) {
+        return false;
+    }
+    tutoPopUp_->OnLButtonUp(flags, x, y);
+    return true;
+}
+
+bool GameScreen::CardTakesKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
+    if (!tutoPopUp_) {
+        return false;
+    }
+    tutoPopUp_->OnKeyUp(key, repeatCount, flags);
+    return true;
+}
+
+void GameScreen::UpdateMenuHover(const HitRect& button, int x, int y, bool playing) {
+    const bool hovered = button.Contains(x, y) && playing;
+    if (hovered && !menuHovered_) {
+        PlayMenuSound("MouseOver");
+    }
+    menuHovered_ = hovered;
+}
+
+void GameScreen::UpdateTimeBonus(bool playing) {
+    if (!timeBonus_) {
+        return;
+    }
+    if (playing) {
+        timeBonus_->OnPlayTick();
+    }
+    timeBonus_->Update();
+}
+
+void GameScreen::RestartMainMusic() {
+    if (g_SoundManager != nullptr) {
+        g_SoundManager->UnloadMusic();
+        g_SoundManager->LoadMusic(game_layout::kMainMusic);
+        g_SoundManager->PlayMusic();
+    }
+}
