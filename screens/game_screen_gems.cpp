@@ -67,6 +67,9 @@ bool GameScreen::AnyGemMoving() const {
 
 void GameScreen::SendGemsToPawns(std::size_t firstNew, int pawnThrobDelay) {
     for (std::size_t i = firstNew; i < gems_.size(); ++i) {
+        if (!gems_[i]) {
+            continue;
+        }
         Gem& gem = *gems_[i];
         const int colour = gem.GetColour();
         if (colour < 1 || colour > static_cast<int>(colourCollected_.size())) {

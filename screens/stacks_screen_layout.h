@@ -56,8 +56,6 @@ constexpr const FrameLayout* FrameFor(int columns) {
 constexpr Point PawnPosition(int colour) {
     return {colour % 2 == 1 ? 40 : 120, 300 + 60 * colour};
 }
-// A gem rests on its pawn this far from the pawn's top-left.
-inline constexpr Point kGemOnPawn{14, 11};
 
 inline constexpr Point kScorePanelPosition{51, 76};
 inline constexpr Point kTimeBonusPosition{861, 677};

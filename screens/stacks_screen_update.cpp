@@ -9,7 +9,6 @@
 #include "board/tile_base.h"
 #include "board/tile_stack.h"
 #include "engine/command_words.h"
-#include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/fade_out.h"
@@ -28,6 +27,7 @@
 #include "platform/debug_log.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
+#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/stacks_help_screen.h"
 #include "screens/stacks_screen.h"
@@ -37,34 +37,19 @@
 
 using namespace stacks_layout;
 
-namespace {
-
-std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
-    auto effect = std::make_unique<Sequence>();
-    effect->Add(std::make_unique<ZoomDown>(20, 10.0f, zoomDelay));
-    effect->Add(std::make_unique<ClimbAndFade>(2, 80, 30));
-    return effect;
-}
-
-void SwitchToMenuMusic() {
-    if (g_SoundManager != nullptr) {
-        g_SoundManager->UnloadMusic();
-        g_SoundManager->LoadMusic("Data/Sounds/MainMusic.wav");
-        g_SoundManager->PlayMusic();
-    }
-}
-
-}  // namespace
+// The victory's last states carry the numbers of the common steps.
+static_assert(ToVictoryStep(StacksScreen::ResultState::YouWin) == VictoryStep::AwaitWinPicture &&
+              ToVictoryStep(StacksScreen::ResultState::GameWonSent) == VictoryStep::Won);
 
 void StacksScreen::Update() {
-    if (UpdateHelpScreen() || UpdateTutoPopUp()) {
+    if (HoldForHelpAndCard(introState_ == IntroState::NotStarted && level_->levelNumber == 0)) {
         return;
     }
     if (introState_ == IntroState::NotStarted && level_->levelNumber > 0) {
         introState_ = IntroState::BannerSliding;
     }
     menuButton_.Picture().TickEffect();
-    youWin_.TickEffect();
+    winPicture_.TickEffect();
     gameOver_.TickEffect();
     UpdateDecorations();
     CGrid* board = GetBoard();
@@ -74,8 +59,8 @@ void StacksScreen::Update() {
     bonusValue_.TickEffect();
     tileStack_->Update();
     emptyBoxes_.TickEffect();
-    UpdateGems();
-    GiveAllGemsBonus();
+    UpdateGems(FadedGems::GoAtOnce);
+    UpdateAllGemsBonus();
     for (const auto& pawn : pawns_) {
         pawn->TickEffect();
     }
@@ -83,7 +68,7 @@ void StacksScreen::Update() {
     scorePanel_->Update();
     frame_.TickEffect();
     logo_.TickEffect();
-    UpdateTimeBonus();
+    UpdateTimeBonus(introState_ == IntroState::Playing && resultState_ == ResultState::Playing);
     if (linesLeft_ == 0) {
         UpdateVictory();
     }
@@ -124,36 +109,6 @@ void StacksScreen::Update() {
         SettlePass();
     }
     menuButton_.CrossFade(menuHovered_);
-}
-
-bool StacksScreen::UpdateHelpScreen() {
-    if (introState_ == IntroState::NotStarted && level_->levelNumber == 0 && !helpScreen_) {
-        helpScreen_ = std::make_unique<StacksHelpScreen>();
-    }
-    if (!helpScreen_) {
-        return false;
-    }
-    // The game stands still while the help is open.
-    helpScreen_->Update();
-    if (helpScreen_->TakeCommand() == command::kPlay) {
-        helpScreen_.reset();
-        if (introState_ == IntroState::NotStarted) {
-            introState_ = IntroState::BannerSliding;
-        }
-    }
-    return true;
-}
-
-bool StacksScreen::UpdateTutoPopUp() {
-    if (!tutoPopUp_) {
-        return false;
-    }
-    tutoPopUp_->Update();
-    if (!tutoPopUp_->IsFinished()) {
-        return true;
-    }
-    tutoPopUp_.reset();
-    return false;
 }
 
 void StacksScreen::UpdateDecorations() {
@@ -202,68 +157,16 @@ void StacksScreen::OpenLineTutorial() {
                  record.y - 30);
 }
 
-void StacksScreen::UpdateGems() {
-    for (std::size_t i = gems_.size(); i-- > 0;) {
-        if (!gems_[i]) {
-            gems_.erase(gems_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        gems_[i]->Update();
-        // The gem stays on its pawn.
-        if (!gems_[i]->IsEffectRunning()) {
-            gems_[i]->DetachEffect();
-        }
-    }
-    for (std::size_t i = fadingGems_.size(); i-- > 0;) {
-        if (fadingGems_[i]) {
-            fadingGems_[i]->Update();
-            if (!fadingGems_[i]->IsEffectRunning()) {
-                fadingGems_[i].reset();
-            }
-        }
-        if (!fadingGems_[i]) {
-            fadingGems_.erase(fadingGems_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-}
-
-bool StacksScreen::IsGemMoving() const {
-    return std::any_of(gems_.begin(), gems_.end(),
-                       [](const std::unique_ptr<Gem>& gem) { return gem && gem->IsEffectRunning(); });
-}
-
-void StacksScreen::GiveAllGemsBonus() {
-    const bool allCollected = std::all_of(colourCollected_.begin(), colourCollected_.end(),
-                                          [](unsigned char collected) { return collected != 0; });
-    if (!allCollected || allGemsBonusGiven_ || IsGemMoving() || GetBoard()->IsEffectRunning()) {
+void StacksScreen::UpdateAllGemsBonus() {
+    // The pawns need not be still: the bonus cuts short what they play.
+    if (!AllColoursCollected() || allGemsBonusGiven_ || AnyGemMoving() || GetBoard()->IsEffectRunning()) {
         return;
     }
-    for (const auto& pawn : pawns_) {
-        if (pawn->GetGroup() != nullptr) {
-            pawn->GetGroup()->CancelEffect();
-        }
-        pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
-    }
-    allGemsBonusGiven_ = true;
-    PlayMenuSound("AllGemmes");
-    if (g_Renderer != nullptr) {
-        g_Renderer->BringToFront(gemsBonus_.GetSprite());
-        g_Renderer->BringToFront(bonusValue_.GetSprite());
-    }
-    gemsBonus_.SetEffect(BonusPictureEffect(10));
-    bonusValue_.SetEffect(BonusPictureEffect(30));
-    scorePanel_->Add(static_cast<int>(pawns_.size()) * 100);
-}
-
-void StacksScreen::UpdateTimeBonus() {
-    if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing) {
-        timeBonus_->OnPlayTick();
-    }
-    timeBonus_->Update();
+    GiveAllGemsBonus(GetPawnCount() * game_layout::kAllGemsPointsPerColour);
 }
 
 bool StacksScreen::AreBonusPicturesIdle() const {
-    return !gemsBonus_.IsEffectRunning() && !bonusValue_.IsEffectRunning() && !emptyBoxes_.IsEffectRunning();
+    return !AreBonusPicturesRunning() && !emptyBoxes_.IsEffectRunning();
 }
 
 void StacksScreen::FadeOutTheGame() {
@@ -277,7 +180,7 @@ void StacksScreen::FadeOutTheGame() {
         frame_.GetGroup()->CancelEffect();
     }
     frame_.SetEffect(std::make_unique<FadeOut>(0, 50));
-    SwitchToMenuMusic();
+    RestartMainMusic();
 }
 
 void StacksScreen::UpdateVictory() {
@@ -295,11 +198,11 @@ void StacksScreen::UpdateVictory() {
         resultState_ = ResultState::EmptyCellBonus;
     }
     if (resultState_ == ResultState::EmptyCellBonus && !board->IsBusy() && !board->IsEffectRunning() &&
-        AreBonusPicturesIdle() && !IsGemMoving()) {
+        AreBonusPicturesIdle() && !AnyGemMoving()) {
         if (g_Renderer != nullptr) {
-            g_Renderer->BringToFront(youWin_.GetSprite());
+            g_Renderer->BringToFront(winPicture_.GetSprite());
         }
-        youWin_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
         if (fallingTile_) {
             fallingTile_->FinishEffects();
             fallingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
@@ -307,44 +210,18 @@ void StacksScreen::UpdateVictory() {
         FadeOutTheGame();
         resultState_ = ResultState::YouWin;
     }
-    if (resultState_ == ResultState::YouWin && !youWin_.IsEffectRunning() && !board->IsBusy()) {
-        scorePanel_->MoveToFinalLayout();
-        resultState_ = ResultState::FinalLayout;
-    }
-    if (resultState_ == ResultState::FinalLayout && !scorePanel_->IsBusy()) {
-        scorePanel_->SetThrobWhileCounting(false);
-        scorePanel_->Add(timeBonus_->GetValue());
-        PlayMenuSound("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
-        resultState_ = ResultState::PouringTimeBonus;
-    }
-    if (resultState_ == ResultState::PouringTimeBonus) {
-        // The bonus is already in the score; the counter only runs down.
-        timeBonus_->RunDown();
-        if (timeBonus_->GetValue() == 0) {
-            scorePanel_->SetThrobWhileCounting(true);
-            resultState_ = ResultState::TimeBonusPoured;
-        }
-    }
-    if (resultState_ == ResultState::TimeBonusPoured && !scorePanel_->IsBusy()) {
-        PlayMenuSound("Victory");
-        scorePanel_->ShowFinalScore();
-        resultState_ = ResultState::FinalScore;
-    }
-    if (resultState_ == ResultState::FinalScore && !scorePanel_->IsBusy()) {
-        youWin_.SetEffect(std::make_unique<FadeOut>(75, 10));
-        resultState_ = ResultState::WinFading;
-    }
-    if (resultState_ == ResultState::WinFading && !youWin_.IsEffectRunning()) {
-        SetCommand(command::kGameWon);
-        resultState_ = ResultState::GameWonSent;
-    }
+    RunVictoryEnd(resultState_, BonusCountDown::EndsAtOnce);
+}
+
+bool StacksScreen::HoldsVictoryStep(VictoryStep step) const {
+    // The score panel moves only once the board has faded out.
+    return step == VictoryStep::AwaitWinPicture && GetBoard()->IsBusy();
 }
 
 void StacksScreen::UpdateDefeat() {
     CGrid* board = GetBoard();
     if (resultState_ == ResultState::Lost && !board->IsBusy() && !board->IsEffectRunning() &&
-        AreBonusPicturesIdle() && !IsGemMoving()) {
+        AreBonusPicturesIdle() && !AnyGemMoving()) {
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(gameOver_.GetSprite());
         }
@@ -548,26 +425,7 @@ void StacksScreen::SettlePass() {
 }
 
 void StacksScreen::TakeCollectedGems() {
-    std::vector<std::unique_ptr<Gem>> collected;
-    GetBoard()->CollectGems(collected);
-    for (std::unique_ptr<Gem>& gem : collected) {
-        if (!gem) {
-            continue;
-        }
-        const int c = gem->GetColour();
-        const bool hasPawn = c >= 1 && c <= static_cast<int>(pawns_.size());
-        if (hasPawn && colourCollected_[static_cast<std::size_t>(c - 1)] == 0) {
-            // The first gem of its colour flies to its pawn and stays there.
-            gem->BringToFront();
-            const Point pawn = pawns_[static_cast<std::size_t>(c - 1)]->GetPosition();
-            gem->SetEffect(std::make_unique<EasedMove>(pawn.x + kGemOnPawn.x, pawn.y + kGemOnPawn.y, 20, 5, "Gemme",
-                                                       "Gemme"));
-            colourCollected_[static_cast<std::size_t>(c - 1)] = 1;
-            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(std::make_unique<Throb>(0, 100, 10));
-            gems_.push_back(std::move(gem));
-        } else {
-            gem->SetEffect(std::make_unique<FadeOut>(20, 20));
-            fadingGems_.push_back(std::move(gem));
-        }
-    }
+    const std::size_t firstNew = gems_.size();
+    GetBoard()->CollectGems(gems_);
+    SendGemsToPawns(firstNew, 0);
 }
