@@ -21,6 +21,7 @@
 #include "screens/blocks_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"
+#include "screens/timed_monsters_help_screen.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
 #include "screens/tiles_left_panel.h"
@@ -59,7 +60,7 @@ int TimeBonusValue(const MonstersLevel& level) {
 }  // namespace
 
 BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool timed)
-    : Screen("BlocksScreen", timed), level_(&level), player_(player), monstersLeft_(level.monsterCount) {
+    : GameScreen("BlocksScreen", timed, player), level_(&level), monstersLeft_(level.monsterCount) {
     ShuffleColourDigits();
     SetBackground("Data/Images/FondEllipse.png");
 
@@ -137,7 +138,7 @@ BlocksScreen::~BlocksScreen() {
     objectiveCounter_.reset();
     leftCounter_.reset();
     pictures_.clear();
-    flyingGems_.clear();
+    gems_.clear();
     fadingGems_.clear();
     pawns_.clear();
     tray_.reset();
@@ -167,13 +168,13 @@ void BlocksScreen::GetMonsterShape(int type, std::vector<Point>& out) {
     for (int i = 0; i < shape->size; ++i) out.push_back({shape->cells[i].dx, shape->cells[i].dy});
 }
 
-int BlocksScreen::GetScore() const {
-    return scorePanel_ ? scorePanel_->GetValue() : 0;
+std::unique_ptr<Screen> BlocksScreen::MakeHelpScreen(bool timed) const {
+    if (timed) return std::make_unique<TimedMonstersHelpScreen>();
+    return std::make_unique<MonstersHelpScreen>();
 }
 
-void BlocksScreen::ShowHelp() {
-    // The help of the untimed game, in the timed game too.
-    if (!helpScreen_) helpScreen_ = std::make_unique<MonstersHelpScreen>();
+void BlocksScreen::OnLevelHelpClosed() {
+    if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
 }
 
 const MenuPicture* BlocksScreen::GetMonsterPicture(int id, int orientation) const {
@@ -226,9 +227,9 @@ void BlocksScreen::MakePawns() {
 
 void BlocksScreen::MakeEndImages() {
     gemsBonus_.Create("Data/Images/GemsSpecialBonus.png", kGemsBonus);
-    bonus_.Create(BonusImage(level_->colourCount), kBonus);
+    bonusValue_.Create(BonusImage(level_->colourCount), kBonus);
     emptyCells_.Create("Data/Images/BonusForEmptyBoxes.png", kEmptyCells);
-    winImage_.Create("Data/Images/YouWin.png", kYouWin);
+    winPicture_.Create("Data/Images/YouWin.png", kYouWin);
 }
 
 void BlocksScreen::MakeTimedImages() {
@@ -261,13 +262,6 @@ void BlocksScreen::StockTray(int gemColour) {
 
 void BlocksScreen::Play(const std::string& sound) {
     if (g_SoundManager != nullptr && !sound.empty()) g_SoundManager->Play(sound);
-}
-
-void BlocksScreen::RestartMainMusic() {
-    if (g_SoundManager == nullptr) return;
-    g_SoundManager->UnloadMusic();
-    g_SoundManager->LoadMusic("Data/Sounds/MainMusic.wav");
-    g_SoundManager->PlayMusic();
 }
 
 void BlocksScreen::MarkBoardChanged() {

@@ -59,5 +59,9 @@ inline constexpr int kNotValidLeft = 100;
 // The trophy row is centred on this x at this y.
 inline constexpr int kTrophyRowX = 512;
 inline constexpr int kTrophyRowY = 500;
+// The trophies fade out with the win picture, over this many ticks.
+inline constexpr int kTrophyFadeTicks = 20;
+// A pawn throbs this long after its gem has started its flight.
+inline constexpr int kPawnThrobDelay = 30;
 
 }  // namespace blocks_layout

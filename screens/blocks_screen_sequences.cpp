@@ -30,6 +30,10 @@
 
 using namespace blocks_layout;
 
+// The victory's last states carry the numbers of the common steps.
+static_assert(ToVictoryStep(BlocksScreen::ResultState::TrophyRow) == VictoryStep::AwaitWinPicture &&
+              ToVictoryStep(BlocksScreen::ResultState::Won) == VictoryStep::Won);
+
 void BlocksScreen::UpdateOpening() {
     if (introState_ == IntroState::GoalPanel && !goalPanel_.IsEffectRunning()) {
         leftCounter_ = std::make_unique<LeftCounter>(level_->colourCount, true);
@@ -86,7 +90,7 @@ void BlocksScreen::UpdateCounters() {
 
 void BlocksScreen::UpdateMenuButton() {
     if (introState_ < IntroState::Playing) return;
-    const int step = menuHover_ ? -50 : 50;
+    const int step = menuHovered_ ? -50 : 50;
     const int alpha = std::clamp(GetSpriteAlpha(menuButton_.GetSprite()) + step, 0, 255);
     menuButton_.SetSpriteAlpha(alpha);
     SetSpriteAlpha(menuHighlight_, 255 - alpha);
@@ -94,52 +98,28 @@ void BlocksScreen::UpdateMenuButton() {
 
 void BlocksScreen::UpdateVictory() {
     if (resultState_ == ResultState::WinZoom) {
-        if (g_Renderer != nullptr) g_Renderer->BringToFront(winImage_.GetSprite());
-        winImage_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        if (g_Renderer != nullptr) g_Renderer->BringToFront(winPicture_.GetSprite());
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
         if (CGrid* board = GetBoard()) board->FadeOutBoard(false);
         RestartMainMusic();
         resultState_ = ResultState::TrophyRow;
     }
-    if (resultState_ == ResultState::TrophyRow && !winImage_.IsEffectRunning()) {
-        scorePanel_->MoveToFinalLayout();
-        PlaceTrophyRow();
-        resultState_ = ResultState::PourBonus;
-    }
-    if (resultState_ == ResultState::PourBonus && !scorePanel_->IsBusy()) {
-        // The whole bonus goes into the score at once; the panel counts up
-        // to it without throbbing while the bonus runs down on screen.
-        scorePanel_->SetThrobWhileCounting(false);
-        scorePanel_->Add(timeBonus_->GetValue());
-        Play("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
-        resultState_ = ResultState::CountDownBonus;
-    }
-    if (resultState_ == ResultState::CountDownBonus) {
-        if (timeBonus_->GetValue() > 0) {
-            timeBonus_->RunDown();
-        } else {
-            scorePanel_->SetThrobWhileCounting(true);
-            resultState_ = ResultState::FinalScore;
-        }
-    }
-    const auto anyUprightMoving = [this] {
-        return std::any_of(pictures_.begin(), pictures_.end(),
-                           [](const MonsterPictures& four) { return four[0]->IsEffectRunning(); });
-    };
-    if (resultState_ == ResultState::FinalScore && !scorePanel_->IsBusy()) {
-        Play("Victory");
-        scorePanel_->ShowFinalScore();
-        resultState_ = ResultState::FadeTrophies;
-    }
-    if (resultState_ == ResultState::FadeTrophies && !scorePanel_->IsBusy() && !anyUprightMoving()) {
-        winImage_.SetEffect(std::make_unique<FadeOut>(75, 10));
+    RunVictoryEnd(resultState_, BonusCountDown::EndsNextTick);
+}
+
+bool BlocksScreen::HoldsVictoryStep(VictoryStep step) const {
+    // The win picture fades, and the game is won, once the trophies stand
+    // still in their row.
+    if (step != VictoryStep::AwaitScoreStill && step != VictoryStep::AwaitWinFadeOut) return false;
+    return std::any_of(pictures_.begin(), pictures_.end(),
+                       [](const MonsterPictures& four) { return four[0]->IsEffectRunning(); });
+}
+
+void BlocksScreen::OnVictoryStepReached(VictoryStep step) {
+    if (step == VictoryStep::AwaitFinalLayout) PlaceTrophyRow();
+    if (step == VictoryStep::AwaitWinFadeOut) {
         for (auto& four : pictures_)
-            for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(0, 20));
-        resultState_ = ResultState::SendWon;
-    }
-    if (resultState_ == ResultState::SendWon && !winImage_.IsEffectRunning() && !anyUprightMoving()) {
-        SetCommand(command::kGameWon);
-        resultState_ = ResultState::Won;
+            for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(0, kTrophyFadeTicks));
     }
 }
 

@@ -12,7 +12,6 @@
 #include "board/tile_group.h"
 #include "board/tile_tray.h"
 #include "engine/command_words.h"
-#include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/eased_move_and_scale.h"
 #include "engine/effects/fade_in.h"
@@ -32,6 +31,7 @@
 #include "platform/game_surface.h"
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"
 #include "screens/objective_counter.h"
@@ -59,15 +59,15 @@ std::unique_ptr<Effect> InSequence(std::unique_ptr<Effect> first, std::unique_pt
 }  // namespace
 
 void BlocksScreen::Update() {
-    if (!UpdateHelpAndTutorial()) return;
+    if (HoldForHelpAndCard(introState_ == IntroState::WaitingForHelp && level_->levelNumber == 0)) return;
     if (introState_ == IntroState::WaitingForHelp && level_->levelNumber > 0) introState_ = IntroState::GoalPanel;
 
     UpdateAnimations();
-    UpdateGems();
+    UpdateGems(FadedGems::GoNextTick);
     UpdateAllGemsBonus();
     for (auto& pawn : pawns_) pawn->TickEffect();
     tray_->Update();
-    UpdateTimeBonus();
+    UpdateTimeBonus(introState_ >= IntroState::Playing && resultState_ == ResultState::Playing);
     UpdateOpening();
     UpdateCounters();
     UpdateVictory();
@@ -93,31 +93,6 @@ void BlocksScreen::Update() {
     PlayStep();
 }
 
-// False while the help or a tutorial card holds the game still.
-bool BlocksScreen::UpdateHelpAndTutorial() {
-    if (introState_ == IntroState::WaitingForHelp && level_->levelNumber == 0 && !helpScreen_) {
-        if (IsTimed()) {
-            helpScreen_ = std::make_unique<TimedMonstersHelpScreen>();
-        } else {
-            helpScreen_ = std::make_unique<MonstersHelpScreen>();
-        }
-    }
-    if (helpScreen_) {
-        helpScreen_->Update();
-        if (helpScreen_->TakeCommand() == command::kPlay) {
-            helpScreen_.reset();
-            if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
-        }
-        return false;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->Update();
-        if (!tutoPopUp_->IsFinished()) return false;
-        tutoPopUp_.reset();
-    }
-    return true;
-}
-
 void BlocksScreen::UpdateAnimations() {
     logo_.TickEffect();
     gameOver_.TickEffect();
@@ -129,7 +104,7 @@ void BlocksScreen::UpdateAnimations() {
         }
     }
     tilesLeftPanel_->Update();
-    winImage_.TickEffect();
+    winPicture_.TickEffect();
     huntingBoard_.TickEffect();
     for (auto& decoration : decorations_) {
         SpriteGroup* group = decoration->GetGroup();
@@ -141,54 +116,16 @@ void BlocksScreen::UpdateAnimations() {
         group->SetAngle(group->GetAngle() + 5.0f);
     }
     gemsBonus_.TickEffect();
-    bonus_.TickEffect();
+    bonusValue_.TickEffect();
     emptyCells_.TickEffect();
 }
 
-void BlocksScreen::UpdateGems() {
-    for (int i = static_cast<int>(flyingGems_.size()) - 1; i >= 0; --i) {
-        if (!flyingGems_[i]) {
-            flyingGems_.erase(flyingGems_.begin() + i);
-            continue;
-        }
-        flyingGems_[i]->Update();
-        if (!flyingGems_[i]->IsEffectRunning()) flyingGems_[i]->DetachEffect();
-    }
-    for (int i = static_cast<int>(fadingGems_.size()) - 1; i >= 0; --i) {
-        if (fadingGems_[i]->IsEffectRunning()) {
-            fadingGems_[i]->Update();
-        } else {
-            fadingGems_.erase(fadingGems_.begin() + i);
-        }
-    }
-}
-
 void BlocksScreen::UpdateAllGemsBonus() {
-    if (allGemsBonusGiven_ || colourCollected_.empty()) return;
-    if (std::any_of(colourCollected_.begin(), colourCollected_.end(), [](unsigned char c) { return c != 1; })) return;
-    for (const auto& gem : flyingGems_)
-        if (gem && gem->IsEffectRunning()) return;
-    for (const auto& pawn : pawns_) {
-        const SpriteGroup* group = pawn->GetGroup();
-        if (group != nullptr && (group->IsEffectRunning() || !group->HasNoEffect())) return;
-    }
+    if (allGemsBonusGiven_ || colourCollected_.empty() || !AllColoursCollected() || AnyGemMoving() ||
+        !ArePawnsIdle())
+        return;
     if (CGrid* board = GetBoard(); board != nullptr && board->IsEffectRunning()) return;
-
-    for (auto& pawn : pawns_) pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
-    Play("AllGemmes");
-    allGemsBonusGiven_ = true;
-    if (g_Renderer != nullptr) {
-        g_Renderer->BringToFront(gemsBonus_.GetSprite());
-        g_Renderer->BringToFront(bonus_.GetSprite());
-    }
-    gemsBonus_.SetEffect(InSequence(std::make_unique<ZoomDown>(20, 10.0f, 10), std::make_unique<ClimbAndFade>(2, 80, 30)));
-    bonus_.SetEffect(InSequence(std::make_unique<ZoomDown>(20, 10.0f, 30), std::make_unique<ClimbAndFade>(2, 80, 30)));
-    scorePanel_->Add(static_cast<int>(pawns_.size()) * 100);
-}
-
-void BlocksScreen::UpdateTimeBonus() {
-    if (introState_ >= IntroState::Playing && resultState_ == ResultState::Playing) timeBonus_->OnPlayTick();
-    timeBonus_->Update();
+    GiveAllGemsBonus(GetPawnCount() * game_layout::kAllGemsPointsPerColour);
 }
 
 void BlocksScreen::UpdateMonsterPictures() {
@@ -316,24 +253,9 @@ void BlocksScreen::CaptureTime() {
 }
 
 void BlocksScreen::CollectGems() {
-    const std::size_t first = flyingGems_.size();
-    GetBoard()->CollectGems(flyingGems_);
-    for (std::size_t i = first; i < flyingGems_.size(); ++i) {
-        Gem& gem = *flyingGems_[i];
-        const int c = gem.GetColour();
-        if (c < 1 || c > static_cast<int>(colourCollected_.size())) continue;
-        if (colourCollected_[c - 1] == 0) {
-            Point pawnAt{};
-            if (c <= static_cast<int>(pawns_.size())) pawnAt = pawns_[c - 1]->GetPosition();
-            gem.BringToFront();
-            gem.SetEffect(std::make_unique<EasedMove>(pawnAt.x + 14, pawnAt.y + 11, 20, 5, "Gemme", "Gemme"));
-            colourCollected_[c - 1] = 1;
-            if (c <= static_cast<int>(pawns_.size())) pawns_[c - 1]->SetEffect(std::make_unique<Throb>(30, 100, 10));
-        } else {
-            gem.SetEffect(std::make_unique<FadeOut>(20, 20));
-            fadingGems_.push_back(std::move(flyingGems_[i]));
-        }
-    }
+    const std::size_t firstNew = gems_.size();
+    GetBoard()->CollectGems(gems_);
+    SendGemsToPawns(firstNew, kPawnThrobDelay);
 }
 
 void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore,
@@ -561,7 +483,7 @@ void BlocksScreen::ProgressWave() {
     if (wavePhase_ == WavePhase::Dealing && ((newWaveDue_ && tray_->IsBusy()) || allMonstersGone_))
         wavePhase_ = WavePhase::TrayRefilling;
     if (wavePhase_ == WavePhase::TrayRefilling && ((newWaveDue_ && !tray_->IsBusy()) || allMonstersGone_) &&
-        !gemsBonus_.IsEffectRunning() && !bonus_.IsEffectRunning() && !tilesLeftPanel_->IsAnimating()) {
+        !AreBonusPicturesRunning() && !tilesLeftPanel_->IsAnimating()) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(emptyCells_.GetSprite());
         emptyCells_.SetEffect(InSequence(std::make_unique<FadeIn>(0, 20, 100, 0, "Bonus"), std::make_unique<FadeOut>(80, 20)));
         if (board != nullptr) board->AwardEmptyCellBonusMonsters();
@@ -694,6 +616,6 @@ void BlocksScreen::CheckWin() {
     CGrid* board = GetBoard();
     if (!allMonstersGone_ || tilesLeftPanel_->IsAnimating() || scorePanel_->IsCounting()) return;
     if (board != nullptr && (board->IsEffectRunning() || board->IsBusy())) return;
-    if (gemsBonus_.IsEffectRunning() || bonus_.IsEffectRunning() || emptyCells_.IsEffectRunning()) return;
+    if (AreBonusPicturesRunning() || emptyCells_.IsEffectRunning()) return;
     resultState_ = ResultState::WinZoom;
 }
