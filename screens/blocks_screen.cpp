@@ -23,6 +23,7 @@
 #include "screens/monsters_help_screen.h"
 #include "screens/timed_monsters_help_screen.h"
 #include "screens/objective_counter.h"
+#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/tiles_left_panel.h"
 #include "screens/time_bonus_counter.h"
@@ -191,13 +192,13 @@ std::unique_ptr<MenuPicture> BlocksScreen::MakePicture(const std::string& path, 
 void BlocksScreen::MakeDecorations() {
     for (int i = 0; i < kDecorationCount; ++i) {
         // The y is drawn before the x.
-        const int y = RandomInt(818) - 25;
-        const int x = RandomInt(1074) - 25;
-        auto decoration = MakePicture("Data/Images/GrandPionCarre.png", x, y);
+        const int y = RandomInt(game_layout::kDecorationSpanY) - game_layout::kDecorationMargin;
+        const int x = RandomInt(game_layout::kDecorationSpanX) - game_layout::kDecorationMargin;
+        auto decoration = MakePicture(game_layout::kDecorationImage, x, y);
         decoration->SetSpriteAlpha(255);
         if (SpriteGroup* group = decoration->GetGroup()) {
             group->SetAlpha(0);
-            group->SetScale(0.25f, 0.25f);
+            group->SetScale(game_layout::kDecorationScale, game_layout::kDecorationScale);
             group->SetAngle(static_cast<float>(RandomInt(360)));
         }
         decorations_.push_back(std::move(decoration));

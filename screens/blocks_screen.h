@@ -41,12 +41,10 @@ public:
     void Update() override;
     void OnLButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonDblClk(unsigned flags, int x, int y) override;
     void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
-    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
+    // The right button and key presses do nothing in this game.
 
     // The opening sequence; play runs at Playing.
     enum class IntroState {

@@ -354,15 +354,7 @@ void BlocksScreen::ReleaseMonster(int x, int y) {
     }
 }
 
-void BlocksScreen::OnRButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {}
-
-void BlocksScreen::OnRButtonDown(unsigned flags, int x, int y) {
-    OnRButtonUp(flags, x, y);
-}
-
 void BlocksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
     if (CardTakesKeyUp(key, repeatCount, flags)) return;
     if (key == platform::vk::kEscape && !helpScreen_) SetCommand(command::kMenu);
 }
-
-void BlocksScreen::OnKeyDown(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}

@@ -31,7 +31,7 @@
 using namespace blocks_layout;
 
 // The victory's last states carry the numbers of the common steps.
-static_assert(ToVictoryStep(BlocksScreen::ResultState::TrophyRow) == VictoryStep::AwaitWinPicture &&
+static_assert(ToVictoryStep(BlocksScreen::ResultState::TrophyRow) == VictoryStep::WinPictureZooming &&
               ToVictoryStep(BlocksScreen::ResultState::Won) == VictoryStep::Won);
 
 void BlocksScreen::UpdateOpening() {
@@ -110,14 +110,14 @@ void BlocksScreen::UpdateVictory() {
 bool BlocksScreen::HoldsVictoryStep(VictoryStep step) const {
     // The win picture fades, and the game is won, once the trophies stand
     // still in their row.
-    if (step != VictoryStep::AwaitScoreStill && step != VictoryStep::AwaitWinFadeOut) return false;
+    if (step != VictoryStep::FinalScoreShown && step != VictoryStep::WinPictureFading) return false;
     return std::any_of(pictures_.begin(), pictures_.end(),
                        [](const MonsterPictures& four) { return four[0]->IsEffectRunning(); });
 }
 
 void BlocksScreen::OnVictoryStepReached(VictoryStep step) {
-    if (step == VictoryStep::AwaitFinalLayout) PlaceTrophyRow();
-    if (step == VictoryStep::AwaitWinFadeOut) {
+    if (step == VictoryStep::ScoreToFinalLayout) PlaceTrophyRow();
+    if (step == VictoryStep::WinPictureFading) {
         for (auto& four : pictures_)
             for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(0, kTrophyFadeTicks));
     }

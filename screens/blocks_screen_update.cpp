@@ -106,15 +106,7 @@ void BlocksScreen::UpdateAnimations() {
     tilesLeftPanel_->Update();
     winPicture_.TickEffect();
     huntingBoard_.TickEffect();
-    for (auto& decoration : decorations_) {
-        SpriteGroup* group = decoration->GetGroup();
-        if (group == nullptr) continue;
-        if (group->GetAlpha() < 30) group->SetAlpha(group->GetAlpha() + 10);
-        group->MoveBy(0, 3);
-        const Point at = group->GetPosition();
-        if (at.y > 768) group->SetPosition(RandomInt(1074) - 25, -210);
-        group->SetAngle(group->GetAngle() + 5.0f);
-    }
+    for (auto& decoration : decorations_) FallDecoration(*decoration);
     gemsBonus_.TickEffect();
     bonusValue_.TickEffect();
     emptyCells_.TickEffect();

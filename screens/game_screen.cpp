@@ -2,7 +2,9 @@
 
 #include "board/gem.h"
 #include "engine/command_words.h"
+#include "engine/random.h"
 #include "engine/sound_manager.h"
+#include "engine/sprite_group.h"
 #include "engine/widgets/menu_tools.h"
 #include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
@@ -87,6 +89,25 @@ void GameScreen::UpdateTimeBonus(bool playing) {
         timeBonus_->OnPlayTick();
     }
     timeBonus_->Update();
+}
+
+void GameScreen::FallDecoration(MenuPicture& decoration) {
+    using namespace game_layout;
+    SpriteGroup* group = decoration.GetGroup();
+    if (group == nullptr) {
+        return;
+    }
+    if (group->GetAlpha() < kDecorationOpacity) {
+        group->SetAlpha(group->GetAlpha() + kDecorationFadeStep);
+    }
+    Point at = group->GetPosition();
+    at.y += kDecorationFall;
+    if (at.y > kDecorationBottom) {
+        at.y = kDecorationRestartY;
+        at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
+    }
+    group->SetPosition(at.x, at.y);
+    group->SetAngle(group->GetAngle() + static_cast<float>(kDecorationTurn));
 }
 
 void GameScreen::RestartMainMusic() {

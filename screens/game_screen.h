@@ -20,13 +20,13 @@ class TutoPopUp;
 // the time bonus is poured into the score and counted down, the final score
 // is shown, the win picture fades and "GameWon" is left.
 enum class VictoryStep {
-    AwaitWinPicture = 2,
-    AwaitFinalLayout = 3,
-    CountingDownBonus = 4,
-    AwaitScoreArrival = 5,
-    AwaitScoreStill = 6,
-    AwaitWinFadeOut = 7,
-    Won = 8,
+    WinPictureZooming = 2,   // until the win picture stands still
+    ScoreToFinalLayout = 3,  // until the score panel is in its final layout
+    BonusCountingDown = 4,   // while the time bonus runs down
+    ScoreCountingUp = 5,     // until the score has counted up to its target
+    FinalScoreShown = 6,     // until the final score stands still
+    WinPictureFading = 7,    // until the win picture has faded out
+    Won = 8,                 // "GameWon" is left
 };
 
 // A game's result state as a victory step, for the states that are one.
@@ -48,6 +48,15 @@ public:
 
     void ShowHelp() override;
     int GetScore() const override;
+    // The input a game does not take does nothing.
+    void OnLButtonDown(unsigned /*flags*/, int /*x*/, int /*y*/) override {}
+    void OnLButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) override {}
+    void OnRButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) override {}
+    void OnRButtonDown(unsigned /*flags*/, int /*x*/, int /*y*/) override {}
+    void OnLButtonDblClk(unsigned /*flags*/, int /*x*/, int /*y*/) override {}
+    void OnKeyUp(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) override {}
+    void OnKeyDown(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) override {}
+    void OnMouseMove(unsigned /*flags*/, int /*x*/, int /*y*/) override {}
 
     // What tests and the headless players look at.
     const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
@@ -121,10 +130,13 @@ protected:
     template <class State>
     void RunVictoryEnd(State& state, BonusCountDown countDown) {
         const VictoryStep step = ToVictoryStep(state);
-        if (step >= VictoryStep::AwaitWinPicture && step < VictoryStep::Won) {
+        if (step >= VictoryStep::WinPictureZooming && step < VictoryStep::Won) {
             state = static_cast<State>(UpdateVictoryEnd(step, countDown));
         }
     }
+
+    // One tick of a falling square of the decor.
+    static void FallDecoration(MenuPicture& decoration);
 
     // Back to the menus' music once the level is over.
     static void RestartMainMusic();

@@ -39,6 +39,22 @@ inline constexpr int kBonusClimbTicks = 30;
 inline constexpr int kWinFadeDelay = 75;
 inline constexpr int kWinFadeTicks = 10;
 
+// The falling squares of the decor: the picture at a quarter of its size,
+// dealt over the screen and a margin around it. They fade in by a step a
+// tick to a faint opacity, fall and turn a little every tick, and start again
+// above the screen, somewhere along its width, once past its bottom.
+inline constexpr const char* kDecorationImage = "Data/Images/GrandPionCarre.png";
+inline constexpr float kDecorationScale = 0.25f;
+inline constexpr int kDecorationSpanX = 1074;
+inline constexpr int kDecorationSpanY = 818;
+inline constexpr int kDecorationMargin = 25;
+inline constexpr int kDecorationOpacity = 30;
+inline constexpr int kDecorationFadeStep = 10;
+inline constexpr int kDecorationFall = 3;
+inline constexpr int kDecorationTurn = 5;
+inline constexpr int kDecorationBottom = 768;
+inline constexpr int kDecorationRestartY = -210;
+
 inline constexpr const char* kMainMusic = "Data/Sounds/MainMusic.wav";
 
 }  // namespace game_layout

@@ -16,21 +16,21 @@ using namespace game_layout;
 
 VictoryStep GameScreen::UpdateVictoryEnd(VictoryStep step, BonusCountDown countDown) {
     // Each step may be followed by the next in the same tick.
-    if (step == VictoryStep::AwaitWinPicture && !winPicture_.IsEffectRunning() && !HoldsVictoryStep(step)) {
+    if (step == VictoryStep::WinPictureZooming && !winPicture_.IsEffectRunning() && !HoldsVictoryStep(step)) {
         scorePanel_->MoveToFinalLayout();
-        step = VictoryStep::AwaitFinalLayout;
+        step = VictoryStep::ScoreToFinalLayout;
         OnVictoryStepReached(step);
     }
-    if (step == VictoryStep::AwaitFinalLayout && !scorePanel_->IsBusy()) {
+    if (step == VictoryStep::ScoreToFinalLayout && !scorePanel_->IsBusy()) {
         // The whole bonus goes to the target at once; the display runs up to
         // it, without throbbing, while the counter runs down.
         scorePanel_->SetThrobWhileCounting(false);
         scorePanel_->Add(timeBonus_->GetValue());
         PlayMenuSound("Bonus");
         timeBonus_->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobPulses));
-        step = VictoryStep::CountingDownBonus;
+        step = VictoryStep::BonusCountingDown;
     }
-    if (step == VictoryStep::CountingDownBonus) {
+    if (step == VictoryStep::BonusCountingDown) {
         bool counted = false;
         if (countDown == BonusCountDown::EndsAtOnce) {
             timeBonus_->RunDown();
@@ -42,20 +42,20 @@ VictoryStep GameScreen::UpdateVictoryEnd(VictoryStep step, BonusCountDown countD
         }
         if (counted) {
             scorePanel_->SetThrobWhileCounting(true);
-            step = VictoryStep::AwaitScoreArrival;
+            step = VictoryStep::ScoreCountingUp;
         }
     }
-    if (step == VictoryStep::AwaitScoreArrival && !scorePanel_->IsBusy()) {
+    if (step == VictoryStep::ScoreCountingUp && !scorePanel_->IsBusy()) {
         PlayMenuSound("Victory");
         scorePanel_->ShowFinalScore();
-        step = VictoryStep::AwaitScoreStill;
+        step = VictoryStep::FinalScoreShown;
     }
-    if (step == VictoryStep::AwaitScoreStill && !scorePanel_->IsBusy() && !HoldsVictoryStep(step)) {
+    if (step == VictoryStep::FinalScoreShown && !scorePanel_->IsBusy() && !HoldsVictoryStep(step)) {
         winPicture_.SetEffect(std::make_unique<FadeOut>(kWinFadeDelay, kWinFadeTicks));
-        step = VictoryStep::AwaitWinFadeOut;
+        step = VictoryStep::WinPictureFading;
         OnVictoryStepReached(step);
     }
-    if (step == VictoryStep::AwaitWinFadeOut && !winPicture_.IsEffectRunning() && !HoldsVictoryStep(step)) {
+    if (step == VictoryStep::WinPictureFading && !winPicture_.IsEffectRunning() && !HoldsVictoryStep(step)) {
         SetCommand(command::kGameWon);
         step = VictoryStep::Won;
     }

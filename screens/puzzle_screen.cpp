@@ -21,6 +21,7 @@
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen_layout.h"
+#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/timed_puzzle_help_screen.h"
 #include "screens/time_bonus_counter.h"
@@ -56,13 +57,13 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
         // (made when the level starts) over it.
         for (int i = 0; i < kDecorationCount; ++i) {
             auto decoration = std::make_unique<MenuPicture>();
-            decoration->Create(kDecoration, {0, 0});
+            decoration->Create(game_layout::kDecorationImage, {0, 0});
             decoration->SetSpriteAlpha(255);
             if (SpriteGroup* group = decoration->GetGroup()) {
                 group->SetAlpha(0);
-                group->SetScale(0.25f, 0.25f);
-                const int x = RandomInt(1074) - 25;
-                const int y = RandomInt(818) - 25;
+                group->SetScale(game_layout::kDecorationScale, game_layout::kDecorationScale);
+                const int x = RandomInt(game_layout::kDecorationSpanX) - game_layout::kDecorationMargin;
+                const int y = RandomInt(game_layout::kDecorationSpanY) - game_layout::kDecorationMargin;
                 group->SetPosition(x, y);
                 group->SetAngle(static_cast<float>(RandomInt(360)));
             }

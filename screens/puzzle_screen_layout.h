@@ -32,7 +32,6 @@ inline constexpr std::array<SoundEntry, 10> kSounds = {{
 }};
 
 inline constexpr std::string_view kBackground = "Data/Images/FondEllipse.png";
-inline constexpr std::string_view kDecoration = "Data/Images/GrandPionCarre.png";
 inline constexpr int kDecorationCount = 30;
 inline constexpr std::string_view kLogo = "Data/Images/GameLogo_Puzzle3D.png";
 inline constexpr Point kLogoAt{20, 20};

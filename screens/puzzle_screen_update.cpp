@@ -50,7 +50,7 @@ bool IsInDefeat(PuzzleScreen::ResultState state) {
 }  // namespace
 
 // The victory's last states carry the numbers of the common steps.
-static_assert(ToVictoryStep(PuzzleScreen::ResultState::AwaitWinPicture) == VictoryStep::AwaitWinPicture &&
+static_assert(ToVictoryStep(PuzzleScreen::ResultState::AwaitWinPicture) == VictoryStep::WinPictureZooming &&
               ToVictoryStep(PuzzleScreen::ResultState::Won) == VictoryStep::Won);
 
 void PuzzleScreen::Update() {
@@ -142,20 +142,7 @@ void PuzzleScreen::StartLevel() {
 
 void PuzzleScreen::UpdateDecorations() {
     for (const auto& decoration : decorations_) {
-        SpriteGroup* group = decoration->GetGroup();
-        if (group == nullptr) continue;
-        if (group->GetAlpha() < 30) {
-            group->SetAlpha(group->GetAlpha() + 10);
-        }
-        Point at = group->GetPosition();
-        at.y += 3;
-        // Past the bottom edge a square comes back in from above.
-        if (at.y > 768) {
-            at.y = -210;
-            at.x = RandomInt(1074) - 25;
-        }
-        group->SetPosition(at.x, at.y);
-        group->SetAngle(group->GetAngle() + 5.0f);
+        FallDecoration(*decoration);
     }
 }
 

@@ -22,12 +22,14 @@
 #include "platform/virtual_keys.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
+#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/stacks_help_screen.h"
 #include "screens/stacks_screen_layout.h"
 #include "screens/time_bonus_counter.h"
 #include "screens/tuto_pop_up.h"
 
+using namespace game_layout;
 using namespace stacks_layout;
 
 namespace {
@@ -176,12 +178,6 @@ void StacksScreen::OnLevelHelpClosed() {
         introState_ = IntroState::BannerSliding;
     }
 }
-
-// Presses do nothing in this game: the releases act.
-void StacksScreen::OnLButtonDown(unsigned, int, int) {}
-void StacksScreen::OnRButtonDown(unsigned, int, int) {}
-void StacksScreen::OnLButtonDblClk(unsigned, int, int) {}
-void StacksScreen::OnRButtonUp(unsigned, int, int) {}
 
 void StacksScreen::OnLButtonUp(unsigned flags, int x, int y) {
     if (HelpTakesLButtonUp(flags, x, y) || CardTakesLButtonUp(flags, x, y)) {

@@ -58,11 +58,8 @@ public:
     ~StacksScreen() override;
 
     void Update() override;
-    void OnLButtonDown(unsigned flags, int x, int y) override;
+    // Mouse presses do nothing in this game: the releases act.
     void OnLButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonDown(unsigned flags, int x, int y) override;
-    void OnLButtonDblClk(unsigned flags, int x, int y) override;
     void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnMouseMove(unsigned flags, int x, int y) override;

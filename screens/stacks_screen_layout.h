@@ -28,16 +28,6 @@ inline constexpr int kTilesPerColumn = 4;
 inline constexpr HitRect kStackRect{786, 128, 992, 736};
 inline constexpr std::size_t kMaxGemTiles = 3;
 
-inline constexpr std::string_view kDecorationImage = "Data/Images/GrandPionCarre.png";
-inline constexpr float kDecorationScale = 0.25f;
-inline constexpr int kDecorationSpanX = 1074;
-inline constexpr int kDecorationSpanY = 818;
-inline constexpr int kDecorationMargin = 25;
-inline constexpr int kDecorationOpacity = 30;
-inline constexpr int kDecorationFall = 3;
-inline constexpr int kDecorationRestartY = -210;
-inline constexpr float kDecorationTurn = 5.0f;
-
 inline constexpr std::string_view kLogoImage = "Data/Images/GameLogo_Stacks3D.png";
 inline constexpr Point kLogoPosition{20, 20};
 

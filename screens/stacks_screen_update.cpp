@@ -38,7 +38,7 @@
 using namespace stacks_layout;
 
 // The victory's last states carry the numbers of the common steps.
-static_assert(ToVictoryStep(StacksScreen::ResultState::YouWin) == VictoryStep::AwaitWinPicture &&
+static_assert(ToVictoryStep(StacksScreen::ResultState::YouWin) == VictoryStep::WinPictureZooming &&
               ToVictoryStep(StacksScreen::ResultState::GameWonSent) == VictoryStep::Won);
 
 void StacksScreen::Update() {
@@ -113,21 +113,7 @@ void StacksScreen::Update() {
 
 void StacksScreen::UpdateDecorations() {
     for (MenuPicture& decoration : decorations_) {
-        if (!decoration.Exists()) {
-            continue;
-        }
-        if (decoration.GetOpacity() < kDecorationOpacity) {
-            decoration.SetOpacity(decoration.GetOpacity() + 10);
-        }
-        Point at = decoration.GetPosition();
-        at.y += kDecorationFall;
-        if (at.y > 768) {
-            at.y = kDecorationRestartY;
-            at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
-        }
-        decoration.SetPosition(at);
-        SpriteGroup* group = decoration.GetGroup();
-        group->SetAngle(group->GetAngle() + kDecorationTurn);
+        FallDecoration(decoration);
     }
 }
 
@@ -215,7 +201,7 @@ void StacksScreen::UpdateVictory() {
 
 bool StacksScreen::HoldsVictoryStep(VictoryStep step) const {
     // The score panel moves only once the board has faded out.
-    return step == VictoryStep::AwaitWinPicture && GetBoard()->IsBusy();
+    return step == VictoryStep::WinPictureZooming && GetBoard()->IsBusy();
 }
 
 void StacksScreen::UpdateDefeat() {
