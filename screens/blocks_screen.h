@@ -209,7 +209,6 @@ private:
     void FitTutorial();
     void PutDownStickyTimedTile();
     void CaptureTime();
-    void CollectGems();
     int CountMonstersGone(const std::vector<int>& tilesPerMonster) const;
     // Adds the tiles of the monsters that had tiles before the pass and
     // have none after it (the board's tiles per monster id).

@@ -82,9 +82,7 @@ void BlocksScreen::Update() {
     } else {
         // The pieces still in hand play their defeat fades too.
         for (TileBase* tile : {waitingTile_.get(), hold_.liftedTile.get()}) {
-            if (tile == nullptr) continue;
-            tile->Update();
-            if (!tile->IsAnimating()) tile->FinishEffects();
+            if (tile != nullptr) TickTile(*tile);
         }
         for (TileGroup* group : {waitingMonster_.get(), hold_.liftedMonster.get()})
             if (group != nullptr) group->Update();
@@ -96,13 +94,7 @@ void BlocksScreen::Update() {
 void BlocksScreen::UpdateAnimations() {
     logo_.TickEffect();
     gameOver_.TickEffect();
-    if (discardedTile_) {
-        discardedTile_->Update();
-        if (!discardedTile_->IsAnimating()) {
-            discardedTile_->FinishEffects();
-            discardedTile_.reset();
-        }
-    }
+    if (discardedTile_ && !TickTile(*discardedTile_)) discardedTile_.reset();
     tilesLeftPanel_->Update();
     winPicture_.TickEffect();
     huntingBoard_.TickEffect();
@@ -200,7 +192,7 @@ void BlocksScreen::CaptureTime() {
     board->InitMonsterTracking();
     while (board->ExplodeBombs(false, true)) {
     }
-    CollectGems();
+    TakeBoardGems(kPawnThrobDelay);
     board->CaptureFittingTiles(false, false, nullptr);
     board->RebuildEdgeArray(false);
     std::vector<int> tilesBefore;
@@ -242,12 +234,6 @@ void BlocksScreen::CaptureTime() {
         StockTray(nextMonsterId_);
         newWaveDue_ = true;
     }
-}
-
-void BlocksScreen::CollectGems() {
-    const std::size_t firstNew = gems_.size();
-    GetBoard()->CollectGems(gems_);
-    SendGemsToPawns(firstNew, kPawnThrobDelay);
 }
 
 void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore,
@@ -354,9 +340,7 @@ void BlocksScreen::UpdateRisingTile() {
 
 void BlocksScreen::UpdateWaitingTile() {
     if (waitingTile_) {
-        waitingTile_->Update();
-        if (!waitingTile_->IsAnimating()) {
-            waitingTile_->FinishEffects();
+        if (!TickTile(*waitingTile_)) {
             const Point at = waitingTile_->GetPosition();
             std::vector<int> sides;
             waitingTile_->GetSides(sides);
@@ -397,8 +381,7 @@ void BlocksScreen::UpdateWaitingTile() {
 
 void BlocksScreen::UpdateHeldPieces() {
     if (hold_.tile != nullptr && hold_.tile != waitingTile_.get()) {
-        hold_.tile->Update();
-        if (!hold_.tile->IsAnimating()) hold_.tile->FinishEffects();
+        TickTile(*hold_.tile);
     }
     if (waitingMonster_) {
         waitingMonster_->Update();

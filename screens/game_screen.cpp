@@ -1,6 +1,7 @@
 #include "screens/game_screen.h"
 
 #include "board/gem.h"
+#include "board/tile_base.h"
 #include "engine/command_words.h"
 #include "engine/random.h"
 #include "engine/sound_manager.h"
@@ -89,6 +90,15 @@ void GameScreen::UpdateTimeBonus(bool playing) {
         timeBonus_->OnPlayTick();
     }
     timeBonus_->Update();
+}
+
+bool GameScreen::TickTile(TileBase& tile) {
+    tile.Update();
+    if (tile.IsAnimating()) {
+        return true;
+    }
+    tile.FinishEffects();
+    return false;
 }
 
 void GameScreen::FallDecoration(MenuPicture& decoration) {

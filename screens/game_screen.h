@@ -12,6 +12,7 @@
 class Gem;
 class Player;
 class ScorePanel;
+class TileBase;
 class TimeBonusCounter;
 class TutoPopUp;
 
@@ -104,10 +105,10 @@ protected:
     enum class FadedGems { GoNextTick, GoAtOnce };
     void UpdateGems(FadedGems faded);
     bool AnyGemMoving() const;
-    // The gems the board has collected from gems_[firstNew] on: the first of
-    // a colour flies to its pawn, which throbs after pawnThrobDelay ticks;
-    // another of that colour fades out.
-    void SendGemsToPawns(std::size_t firstNew, int pawnThrobDelay);
+    // Takes the gems the board has set free: the first of a colour flies to
+    // its pawn, which throbs after pawnThrobDelay ticks; another of that
+    // colour fades out.
+    void TakeBoardGems(int pawnThrobDelay);
     bool AllColoursCollected() const;
     bool ArePawnsIdle() const;
     bool AreBonusPicturesRunning() const;
@@ -135,6 +136,9 @@ protected:
         }
     }
 
+    // One tick of a tile's effects; once its animation is over they show
+    // their final state, and the answer is false.
+    static bool TickTile(TileBase& tile);
     // One tick of a falling square of the decor.
     static void FallDecoration(MenuPicture& decoration);
 

@@ -65,7 +65,9 @@ bool GameScreen::AnyGemMoving() const {
                        [](const std::unique_ptr<Gem>& gem) { return gem && gem->IsEffectRunning(); });
 }
 
-void GameScreen::SendGemsToPawns(std::size_t firstNew, int pawnThrobDelay) {
+void GameScreen::TakeBoardGems(int pawnThrobDelay) {
+    const std::size_t firstNew = gems_.size();
+    GetBoard()->CollectGems(gems_);
     for (std::size_t i = firstNew; i < gems_.size(); ++i) {
         if (!gems_[i]) {
             continue;

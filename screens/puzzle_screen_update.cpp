@@ -108,10 +108,7 @@ void PuzzleScreen::Update() {
         board->Update();
     }
     if (IsInDefeat(resultState_) && waitingTile_) {
-        waitingTile_->Update();
-        if (!waitingTile_->IsAnimating()) {
-            waitingTile_->FinishEffects();
-        }
+        TickTile(*waitingTile_);
     }
     if (resultState_ != ResultState::Playing) {
         ProfilerEnd(ToIndex(ProfilerSection::PuzzleUpdateVisuals));
@@ -342,10 +339,7 @@ void PuzzleScreen::UpdateWaitingTile() {
         board->RebuildEdgeArray(false);
     }
     if (waitingTile_) {
-        waitingTile_->Update();
-        if (!waitingTile_->IsAnimating()) {
-            waitingTile_->FinishEffects();
-        }
+        TickTile(*waitingTile_);
         if (board != nullptr && IsTileIdle() && !board->IsBusy()) {
             board->RebuildEdgeArray(false);
         }
@@ -455,9 +449,7 @@ void PuzzleScreen::Resolve() {
         exploded = true;
     }
     const int captured = board->CaptureFittingTiles(true, true, &capturePoint_);
-    const std::size_t firstNew = gems_.size();
-    board->CollectGems(gems_);
-    SendGemsToPawns(firstNew, 0);
+    TakeBoardGems(0);
     if (captured == 0 && !exploded) {
         moveFlag_ = false;
         return;

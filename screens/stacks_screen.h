@@ -109,7 +109,6 @@ private:
     void SupplyTile();
     void FallAndLand();
     void SettlePass();
-    void TakeCollectedGems();
     bool AreBonusPicturesIdle() const;
     void FadeOutTheGame();
 

@@ -80,10 +80,7 @@ void StacksScreen::Update() {
     }
     UpdateIntro();
     if (incomingTile_) {
-        incomingTile_->Update();
-        if (!incomingTile_->IsAnimating()) {
-            incomingTile_->FinishEffects();
-        }
+        TickTile(*incomingTile_);
     }
     if (introState_ != IntroState::Playing || resultState_ != ResultState::Playing) {
         return;
@@ -388,7 +385,7 @@ void StacksScreen::SettlePass() {
         exploded = true;
         platform::WriteDebugLine("¤¤¤¤¤¤ Une Bombe vient d'exploser");
     }
-    TakeCollectedGems();
+    TakeBoardGems(0);
     if (line) {
         --linesLeft_;
         objectiveCounter_ = std::make_unique<ObjectiveCounter>(linesLeft_, level_->linesToMake, false);
@@ -410,8 +407,3 @@ void StacksScreen::SettlePass() {
     }
 }
 
-void StacksScreen::TakeCollectedGems() {
-    const std::size_t firstNew = gems_.size();
-    GetBoard()->CollectGems(gems_);
-    SendGemsToPawns(firstNew, 0);
-}
