@@ -114,12 +114,9 @@ BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool time
         goalPanel_.SetPosition({-ImageSize(goalPanel_.GetSprite()).width, kGoalPanelStartY});
         goalPanel_.SetEffect(std::make_unique<MoveWithBounce>(kGoalPanel.x, kGoalPanel.y, 0, 30, "Goal"));
 
-        menuButton_.Create("Data/Images/ButtonMenu.png", kMenuButton);
-        menuButton_.SetOpacity(0);
-        menuHighlight_ = MakeMenuSprite("Data/Images/ButtonMenuPopUp.png", kMenuHighlight);
+        menuButton_.Create(game_layout::kMenuButton, game_layout::kMenuFadeStep);
         MakeEndImages();
     }
-    menuRect_ = kMenuRect;
 
     timeBonus_ = std::make_unique<TimeBonusCounter>(kTimeBonus.x, kTimeBonus.y, TimeBonusValue(level));
 
@@ -153,7 +150,6 @@ BlocksScreen::~BlocksScreen() {
     if (g_Renderer != nullptr) {
         DeleteMenuSprites(badFitMarkers_);
         DeleteMenuSprites(stripes_);
-        g_Renderer->DeleteSprite(menuHighlight_);
         g_Renderer->DeleteSprite(barSprite_);
         g_Renderer->DeleteSprite(ballSprite_);
     }

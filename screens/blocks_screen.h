@@ -268,9 +268,6 @@ private:
     std::unique_ptr<TilesLeftPanel> tilesLeftPanel_;
     MenuPicture huntingBoard_;
     MenuPicture emptyCells_;
-    HitRect menuRect_;
-    MenuPicture menuButton_;
-    SpriteHandle menuHighlight_ = 0;
     bool allMonstersGone_ = false;
     WavePhase wavePhase_ = WavePhase::MonsterDue;
     MenuPicture clock_;
@@ -283,8 +280,6 @@ private:
     float stripeAccumulator_ = 0.0f;
     MenuPicture notValid_;
     bool noMismatch_ = true;
-    int bellCounter_ = 0;
-    std::string bellName_ = "Bell1";
     int monstersLeft_ = 0;
     int captureTimes_ = 0;
     int monsterTilesMade_ = 0;

@@ -226,7 +226,7 @@ void BlocksScreen::PickUpBoardTile(int x, int y) {
 
 void BlocksScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
     if (tutoPopUp_) return;
-    UpdateMenuHover(menuRect_, x, y, resultState_ == ResultState::Playing);
+    UpdateMenuHover(x, y, resultState_ == ResultState::Playing);
     if (!hold_.IsHolding()) return;
 
     const bool startsDrag = (waitingTile_ && !hold_.origin.Contains(x, y)) ||

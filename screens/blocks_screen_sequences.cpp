@@ -64,10 +64,10 @@ void BlocksScreen::UpdateOpening() {
         }
     }
     if (introState_ == IntroState::TimeBonusIn) {
-        menuButton_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
         introState_ = IntroState::MenuIn;
     }
-    if (introState_ == IntroState::MenuIn && !menuButton_.IsEffectRunning()) introState_ = IntroState::Playing;
+    if (introState_ == IntroState::MenuIn && !menuButton_.Picture().IsEffectRunning()) introState_ = IntroState::Playing;
 }
 
 void BlocksScreen::UpdateCounters() {
@@ -81,7 +81,7 @@ void BlocksScreen::UpdateCounters() {
         notValid_.TickEffect();
     }
     if (leftCounter_) leftCounter_->Update();
-    menuButton_.TickEffect();
+    menuButton_.Picture().TickEffect();
     if (IsTimed() && introState_ >= IntroState::TimeBonusIn && resultState_ < ResultState::LossZoom) {
         for (SpriteHandle sprite : {barSprite_, stripes_.empty() ? 0 : stripes_[stripeIndex_], ballSprite_})
             SetSpriteAlpha(sprite, std::min(GetSpriteAlpha(sprite) + 10, 255));
@@ -90,10 +90,7 @@ void BlocksScreen::UpdateCounters() {
 
 void BlocksScreen::UpdateMenuButton() {
     if (introState_ < IntroState::Playing) return;
-    const int step = menuHovered_ ? -50 : 50;
-    const int alpha = std::clamp(GetSpriteAlpha(menuButton_.GetSprite()) + step, 0, 255);
-    menuButton_.SetSpriteAlpha(alpha);
-    SetSpriteAlpha(menuHighlight_, 255 - alpha);
+    menuButton_.CrossFade(menuHovered_);
 }
 
 void BlocksScreen::UpdateVictory() {

@@ -297,14 +297,7 @@ void BlocksScreen::UpdateRisingTile() {
         resultState_ = ResultState::LossZoom;
         return;
     }
-    if (y < kBellLine) {
-        ++bellCounter_;
-        if (bellCounter_ > ((y - kClockTop) * 49) / 210 + 1) {
-            Play(bellName_);
-            bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
-            bellCounter_ = 0;
-        }
-    }
+    if (y < kBellLine) TickBell(((y - kClockTop) * 49) / 210 + 1);
     const int speed = level_->clockSpeed;
     const int period = (speed == 0 || speed == 3) ? 6 : speed == 2 ? 4 : speed;
     if (waitingTile_ && period > 0 && tickCounter_ % period == 0) waitingTile_->MoveBy(0, -1);

@@ -74,8 +74,8 @@ bool GameScreen::CardTakesKeyUp(unsigned key, unsigned repeatCount, unsigned fla
     return true;
 }
 
-void GameScreen::UpdateMenuHover(const HitRect& button, int x, int y, bool playing) {
-    const bool hovered = button.Contains(x, y) && playing;
+void GameScreen::UpdateMenuHover(int x, int y, bool playing) {
+    const bool hovered = game_layout::kMenuButton.rect.Contains(x, y) && playing;
     if (hovered && !menuHovered_) {
         PlayMenuSound("MouseOver");
     }
@@ -90,6 +90,16 @@ void GameScreen::UpdateTimeBonus(bool playing) {
         timeBonus_->OnPlayTick();
     }
     timeBonus_->Update();
+}
+
+void GameScreen::TickBell(int interval) {
+    ++bellCounter_;
+    // Without a sound device no bell rings, and the next stays the same.
+    if (bellCounter_ > interval && g_SoundManager != nullptr) {
+        g_SoundManager->Play(bellName_);
+        bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
+        bellCounter_ = 0;
+    }
 }
 
 bool GameScreen::TickTile(TileBase& tile) {

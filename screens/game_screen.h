@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/screen.h"
-#include "engine/widgets/hit_rect.h"
+#include "engine/widgets/hover_button.h"
 #include "engine/widgets/menu_picture.h"
 
 class Gem;
@@ -78,6 +78,10 @@ public:
     const MenuPicture& GetBonusValue() const { return bonusValue_; }
     const MenuPicture& GetWinPicture() const { return winPicture_; }
     const MenuPicture& GetGameOver() const { return gameOver_; }
+    const HoverButton& GetMenuButton() const { return menuButton_; }
+    bool IsMenuHovered() const { return menuHovered_; }
+    // The bell of the timed games' clock that rings next.
+    const std::string& GetBellName() const { return bellName_; }
 
 protected:
     // The game's help screen: the one of its timed variant when asked for.
@@ -95,7 +99,7 @@ protected:
     bool CardTakesKeyUp(unsigned key, unsigned repeatCount, unsigned flags);
     // The menu button is hovered while the pointer is over it in play; it
     // sounds once on the way in.
-    void UpdateMenuHover(const HitRect& button, int x, int y, bool playing);
+    void UpdateMenuHover(int x, int y, bool playing);
 
     // One tick of the time bonus: it runs down only while the game is played.
     void UpdateTimeBonus(bool playing);
@@ -136,6 +140,10 @@ protected:
         }
     }
 
+    // One tick of the clock's warning bell: it rings, one bell and then the
+    // other, once more than `interval` ticks have gone by since it last rang.
+    void TickBell(int interval);
+
     // One tick of a tile's effects; once its animation is over they show
     // their final state, and the answer is false.
     static bool TickTile(TileBase& tile);
@@ -163,5 +171,8 @@ protected:
     MenuPicture bonusValue_;
     MenuPicture winPicture_;
     MenuPicture gameOver_;
+    HoverButton menuButton_;
     bool menuHovered_ = false;
+    int bellCounter_ = 0;
+    std::string bellName_ = "Bell1";
 };

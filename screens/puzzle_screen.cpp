@@ -95,7 +95,7 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
         frame_.SetEffect(std::make_unique<MoveWithBounce>(kBoardCentre.x - w / 2, kBoardCentre.y - h / 2, 0, 30,
                                                           "Window"));
 
-        menuButton_.Create(kMenuButton, kMenuFadeStep);
+        menuButton_.Create(game_layout::kMenuButton, game_layout::kMenuFadeStep);
 
         gemsBonus_.Create(kGemsBonus, kGemsBonusAt);
         bonusValue_.Create(BonusValueImage(colourCount), kBonusValueAt);
@@ -228,7 +228,7 @@ void PuzzleScreen::OnMouseMove(unsigned flags, int x, int y) {
     }
     // The help screen does not stop the hover: the button answers the pointer
     // with its sound, and a click there still goes to the help first.
-    UpdateMenuHover(kMenuButton.rect, x, y, resultState_ == ResultState::Playing);
+    UpdateMenuHover(x, y, resultState_ == ResultState::Playing);
 }
 
 int PuzzleScreen::GetClockStepTicks() const {

@@ -82,9 +82,7 @@ public:
     int GetIdleCounter() const { return idleCounter_; }
     int GetQueuedOrderCount() const { return static_cast<int>(orders_.size()); }
     const AnimationOrder* GetFirstOrder() const { return orders_.empty() ? nullptr : &orders_.front(); }
-    bool IsMenuHovered() const { return menuHovered_; }
     const ProgressBar* GetProgressBar() const { return progressBar_.get(); }
-    const HoverButton& GetMenuButton() const { return menuButton_; }
     const MenuPicture& GetNoValidMove() const { return noValidMove_; }
     const std::vector<std::unique_ptr<MenuPicture>>& GetDecorations() const { return decorations_; }
     Point GetCapturePoint() const { return capturePoint_; }
@@ -96,7 +94,6 @@ public:
     const SpriteGroup* GetHandGroup() const { return handGroup_.get(); }
     const SpriteGroup* GetChronoGroup() const { return chronoGroup_.get(); }
     const std::array<SpriteHandle, 4>& GetClockSprites() const { return clockSprites_; }
-    const std::string& GetBellName() const { return bellName_; }
 
 protected:
     // The board of the level, made by the level build; tests put boards with
@@ -155,7 +152,6 @@ private:
     IntroState introState_ = IntroState::NotStarted;
     ResultState resultState_ = ResultState::Playing;
     std::vector<std::unique_ptr<MenuPicture>> decorations_;
-    HoverButton menuButton_;
     bool covered_ = false;
     Point capturePoint_{0, 0};
     // The timed clock: the hand travels along the border path towards the
@@ -171,8 +167,6 @@ private:
     std::vector<Point> clockPath_;
     int clockPosition_ = 0;
     int clockAccumulator_ = 0;
-    int bellCounter_ = 0;
-    std::string bellName_ = "Bell1";
     MenuPicture noValidMove_;
     int idleCounter_ = 0;
 };

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/geometry.h"
-#include "engine/widgets/hover_button.h"
 
 namespace puzzle_layout {
 
@@ -36,10 +35,6 @@ inline constexpr int kDecorationCount = 30;
 inline constexpr std::string_view kLogo = "Data/Images/GameLogo_Puzzle3D.png";
 inline constexpr Point kLogoAt{20, 20};
 inline constexpr std::string_view kFrame = "Data/Images/CadreJeuPuzzle.png";
-inline constexpr ButtonLayout kMenuButton = {"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
-                                             {30, 700}, {25, 695}, {30, 700, 204, 748}};
-// The two pictures cross-fade by this alpha step a tick.
-inline constexpr int kMenuFadeStep = 50;
 inline constexpr std::string_view kGemsBonus = "Data/Images/GemsSpecialBonus.png";
 inline constexpr Point kGemsBonusAt{397, 289};
 inline constexpr Point kBonusValueAt{552, 355};

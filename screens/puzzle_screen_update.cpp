@@ -283,13 +283,7 @@ void PuzzleScreen::UpdateClock() {
     const int n = static_cast<int>(clockPath_.size());
     // The bell rings in the second half of the path, faster near the chrono.
     if (n > 0 && clockPosition_ <= n / 2) {
-        ++bellCounter_;
-        const int interval = 96 * (clockPosition_ - 1) / n + 2;
-        if (bellCounter_ > interval && g_SoundManager != nullptr) {
-            g_SoundManager->Play(bellName_);
-            bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
-            bellCounter_ = 0;
-        }
+        TickBell(96 * (clockPosition_ - 1) / n + 2);
     }
     if (++clockAccumulator_ >= GetClockStepTicks()) {
         clockAccumulator_ = 0;

@@ -129,7 +129,6 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
 
     scorePanel_ = std::make_unique<ScorePanel>(firstColours, kScorePanelPosition.x, kScorePanelPosition.y, false);
 
-    menuRect_ = kMenuRect;
     if (g_Renderer != nullptr) {
         CreateShown(banner_, kBannerImage, {0, kBannerStartY});
         banner_.SetPosition({-ImageSize(banner_.GetSprite()).width, kBannerStartY});
@@ -248,7 +247,7 @@ void StacksScreen::OnMouseMove(unsigned, int x, int y) {
     if (tutoPopUp_) {
         return;
     }
-    UpdateMenuHover(menuRect_, x, y, resultState_ == ResultState::Playing);
+    UpdateMenuHover(x, y, resultState_ == ResultState::Playing);
 }
 
 bool StacksScreen::NextWave() {

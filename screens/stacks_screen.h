@@ -87,7 +87,6 @@ public:
     const LeftCounter* GetLinesCounter() const { return linesCounter_.get(); }
     Point GetPresetPoint() const { return presetPoint_; }
     const MenuPicture& GetBanner() const { return banner_; }
-    const HoverButton& GetMenuButton() const { return menuButton_; }
     const MenuPicture& GetDecoration(int i) const { return decorations_[i]; }
     static constexpr int kDecorationCount = 30;
 
@@ -138,8 +137,6 @@ private:
     int linesLeft_ = 0;
     std::unique_ptr<ObjectiveCounter> objectiveCounter_;
     std::array<MenuPicture, kDecorationCount> decorations_;
-    HitRect menuRect_{};
-    HoverButton menuButton_;
     MenuPicture emptyBoxes_;
     Point presetPoint_{};
 };

@@ -8,7 +8,6 @@
 
 #include "engine/geometry.h"
 #include "engine/widgets/hit_rect.h"
-#include "engine/widgets/hover_button.h"
 
 namespace stacks_layout {
 
@@ -55,10 +54,6 @@ inline constexpr std::string_view kBannerImage = "Data/Images/NumberOfLines.png"
 inline constexpr int kBannerStartY = 202;
 inline constexpr Point kBannerRest{336, 152};
 
-inline constexpr HitRect kMenuRect{30, 700, 204, 748};
-inline constexpr ButtonLayout kMenuButton{"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
-                                          {30, 700}, {25, 695}, kMenuRect};
-inline constexpr int kMenuFadeStep = 50;
 
 inline constexpr Point kGemsBonusPosition{337, 289};
 inline constexpr Point kBonusValuePosition{452, 355};
