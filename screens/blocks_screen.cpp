@@ -275,9 +275,7 @@ std::unique_ptr<TileGroup>& BlocksScreen::HeldMonsterOwner() {
 }
 
 bool BlocksScreen::TakeTutorial(TutoFlag flag) {
-    if (IsTimed() || tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(flag)) return false;
-    player_->SetTutoFlag(flag, false);
-    return true;
+    return !IsTimed() && TakeTutoFlag(flag);
 }
 
 void BlocksScreen::OpenTutorial(const std::string& image, int x, int y, bool offsetHint) {

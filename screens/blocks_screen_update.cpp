@@ -335,9 +335,7 @@ void BlocksScreen::UpdateWaitingTile() {
     if (waitingTile_) {
         if (!TickTile(*waitingTile_)) {
             const Point at = waitingTile_->GetPosition();
-            std::vector<int> sides;
-            waitingTile_->GetSides(sides);
-            const bool white = std::find(sides.begin(), sides.end(), 0) != sides.end();
+            const bool white = HasBlankSide(*waitingTile_);
             if (TakeTutorial(TutoFlag::TutoMonstersTile)) {
                 OpenTutorial("Data/Images/TutoPopUpMonstersTile.png", waitingSpot_.left - kTutoLeft, waitingSpot_.top);
             } else if (waitingTile_->HasGem() && TakeTutorial(TutoFlag::TutoMonstersGem)) {

@@ -1,5 +1,7 @@
 #include "screens/game_screen.h"
 
+#include <algorithm>
+
 #include "board/gem.h"
 #include "board/tile_base.h"
 #include "engine/command_words.h"
@@ -7,6 +9,7 @@
 #include "engine/sound_manager.h"
 #include "engine/sprite_group.h"
 #include "engine/widgets/menu_tools.h"
+#include "flow/player.h"
 #include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
@@ -74,6 +77,14 @@ bool GameScreen::CardTakesKeyUp(unsigned key, unsigned repeatCount, unsigned fla
     return true;
 }
 
+bool GameScreen::TakeTutoFlag(TutoFlag flag) {
+    if (tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(flag)) {
+        return false;
+    }
+    player_->SetTutoFlag(flag, false);
+    return true;
+}
+
 void GameScreen::UpdateMenuHover(int x, int y, bool playing) {
     const bool hovered = game_layout::kMenuButton.rect.Contains(x, y) && playing;
     if (hovered && !menuHovered_) {
@@ -109,6 +120,12 @@ bool GameScreen::TickTile(TileBase& tile) {
     }
     tile.FinishEffects();
     return false;
+}
+
+bool GameScreen::HasBlankSide(const TileBase& tile) {
+    std::vector<int> sides;
+    tile.GetSides(sides);
+    return std::find(sides.begin(), sides.end(), 0) != sides.end();
 }
 
 void GameScreen::FallDecoration(MenuPicture& decoration) {

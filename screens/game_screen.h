@@ -13,6 +13,7 @@ class Gem;
 class Player;
 class ScorePanel;
 class TileBase;
+enum class TutoFlag;
 class TimeBonusCounter;
 class TutoPopUp;
 
@@ -97,6 +98,9 @@ protected:
     bool HelpTakesLButtonUp(unsigned flags, int x, int y);
     bool CardTakesLButtonUp(unsigned flags, int x, int y);
     bool CardTakesKeyUp(unsigned key, unsigned repeatCount, unsigned flags);
+    // True once per player and card, while no card is open; the player's
+    // flag for it is cleared then.
+    bool TakeTutoFlag(TutoFlag flag);
     // The menu button is hovered while the pointer is over it in play; it
     // sounds once on the way in.
     void UpdateMenuHover(int x, int y, bool playing);
@@ -147,6 +151,8 @@ protected:
     // One tick of a tile's effects; once its animation is over they show
     // their final state, and the answer is false.
     static bool TickTile(TileBase& tile);
+    // A tile with a blank (white) side, which the white-side card explains.
+    static bool HasBlankSide(const TileBase& tile);
     // One tick of a falling square of the decor.
     static void FallDecoration(MenuPicture& decoration);
 

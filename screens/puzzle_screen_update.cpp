@@ -367,22 +367,20 @@ void PuzzleScreen::OpenTutorials() {
          kTutoCentreCardAt},
     };
     for (const Card& card : cards) {
-        if (!tutoPopUp_ && IsTileIdle() && player_->GetTutoFlag(card.flag) && card.applies) {
+        if (card.applies && IsTileIdle() && TakeTutoFlag(card.flag)) {
             OpenTutoPopUp(card.image, card.at);
-            player_->SetTutoFlag(card.flag, false);
         }
     }
 }
 
 void PuzzleScreen::OpenStarTutorial() {
     CGrid* board = GetBoard();
-    if (moveFlag_ || board == nullptr || board->IsBusy() || tutoPopUp_ || IsTimed() || player_ == nullptr ||
-        !player_->GetTutoFlag(TutoFlag::TutoPuzzleStar) || (capturePoint_.x == 0 && capturePoint_.y == 0)) {
+    if (moveFlag_ || board == nullptr || board->IsBusy() || IsTimed() || (capturePoint_.x == 0 && capturePoint_.y == 0) ||
+        !TakeTutoFlag(TutoFlag::TutoPuzzleStar)) {
         return;
     }
     OpenTutoPopUp("Data/Images/TutoPopUpPuzzleStar.png",
                   {capturePoint_.x + kTutoBesideTileX, capturePoint_.y});
-    player_->SetTutoFlag(TutoFlag::TutoPuzzleStar, false);
 }
 
 void PuzzleScreen::Settle() {

@@ -115,11 +115,10 @@ void StacksScreen::UpdateDecorations() {
 }
 
 bool StacksScreen::OpenTutorial(int flag, const char* image, int x, int y) {
-    if (tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(static_cast<TutoFlag>(flag))) {
+    if (!TakeTutoFlag(static_cast<TutoFlag>(flag))) {
         return false;
     }
     OpenPopUp(image, x, y, false);
-    player_->SetTutoFlag(static_cast<TutoFlag>(flag), false);
     return true;
 }
 
@@ -272,9 +271,7 @@ void StacksScreen::UpdateIntro() {
 
 void StacksScreen::OpenFallingTileTutorials() {
     const Point at = fallingTile_->GetPosition();
-    std::vector<int> sides;
-    fallingTile_->GetSides(sides);
-    const bool hasBlankSide = std::find(sides.begin(), sides.end(), 0) != sides.end();
+    const bool hasBlankSide = HasBlankSide(*fallingTile_);
     struct Card {
         TutoFlag flag;
         const char* image;
