@@ -19,14 +19,14 @@
 #include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"
-#include "screens/timed_monsters_help_screen.h"
 #include "screens/objective_counter.h"
-#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/tiles_left_panel.h"
 #include "screens/time_bonus_counter.h"
+#include "screens/timed_monsters_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace blocks_layout;
@@ -170,7 +170,7 @@ std::unique_ptr<Screen> BlocksScreen::MakeHelpScreen(bool timed) const {
     return std::make_unique<MonstersHelpScreen>();
 }
 
-void BlocksScreen::OnLevelHelpClosed() {
+void BlocksScreen::OnHelpClosed() {
     if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
 }
 

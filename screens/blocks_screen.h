@@ -130,7 +130,7 @@ public:
 
 protected:
     std::unique_ptr<Screen> MakeHelpScreen(bool timed) const override;
-    void OnLevelHelpClosed() override;
+    void OnHelpClosed() override;
     bool HoldsVictoryStep(VictoryStep step) const override;
     void OnVictoryStepReached(VictoryStep step) override;
 

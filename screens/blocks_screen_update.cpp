@@ -33,12 +33,10 @@
 #include "screens/blocks_screen_layout.h"
 #include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
-#include "screens/monsters_help_screen.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
 #include "screens/tiles_left_panel.h"
 #include "screens/time_bonus_counter.h"
-#include "screens/timed_monsters_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace blocks_layout;

@@ -39,7 +39,7 @@ bool GameScreen::HoldForHelpAndCard(bool opensLevelHelp) {
         helpScreen_->Update();
         if (helpScreen_->TakeCommand() == command::kPlay) {
             helpScreen_.reset();
-            OnLevelHelpClosed();
+            OnHelpClosed();
         }
         return true;
     }

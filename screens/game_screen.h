@@ -39,9 +39,9 @@ constexpr VictoryStep ToVictoryStep(State state) {
 
 // What the Puzzle, Stacks and Monsters screens have in common: the score
 // panel, the time bonus, the gem pawns and the all-gems bonus, the help screen
-// and the tutorial card that hold the game still, the menu button's hover and
-// the end of the victory. Each game's screen adds its own board rules and
-// sequences.
+// and the tutorial card that hold the game still, the menu button, the
+// falling decor, the clock's bell and the end of the victory. Each game's
+// screen adds its own board rules and sequences.
 class GameScreen : public Screen {
 public:
     // The player is the hub's and outlives the screen.
@@ -87,8 +87,8 @@ public:
 protected:
     // The game's help screen: the one of its timed variant when asked for.
     virtual std::unique_ptr<Screen> MakeHelpScreen(bool timed) const = 0;
-    // Play on the help screen that opened before the first level.
-    virtual void OnLevelHelpClosed() = 0;
+    // Play has closed the help screen: a level that waited for it starts.
+    virtual void OnHelpClosed() = 0;
 
     // True while the help screen or a tutorial card holds the game still;
     // the help opens by itself when opensLevelHelp, and a card that has

@@ -18,13 +18,13 @@
 #include "flow/player.h"
 #include "platform/render_backend.h"
 #include "platform/virtual_keys.h"
+#include "screens/game_screen_layout.h"
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen_layout.h"
-#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
-#include "screens/timed_puzzle_help_screen.h"
 #include "screens/time_bonus_counter.h"
+#include "screens/timed_puzzle_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace puzzle_layout;
@@ -151,7 +151,7 @@ std::unique_ptr<Screen> PuzzleScreen::MakeHelpScreen(bool timed) const {
     return std::make_unique<PuzzleHelpScreen>();
 }
 
-void PuzzleScreen::OnLevelHelpClosed() {
+void PuzzleScreen::OnHelpClosed() {
     if (introState_ == IntroState::NotStarted) {
         introState_ = IntroState::StartRequested;
     }

@@ -100,7 +100,7 @@ protected:
     // faults of their own in its place.
     virtual std::unique_ptr<CGrid> MakeBoard(int columns, int rows, int originX, int originY, int colourCount);
     std::unique_ptr<Screen> MakeHelpScreen(bool timed) const override;
-    void OnLevelHelpClosed() override;
+    void OnHelpClosed() override;
 
 private:
     void BuildLevel();

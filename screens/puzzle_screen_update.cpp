@@ -23,14 +23,12 @@
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
-#include "screens/progress_bar.h"
-#include "screens/puzzle_help_screen.h"
-#include "screens/puzzle_screen.h"
 #include "screens/game_screen_layout.h"
+#include "screens/progress_bar.h"
+#include "screens/puzzle_screen.h"
 #include "screens/puzzle_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
-#include "screens/timed_puzzle_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace puzzle_layout;

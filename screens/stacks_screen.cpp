@@ -20,9 +20,9 @@
 #include "flow/player.h"
 #include "platform/debug_log.h"
 #include "platform/virtual_keys.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
-#include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/stacks_help_screen.h"
 #include "screens/stacks_screen_layout.h"
@@ -172,7 +172,7 @@ std::unique_ptr<Screen> StacksScreen::MakeHelpScreen(bool /*timed*/) const {
     return std::make_unique<StacksHelpScreen>();
 }
 
-void StacksScreen::OnLevelHelpClosed() {
+void StacksScreen::OnHelpClosed() {
     if (introState_ == IntroState::NotStarted) {
         introState_ = IntroState::BannerSliding;
     }

@@ -92,7 +92,7 @@ public:
 
 protected:
     std::unique_ptr<Screen> MakeHelpScreen(bool timed) const override;
-    void OnLevelHelpClosed() override;
+    void OnHelpClosed() override;
     bool HoldsVictoryStep(VictoryStep step) const override;
 
 private:
