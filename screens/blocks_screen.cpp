@@ -19,6 +19,7 @@
 #include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_effects.h"
 #include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"
@@ -188,13 +189,13 @@ std::unique_ptr<MenuPicture> BlocksScreen::MakePicture(const std::string& path, 
 void BlocksScreen::MakeDecorations() {
     for (int i = 0; i < kDecorationCount; ++i) {
         // The y is drawn before the x.
-        const int y = RandomInt(game_layout::kDecorationSpanY) - game_layout::kDecorationMargin;
-        const int x = RandomInt(game_layout::kDecorationSpanX) - game_layout::kDecorationMargin;
+        const int y = RandomInt(game_effects::kDecorationSpanY) - game_effects::kDecorationMargin;
+        const int x = RandomInt(game_effects::kDecorationSpanX) - game_effects::kDecorationMargin;
         auto decoration = MakePicture(game_layout::kDecorationImage, x, y);
         decoration->SetSpriteAlpha(255);
         if (SpriteGroup* group = decoration->GetGroup()) {
             group->SetAlpha(0);
-            group->SetScale(game_layout::kDecorationScale, game_layout::kDecorationScale);
+            group->SetScale(game_effects::kDecorationScale, game_effects::kDecorationScale);
             group->SetAngle(static_cast<float>(RandomInt(360)));
         }
         decorations_.push_back(std::move(decoration));

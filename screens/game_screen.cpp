@@ -10,6 +10,8 @@
 #include "engine/sprite_group.h"
 #include "engine/widgets/menu_tools.h"
 #include "flow/player.h"
+#include "platform/game_surface.h"
+#include "screens/game_screen_effects.h"
 #include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
@@ -129,7 +131,7 @@ bool GameScreen::HasBlankSide(const TileBase& tile) {
 }
 
 void GameScreen::FallDecoration(MenuPicture& decoration) {
-    using namespace game_layout;
+    using namespace game_effects;
     SpriteGroup* group = decoration.GetGroup();
     if (group == nullptr) {
         return;
@@ -139,12 +141,12 @@ void GameScreen::FallDecoration(MenuPicture& decoration) {
     }
     Point at = group->GetPosition();
     at.y += kDecorationFall;
-    if (at.y > kDecorationBottom) {
+    if (at.y > platform::kSurfaceHeight) {
         at.y = kDecorationRestartY;
         at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
     }
     group->SetPosition(at.x, at.y);
-    group->SetAngle(group->GetAngle() + static_cast<float>(kDecorationTurn));
+    group->SetAngle(group->GetAngle() + kDecorationTurn);
 }
 
 void GameScreen::RestartMainMusic() {

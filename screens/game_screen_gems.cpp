@@ -14,9 +14,11 @@
 #include "engine/sprite_group.h"
 #include "engine/widgets/menu_tools.h"
 #include "screens/game_screen.h"
+#include "screens/game_screen_effects.h"
 #include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 
+using namespace game_effects;
 using namespace game_layout;
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 // The zoom and the climb of the two bonus pictures.
 std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
     auto sequence = std::make_unique<Sequence>();
-    sequence->Add(std::make_unique<ZoomDown>(kBonusZoomTicks, kBonusZoomScale, zoomDelay));
+    sequence->Add(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, zoomDelay));
     sequence->Add(std::make_unique<ClimbAndFade>(kBonusClimbPerTick, kBonusClimbDelay, kBonusClimbTicks));
     return sequence;
 }
@@ -88,7 +90,7 @@ void GameScreen::TakeBoardGems(int pawnThrobDelay) {
                                                       kGemFlightSpeed, "Gemme", "Gemme"));
             colourCollected_[index] = 1;
             if (pawn != nullptr) {
-                pawn->SetEffect(std::make_unique<Throb>(pawnThrobDelay, kThrobTicks, kThrobPulses));
+                pawn->SetEffect(std::make_unique<Throb>(pawnThrobDelay, kThrobTicks, kThrobBeats));
             }
         } else {
             // A second gem of a colour already on its pawn fades out.
@@ -120,7 +122,7 @@ void GameScreen::GiveAllGemsBonus(int points) {
         if (SpriteGroup* group = pawn->GetGroup()) {
             group->CancelEffect();
         }
-        pawn->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobPulses));
+        pawn->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobBeats));
     }
     allGemsBonusGiven_ = true;
     PlayMenuSound("AllGemmes");

@@ -1,8 +1,8 @@
 #pragma once
 
-// The numbers the three game screens share: where a gem rests on its pawn,
-// and the timing of the gems, the all-gems bonus and the victory's end, in
-// ticks.
+// Where the three game screens put what they share, and the numbers of the
+// all-gems bonus and of the victory's end; the timings of the effects they
+// play alike are in screens/game_screen_effects.h.
 
 #include "engine/geometry.h"
 #include "engine/widgets/hover_button.h"
@@ -17,25 +17,11 @@ inline constexpr int kMenuFadeStep = 50;
 
 // A collected gem settles on its pawn at this offset from the pawn's top-left.
 inline constexpr Point kGemOnPawn{14, 11};
-// It waits this long, then flies at this speed.
-inline constexpr int kGemFlightDelay = 20;
-inline constexpr int kGemFlightSpeed = 5;
-// A second gem of a colour waits this long, then fades out over as many ticks.
-inline constexpr int kGemFadeDelay = 20;
-inline constexpr int kGemFadeTicks = 20;
 
-// The all-gems bonus is worth this much per colour of the level.
+// The all-gems bonus is worth this much per colour of the level. Its two
+// pictures zoom in, the label first and the value after it, then climb by
+// a step a tick after a while and fade.
 inline constexpr int kAllGemsPointsPerColour = 100;
-
-// A throb (a pawn taking its gem, the pawns at the all-gems bonus, the time
-// bonus poured into the score): its length and its pulses.
-inline constexpr int kThrobTicks = 100;
-inline constexpr int kThrobPulses = 10;
-
-// The two pictures of the all-gems bonus zoom in from this scale, the label
-// first, the value after it, then climb and fade.
-inline constexpr int kBonusZoomTicks = 20;
-inline constexpr float kBonusZoomScale = 10.0f;
 inline constexpr int kGemsBonusZoomDelay = 10;
 inline constexpr int kBonusValueZoomDelay = 30;
 inline constexpr int kBonusClimbPerTick = 2;
@@ -46,21 +32,8 @@ inline constexpr int kBonusClimbTicks = 30;
 inline constexpr int kWinFadeDelay = 75;
 inline constexpr int kWinFadeTicks = 10;
 
-// The falling squares of the decor: the picture at a quarter of its size,
-// dealt over the screen and a margin around it. They fade in by a step a
-// tick to a faint opacity, fall and turn a little every tick, and start again
-// above the screen, somewhere along its width, once past its bottom.
+// The picture of the falling squares of the decor.
 inline constexpr const char* kDecorationImage = "Data/Images/GrandPionCarre.png";
-inline constexpr float kDecorationScale = 0.25f;
-inline constexpr int kDecorationSpanX = 1074;
-inline constexpr int kDecorationSpanY = 818;
-inline constexpr int kDecorationMargin = 25;
-inline constexpr int kDecorationOpacity = 30;
-inline constexpr int kDecorationFadeStep = 10;
-inline constexpr int kDecorationFall = 3;
-inline constexpr int kDecorationTurn = 5;
-inline constexpr int kDecorationBottom = 768;
-inline constexpr int kDecorationRestartY = -210;
 
 inline constexpr const char* kMainMusic = "Data/Sounds/MainMusic.wav";
 

@@ -8,10 +8,12 @@
 #include "engine/effects/throb.h"
 #include "engine/widgets/menu_tools.h"
 #include "screens/game_screen.h"
+#include "screens/game_screen_effects.h"
 #include "screens/game_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
 
+using namespace game_effects;
 using namespace game_layout;
 
 VictoryStep GameScreen::UpdateVictoryEnd(VictoryStep step, BonusCountDown countDown) {
@@ -27,7 +29,7 @@ VictoryStep GameScreen::UpdateVictoryEnd(VictoryStep step, BonusCountDown countD
         scorePanel_->SetThrobWhileCounting(false);
         scorePanel_->Add(timeBonus_->GetValue());
         PlayMenuSound("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobPulses));
+        timeBonus_->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobBeats));
         step = VictoryStep::BonusCountingDown;
     }
     if (step == VictoryStep::BonusCountingDown) {

@@ -18,6 +18,7 @@
 #include "flow/player.h"
 #include "platform/render_backend.h"
 #include "platform/virtual_keys.h"
+#include "screens/game_screen_effects.h"
 #include "screens/game_screen_layout.h"
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
@@ -61,9 +62,9 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
             decoration->SetSpriteAlpha(255);
             if (SpriteGroup* group = decoration->GetGroup()) {
                 group->SetAlpha(0);
-                group->SetScale(game_layout::kDecorationScale, game_layout::kDecorationScale);
-                const int x = RandomInt(game_layout::kDecorationSpanX) - game_layout::kDecorationMargin;
-                const int y = RandomInt(game_layout::kDecorationSpanY) - game_layout::kDecorationMargin;
+                group->SetScale(game_effects::kDecorationScale, game_effects::kDecorationScale);
+                const int x = RandomInt(game_effects::kDecorationSpanX) - game_effects::kDecorationMargin;
+                const int y = RandomInt(game_effects::kDecorationSpanY) - game_effects::kDecorationMargin;
                 group->SetPosition(x, y);
                 group->SetAngle(static_cast<float>(RandomInt(360)));
             }

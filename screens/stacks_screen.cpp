@@ -20,6 +20,7 @@
 #include "flow/player.h"
 #include "platform/debug_log.h"
 #include "platform/virtual_keys.h"
+#include "screens/game_screen_effects.h"
 #include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
@@ -29,6 +30,7 @@
 #include "screens/time_bonus_counter.h"
 #include "screens/tuto_pop_up.h"
 
+using namespace game_effects;
 using namespace game_layout;
 using namespace stacks_layout;
 
