@@ -19,12 +19,15 @@
 #include "engine/widgets/menu_tools.h"
 #include "player/player.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_effects.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/monsters_help_screen.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
 #include "screens/tiles_left_panel.h"
 #include "screens/time_bonus_counter.h"
+#include "screens/timed_monsters_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace blocks_layout;
@@ -59,7 +62,7 @@ int TimeBonusValue(const MonstersLevel& level) {
 }  // namespace
 
 BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool timed)
-    : Screen("BlocksScreen", timed), level_(&level), player_(player), monstersLeft_(level.monsterCount) {
+    : GameScreen("BlocksScreen", timed, player), level_(&level), monstersLeft_(level.monsterCount) {
     ShuffleColourDigits();
     SetBackground("Data/Images/FondEllipse.png");
 
@@ -112,12 +115,9 @@ BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool time
         goalPanel_.SetPosition({-ImageSize(goalPanel_.GetSprite()).width, kGoalPanelStartY});
         goalPanel_.SetEffect(std::make_unique<MoveWithBounce>(kGoalPanel.x, kGoalPanel.y, 0, 30, "Goal"));
 
-        menuButton_.Create("Data/Images/ButtonMenu.png", kMenuButton);
-        menuButton_.SetOpacity(0);
-        menuHighlight_ = MakeMenuSprite("Data/Images/ButtonMenuPopUp.png", kMenuHighlight);
+        menuButton_.Create(game_layout::kMenuButton, game_layout::kMenuFadeStep);
         MakeEndImages();
     }
-    menuRect_ = kMenuRect;
 
     timeBonus_ = std::make_unique<TimeBonusCounter>(kTimeBonus.x, kTimeBonus.y, TimeBonusValue(level));
 
@@ -137,7 +137,7 @@ BlocksScreen::~BlocksScreen() {
     objectiveCounter_.reset();
     leftCounter_.reset();
     pictures_.clear();
-    flyingGems_.clear();
+    gems_.clear();
     fadingGems_.clear();
     pawns_.clear();
     tray_.reset();
@@ -151,7 +151,6 @@ BlocksScreen::~BlocksScreen() {
     if (g_Renderer != nullptr) {
         DeleteMenuSprites(badFitMarkers_);
         DeleteMenuSprites(stripes_);
-        g_Renderer->DeleteSprite(menuHighlight_);
         g_Renderer->DeleteSprite(barSprite_);
         g_Renderer->DeleteSprite(ballSprite_);
     }
@@ -167,13 +166,13 @@ void BlocksScreen::GetMonsterShape(int type, std::vector<Point>& out) {
     for (int i = 0; i < shape->size; ++i) out.push_back({shape->cells[i].dx, shape->cells[i].dy});
 }
 
-int BlocksScreen::GetScore() const {
-    return scorePanel_ ? scorePanel_->GetValue() : 0;
+std::unique_ptr<Screen> BlocksScreen::MakeHelpScreen(bool timed) const {
+    if (timed) return std::make_unique<TimedMonstersHelpScreen>();
+    return std::make_unique<MonstersHelpScreen>();
 }
 
-void BlocksScreen::ShowHelp() {
-    // The help of the untimed game, in the timed game too.
-    if (!helpScreen_) helpScreen_ = std::make_unique<MonstersHelpScreen>();
+void BlocksScreen::OnHelpClosed() {
+    if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
 }
 
 const MenuPicture* BlocksScreen::GetMonsterPicture(int id, int orientation) const {
@@ -190,13 +189,13 @@ std::unique_ptr<MenuPicture> BlocksScreen::MakePicture(const std::string& path, 
 void BlocksScreen::MakeDecorations() {
     for (int i = 0; i < kDecorationCount; ++i) {
         // The y is drawn before the x.
-        const int y = RandomInt(818) - 25;
-        const int x = RandomInt(1074) - 25;
-        auto decoration = MakePicture("Data/Images/GrandPionCarre.png", x, y);
+        const int y = RandomInt(game_effects::kDecorationSpanY) - game_effects::kDecorationMargin;
+        const int x = RandomInt(game_effects::kDecorationSpanX) - game_effects::kDecorationMargin;
+        auto decoration = MakePicture(game_layout::kDecorationImage, x, y);
         decoration->SetSpriteAlpha(255);
         if (SpriteGroup* group = decoration->GetGroup()) {
             group->SetAlpha(0);
-            group->SetScale(0.25f, 0.25f);
+            group->SetScale(game_effects::kDecorationScale, game_effects::kDecorationScale);
             group->SetAngle(static_cast<float>(RandomInt(360)));
         }
         decorations_.push_back(std::move(decoration));
@@ -226,9 +225,9 @@ void BlocksScreen::MakePawns() {
 
 void BlocksScreen::MakeEndImages() {
     gemsBonus_.Create("Data/Images/GemsSpecialBonus.png", kGemsBonus);
-    bonus_.Create(BonusImage(level_->colourCount), kBonus);
+    bonusValue_.Create(BonusImage(level_->colourCount), kBonus);
     emptyCells_.Create("Data/Images/BonusForEmptyBoxes.png", kEmptyCells);
-    winImage_.Create("Data/Images/YouWin.png", kYouWin);
+    winPicture_.Create("Data/Images/YouWin.png", kYouWin);
 }
 
 void BlocksScreen::MakeTimedImages() {
@@ -263,13 +262,6 @@ void BlocksScreen::Play(const std::string& sound) {
     if (g_SoundManager != nullptr && !sound.empty()) g_SoundManager->Play(sound);
 }
 
-void BlocksScreen::RestartMainMusic() {
-    if (g_SoundManager == nullptr) return;
-    g_SoundManager->UnloadMusic();
-    g_SoundManager->LoadMusic("Data/Sounds/MainMusic.wav");
-    g_SoundManager->PlayMusic();
-}
-
 void BlocksScreen::MarkBoardChanged() {
     rebuildEdges_ = true;
     fullBoardJudged_ = false;
@@ -284,9 +276,7 @@ std::unique_ptr<TileGroup>& BlocksScreen::HeldMonsterOwner() {
 }
 
 bool BlocksScreen::TakeTutorial(TutoFlag flag) {
-    if (IsTimed() || tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(flag)) return false;
-    player_->SetTutoFlag(flag, false);
-    return true;
+    return !IsTimed() && TakeTutoFlag(flag);
 }
 
 void BlocksScreen::OpenTutorial(const std::string& image, int x, int y, bool offsetHint) {

@@ -7,23 +7,19 @@
 
 #include "board/level_records.h"
 #include "engine/geometry.h"
-#include "engine/screen.h"
 #include "engine/sprite_group.h"
 #include "engine/widgets/hit_rect.h"
 #include "engine/widgets/menu_picture.h"
+#include "screens/game_screen.h"
 
-class Gem;
 class LeftCounter;
 class ObjectiveCounter;
 class Player;
 enum class TutoFlag;
-class ScorePanel;
 class TileBase;
 class TileGroup;
 class TileTray;
 class TilesLeftPanel;
-class TimeBonusCounter;
-class TutoPopUp;
 
 // The game screen of Monsters and timed Monsters. The player drags single
 // tiles, dealt one at a time from a tray, and monsters (pieces of 2 to 5
@@ -33,7 +29,7 @@ class TutoPopUp;
 // tiles all fit is destroyed. Every monster destroyed wins the level; in the
 // timed game the waiting tile rises in the clock column and loses the level
 // when it reaches the top.
-class BlocksScreen : public Screen {
+class BlocksScreen : public GameScreen {
 public:
     BlocksScreen(const MonstersLevel& level, Player* player, bool timed);
     ~BlocksScreen() override;
@@ -43,16 +39,12 @@ public:
     static void GetMonsterShape(int type, std::vector<Point>& out);
 
     void Update() override;
-    void ShowHelp() override;
     void OnLButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonDblClk(unsigned flags, int x, int y) override;
     void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
-    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
-    int GetScore() const override;
+    // The right button and key presses do nothing in this game.
 
     // The opening sequence; play runs at Playing.
     enum class IntroState {
@@ -113,16 +105,9 @@ public:
     bool IsNewWaveDue() const { return newWaveDue_; }
     bool AreAllMonstersGone() const { return allMonstersGone_; }
     bool HasNoMismatch() const { return noMismatch_; }
-    const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
-    const TimeBonusCounter* GetTimeBonus() const { return timeBonus_.get(); }
     const ObjectiveCounter* GetObjectiveCounter() const { return objectiveCounter_.get(); }
     const TilesLeftPanel* GetTilesLeftPanel() const { return tilesLeftPanel_.get(); }
-    const TutoPopUp* GetTutoPopUp() const { return tutoPopUp_.get(); }
-    const Screen* GetHelpScreen() const { return helpScreen_.get(); }
-    int GetPawnCount() const { return static_cast<int>(pawns_.size()); }
-    const MenuPicture& GetPawn(int colour) const { return *pawns_[colour - 1]; }
     const MenuPicture& GetNotValidSign() const { return notValid_; }
-    const MenuPicture& GetGameOver() const { return gameOver_; }
     SpriteHandle GetBarSprite() const { return barSprite_; }
     // The upright picture of monster id (1..), or null.
     const MenuPicture* GetMonsterPicture(int id, int orientation) const;
@@ -142,6 +127,12 @@ public:
 
     static constexpr int kDecorationCount = 30;
     static constexpr int kStripeCount = 13;
+
+protected:
+    std::unique_ptr<Screen> MakeHelpScreen(bool timed) const override;
+    void OnHelpClosed() override;
+    bool HoldsVictoryStep(VictoryStep step) const override;
+    void OnVictoryStepReached(VictoryStep step) override;
 
 private:
     // How far a press on a piece has gone.
@@ -206,11 +197,8 @@ private:
     void BringPicturesToFront(int monsterId);
 
     // The tick.
-    bool UpdateHelpAndTutorial();
     void UpdateAnimations();
-    void UpdateGems();
     void UpdateAllGemsBonus();
-    void UpdateTimeBonus();
     void UpdateOpening();
     void UpdateCounters();
     void UpdateVictory();
@@ -221,7 +209,6 @@ private:
     void FitTutorial();
     void PutDownStickyTimedTile();
     void CaptureTime();
-    void CollectGems();
     int CountMonstersGone(const std::vector<int>& tilesPerMonster) const;
     // Adds the tiles of the monsters that had tiles before the pass and
     // have none after it (the board's tiles per monster id).
@@ -246,7 +233,6 @@ private:
     Size VisiblePictureSize(int monsterId) const;
     std::unique_ptr<TileBase>& HeldTileOwner();
     std::unique_ptr<TileGroup>& HeldMonsterOwner();
-    void RestartMainMusic();
     static void Play(const std::string& sound);
 
     std::unique_ptr<TileBase> waitingTile_;
@@ -267,19 +253,11 @@ private:
     bool fullBoardJudged_ = false;
     bool newWaveDue_ = true;
     int nextMonsterId_ = 1;
-    std::unique_ptr<ScorePanel> scorePanel_;
     std::vector<Point> topList_, rightList_, bottomList_, leftList_;
-    MenuPicture frame_;
     const MonstersLevel* level_;
     std::unique_ptr<TileTray> tray_;
     int trayCount_ = 0;
-    std::vector<std::unique_ptr<Gem>> flyingGems_;
-    std::vector<std::unique_ptr<Gem>> fadingGems_;
-    std::vector<std::unique_ptr<MenuPicture>> pawns_;
-    std::vector<unsigned char> colourCollected_;
-    bool allGemsBonusGiven_ = false;
     std::vector<SpriteHandle> badFitMarkers_;
-    MenuPicture logo_;
     std::vector<std::unique_ptr<MenuPicture>> decorations_;
     std::vector<MonsterPictures> pictures_;  // index = monster id - 1
     IntroState introState_ = IntroState::WaitingForHelp;
@@ -287,22 +265,11 @@ private:
     std::unique_ptr<LeftCounter> leftCounter_;
     MenuPicture goalPanel_;
     std::unique_ptr<ObjectiveCounter> objectiveCounter_;
-    std::unique_ptr<Screen> helpScreen_;
     std::unique_ptr<TilesLeftPanel> tilesLeftPanel_;
     MenuPicture huntingBoard_;
-    MenuPicture gemsBonus_;
-    MenuPicture bonus_;
-    MenuPicture winImage_;
     MenuPicture emptyCells_;
-    HitRect menuRect_;
-    bool menuHover_ = false;
-    MenuPicture menuButton_;
-    SpriteHandle menuHighlight_ = 0;
     bool allMonstersGone_ = false;
     WavePhase wavePhase_ = WavePhase::MonsterDue;
-    std::unique_ptr<TimeBonusCounter> timeBonus_;
-    std::unique_ptr<TutoPopUp> tutoPopUp_;
-    Player* player_;
     MenuPicture clock_;
     SpriteHandle barSprite_ = 0;
     SpriteHandle ballSprite_ = 0;
@@ -313,9 +280,6 @@ private:
     float stripeAccumulator_ = 0.0f;
     MenuPicture notValid_;
     bool noMismatch_ = true;
-    MenuPicture gameOver_;
-    int bellCounter_ = 0;
-    std::string bellName_ = "Bell1";
     int monstersLeft_ = 0;
     int captureTimes_ = 0;
     int monsterTilesMade_ = 0;

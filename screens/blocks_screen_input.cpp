@@ -228,12 +228,7 @@ void BlocksScreen::PickUpBoardTile(int x, int y) {
 
 void BlocksScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
     if (tutoPopUp_) return;
-    if (menuRect_.Contains(x, y) && resultState_ == ResultState::Playing) {
-        if (!menuHover_) Play("MouseOver");
-        menuHover_ = true;
-    } else {
-        menuHover_ = false;
-    }
+    UpdateMenuHover(x, y, resultState_ == ResultState::Playing);
     if (!hold_.IsHolding()) return;
 
     const bool startsDrag = (waitingTile_ && !hold_.origin.Contains(x, y)) ||
@@ -266,15 +261,8 @@ void BlocksScreen::OnMouseMove(unsigned /*flags*/, int x, int y) {
 }
 
 void BlocksScreen::OnLButtonUp(unsigned flags, int x, int y) {
-    if (tutoPopUp_) {
-        tutoPopUp_->OnLButtonUp(flags, x, y);
-        return;
-    }
-    if (helpScreen_) {
-        helpScreen_->OnLButtonUp(flags, x, y);
-        return;
-    }
-    if (menuHover_) {
+    if (CardTakesLButtonUp(flags, x, y) || HelpTakesLButtonUp(flags, x, y)) return;
+    if (menuHovered_) {
         Play("Clic");
         SetCommand(command::kMenu);
         return;
@@ -368,18 +356,7 @@ void BlocksScreen::ReleaseMonster(int x, int y) {
     }
 }
 
-void BlocksScreen::OnRButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {}
-
-void BlocksScreen::OnRButtonDown(unsigned flags, int x, int y) {
-    OnRButtonUp(flags, x, y);
-}
-
 void BlocksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
-    if (tutoPopUp_) {
-        tutoPopUp_->OnKeyUp(key, repeatCount, flags);
-        return;
-    }
+    if (CardTakesKeyUp(key, repeatCount, flags)) return;
     if (key == platform::vk::kEscape && !helpScreen_) SetCommand(command::kMenu);
 }
-
-void BlocksScreen::OnKeyDown(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}

@@ -15,9 +15,6 @@ inline constexpr Point kTrayCentre{552, 718};
 inline constexpr int kMinTrayCount = 7;
 inline constexpr Point kScorePanel{31, 156};
 inline constexpr Point kTimeBonus{861, 13};
-inline constexpr HitRect kMenuRect{30, 700, 204, 748};
-inline constexpr Point kMenuButton{30, 700};
-inline constexpr Point kMenuHighlight{25, 695};
 inline constexpr Point kHuntingBoardStart{15, 768};
 inline constexpr Point kHuntingBoard{15, 295};
 inline constexpr Point kLogo{20, 20};
@@ -59,10 +56,9 @@ inline constexpr int kNotValidLeft = 100;
 // The trophy row is centred on this x at this y.
 inline constexpr int kTrophyRowX = 512;
 inline constexpr int kTrophyRowY = 500;
-
-// A collected gem settles on its pawn at this offset.
-inline constexpr Point kGemOnPawn{14, 11};
-// The pawn of a colour throbs once the first gem of that colour has landed on it.
+// The trophies fade out with the win picture, over this many ticks.
+inline constexpr int kTrophyFadeTicks = 20;
+// A pawn throbs this long after its gem has started its flight.
 inline constexpr int kPawnThrobDelay = 30;
 
 // A monster's four pictures turn with it; the picture of its new side fades in
@@ -142,8 +138,6 @@ inline constexpr float kBadFitHalfSize = 16.0f;
 // The opening: the goal panel fades once the goal counter has come in.
 inline constexpr int kGoalPanelFadeDelay = 30;
 inline constexpr int kGoalPanelFadeTicks = 50;
-// The menu button and its highlight cross-fade by this alpha step a tick.
-inline constexpr int kMenuFadeStep = 50;
 
 // The trophy row: the monsters, at full size again, this far apart, move in
 // one after the other from the last, then hop, the upright picture for longer.

@@ -32,6 +32,10 @@
 using namespace blocks_layout;
 using namespace game_effects;
 
+// The victory's last states carry the numbers of the common steps.
+static_assert(ToVictoryStep(BlocksScreen::ResultState::TrophyRow) == VictoryStep::WinPictureZooming &&
+              ToVictoryStep(BlocksScreen::ResultState::Won) == VictoryStep::Won);
+
 void BlocksScreen::UpdateOpening() {
     if (introState_ == IntroState::GoalPanel && !goalPanel_.IsEffectRunning()) {
         leftCounter_ = std::make_unique<LeftCounter>(level_->colourCount, true);
@@ -64,10 +68,10 @@ void BlocksScreen::UpdateOpening() {
         }
     }
     if (introState_ == IntroState::TimeBonusIn) {
-        menuButton_.SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
+        menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         introState_ = IntroState::MenuIn;
     }
-    if (introState_ == IntroState::MenuIn && !menuButton_.IsEffectRunning()) introState_ = IntroState::Playing;
+    if (introState_ == IntroState::MenuIn && !menuButton_.Picture().IsEffectRunning()) introState_ = IntroState::Playing;
 }
 
 void BlocksScreen::UpdateCounters() {
@@ -81,7 +85,7 @@ void BlocksScreen::UpdateCounters() {
         notValid_.TickEffect();
     }
     if (leftCounter_) leftCounter_->Update();
-    menuButton_.TickEffect();
+    menuButton_.Picture().TickEffect();
     if (IsTimed() && introState_ >= IntroState::TimeBonusIn && resultState_ < ResultState::LossZoom) {
         for (SpriteHandle sprite : {barSprite_, stripes_.empty() ? 0 : stripes_[stripeIndex_], ballSprite_})
             SetSpriteAlpha(sprite, std::min(GetSpriteAlpha(sprite) + kClockBarFadeStep, kSpriteOpaque));
@@ -90,60 +94,33 @@ void BlocksScreen::UpdateCounters() {
 
 void BlocksScreen::UpdateMenuButton() {
     if (introState_ < IntroState::Playing) return;
-    const int step = menuHover_ ? -kMenuFadeStep : kMenuFadeStep;
-    const int alpha = std::clamp(GetSpriteAlpha(menuButton_.GetSprite()) + step, 0, kSpriteOpaque);
-    menuButton_.SetSpriteAlpha(alpha);
-    SetSpriteAlpha(menuHighlight_, kSpriteOpaque - alpha);
+    menuButton_.CrossFade(menuHovered_);
 }
 
 void BlocksScreen::UpdateVictory() {
     if (resultState_ == ResultState::WinZoom) {
-        if (g_Renderer != nullptr) g_Renderer->BringToFront(winImage_.GetSprite());
-        winImage_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        if (g_Renderer != nullptr) g_Renderer->BringToFront(winPicture_.GetSprite());
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
         if (CGrid* board = GetBoard()) board->FadeOutBoard(false);
         RestartMainMusic();
         resultState_ = ResultState::TrophyRow;
     }
-    if (resultState_ == ResultState::TrophyRow && !winImage_.IsEffectRunning()) {
-        scorePanel_->MoveToFinalLayout();
-        PlaceTrophyRow();
-        resultState_ = ResultState::PourBonus;
-    }
-    if (resultState_ == ResultState::PourBonus && !scorePanel_->IsBusy()) {
-        // The whole bonus goes into the score at once; the panel counts up
-        // to it without throbbing while the bonus runs down on screen.
-        scorePanel_->SetThrobWhileCounting(false);
-        scorePanel_->Add(timeBonus_->GetValue());
-        Play("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
-        resultState_ = ResultState::CountDownBonus;
-    }
-    if (resultState_ == ResultState::CountDownBonus) {
-        if (timeBonus_->GetValue() > 0) {
-            timeBonus_->RunDown();
-        } else {
-            scorePanel_->SetThrobWhileCounting(true);
-            resultState_ = ResultState::FinalScore;
-        }
-    }
-    const auto anyUprightMoving = [this] {
-        return std::any_of(pictures_.begin(), pictures_.end(),
-                           [](const MonsterPictures& four) { return four[0]->IsEffectRunning(); });
-    };
-    if (resultState_ == ResultState::FinalScore && !scorePanel_->IsBusy()) {
-        Play("Victory");
-        scorePanel_->ShowFinalScore();
-        resultState_ = ResultState::FadeTrophies;
-    }
-    if (resultState_ == ResultState::FadeTrophies && !scorePanel_->IsBusy() && !anyUprightMoving()) {
-        winImage_.SetEffect(std::make_unique<FadeOut>(75, 10));
+    RunVictoryEnd(resultState_, BonusCountDown::EndsNextTick);
+}
+
+bool BlocksScreen::HoldsVictoryStep(VictoryStep step) const {
+    // The win picture fades, and the game is won, once the trophies stand
+    // still in their row.
+    if (step != VictoryStep::FinalScoreShown && step != VictoryStep::WinPictureFading) return false;
+    return std::any_of(pictures_.begin(), pictures_.end(),
+                       [](const MonsterPictures& four) { return four[0]->IsEffectRunning(); });
+}
+
+void BlocksScreen::OnVictoryStepReached(VictoryStep step) {
+    if (step == VictoryStep::ScoreToFinalLayout) PlaceTrophyRow();
+    if (step == VictoryStep::WinPictureFading) {
         for (auto& four : pictures_)
-            for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(0, 20));
-        resultState_ = ResultState::SendWon;
-    }
-    if (resultState_ == ResultState::SendWon && !winImage_.IsEffectRunning() && !anyUprightMoving()) {
-        SetCommand(command::kGameWon);
-        resultState_ = ResultState::Won;
+            for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(0, kTrophyFadeTicks));
     }
 }
 

@@ -13,7 +13,6 @@
 #include "board/tile_group.h"
 #include "board/tile_tray.h"
 #include "engine/command_words.h"
-#include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/eased_move_and_scale.h"
 #include "engine/effects/fade_in.h"
@@ -34,13 +33,12 @@
 #include "screens/blocks_screen.h"
 #include "screens/blocks_screen_layout.h"
 #include "screens/game_screen_effects.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
-#include "screens/monsters_help_screen.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
 #include "screens/tiles_left_panel.h"
 #include "screens/time_bonus_counter.h"
-#include "screens/timed_monsters_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace blocks_layout;
@@ -61,15 +59,15 @@ std::unique_ptr<Effect> InSequence(std::unique_ptr<Effect> first, std::unique_pt
 }  // namespace
 
 void BlocksScreen::Update() {
-    if (!UpdateHelpAndTutorial()) return;
+    if (HoldForHelpAndCard(introState_ == IntroState::WaitingForHelp && level_->levelNumber == 0)) return;
     if (introState_ == IntroState::WaitingForHelp && level_->levelNumber > 0) introState_ = IntroState::GoalPanel;
 
     UpdateAnimations();
-    UpdateGems();
+    UpdateGems(FadedGems::GoNextTick);
     UpdateAllGemsBonus();
     for (auto& pawn : pawns_) pawn->TickEffect();
     tray_->Update();
-    UpdateTimeBonus();
+    UpdateTimeBonus(introState_ >= IntroState::Playing && resultState_ == ResultState::Playing);
     UpdateOpening();
     UpdateCounters();
     UpdateVictory();
@@ -84,9 +82,7 @@ void BlocksScreen::Update() {
     } else {
         // The pieces still in hand play their defeat fades too.
         for (TileBase* tile : {waitingTile_.get(), hold_.liftedTile.get()}) {
-            if (tile == nullptr) continue;
-            tile->Update();
-            if (!tile->IsAnimating()) tile->FinishEffects();
+            if (tile != nullptr) TickTile(*tile);
         }
         for (TileGroup* group : {waitingMonster_.get(), hold_.liftedMonster.get()})
             if (group != nullptr) group->Update();
@@ -95,103 +91,25 @@ void BlocksScreen::Update() {
     PlayStep();
 }
 
-// False while the help or a tutorial card holds the game still.
-bool BlocksScreen::UpdateHelpAndTutorial() {
-    if (introState_ == IntroState::WaitingForHelp && level_->levelNumber == 0 && !helpScreen_) {
-        if (IsTimed()) {
-            helpScreen_ = std::make_unique<TimedMonstersHelpScreen>();
-        } else {
-            helpScreen_ = std::make_unique<MonstersHelpScreen>();
-        }
-    }
-    if (helpScreen_) {
-        helpScreen_->Update();
-        if (helpScreen_->TakeCommand() == command::kPlay) {
-            helpScreen_.reset();
-            if (introState_ == IntroState::WaitingForHelp) introState_ = IntroState::GoalPanel;
-        }
-        return false;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->Update();
-        if (!tutoPopUp_->IsFinished()) return false;
-        tutoPopUp_.reset();
-    }
-    return true;
-}
-
 void BlocksScreen::UpdateAnimations() {
     logo_.TickEffect();
     gameOver_.TickEffect();
-    if (discardedTile_) {
-        discardedTile_->Update();
-        if (!discardedTile_->IsAnimating()) {
-            discardedTile_->FinishEffects();
-            discardedTile_.reset();
-        }
-    }
+    if (discardedTile_ && !TickTile(*discardedTile_)) discardedTile_.reset();
     tilesLeftPanel_->Update();
-    winImage_.TickEffect();
+    winPicture_.TickEffect();
     huntingBoard_.TickEffect();
-    for (auto& decoration : decorations_) {
-        SpriteGroup* group = decoration->GetGroup();
-        if (group == nullptr) continue;
-        if (group->GetAlpha() < kDecorationOpacity) group->SetAlpha(group->GetAlpha() + kDecorationFadeStep);
-        group->MoveBy(0, kDecorationFall);
-        const Point at = group->GetPosition();
-        if (at.y > platform::kSurfaceHeight)
-            group->SetPosition(RandomInt(kDecorationSpanX) - kDecorationMargin, kDecorationRestartY);
-        group->SetAngle(group->GetAngle() + kDecorationTurn);
-    }
+    for (auto& decoration : decorations_) FallDecoration(*decoration);
     gemsBonus_.TickEffect();
-    bonus_.TickEffect();
+    bonusValue_.TickEffect();
     emptyCells_.TickEffect();
 }
 
-void BlocksScreen::UpdateGems() {
-    for (int i = static_cast<int>(flyingGems_.size()) - 1; i >= 0; --i) {
-        if (!flyingGems_[i]) {
-            flyingGems_.erase(flyingGems_.begin() + i);
-            continue;
-        }
-        flyingGems_[i]->Update();
-        if (!flyingGems_[i]->IsEffectRunning()) flyingGems_[i]->DetachEffect();
-    }
-    for (int i = static_cast<int>(fadingGems_.size()) - 1; i >= 0; --i) {
-        if (fadingGems_[i]->IsEffectRunning()) {
-            fadingGems_[i]->Update();
-        } else {
-            fadingGems_.erase(fadingGems_.begin() + i);
-        }
-    }
-}
-
 void BlocksScreen::UpdateAllGemsBonus() {
-    if (allGemsBonusGiven_ || colourCollected_.empty()) return;
-    if (std::any_of(colourCollected_.begin(), colourCollected_.end(), [](unsigned char c) { return c != 1; })) return;
-    for (const auto& gem : flyingGems_)
-        if (gem && gem->IsEffectRunning()) return;
-    for (const auto& pawn : pawns_) {
-        const SpriteGroup* group = pawn->GetGroup();
-        if (group != nullptr && (group->IsEffectRunning() || !group->HasNoEffect())) return;
-    }
+    if (allGemsBonusGiven_ || colourCollected_.empty() || !AllColoursCollected() || AnyGemMoving() ||
+        !ArePawnsIdle())
+        return;
     if (CGrid* board = GetBoard(); board != nullptr && board->IsEffectRunning()) return;
-
-    for (auto& pawn : pawns_) pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
-    Play("AllGemmes");
-    allGemsBonusGiven_ = true;
-    if (g_Renderer != nullptr) {
-        g_Renderer->BringToFront(gemsBonus_.GetSprite());
-        g_Renderer->BringToFront(bonus_.GetSprite());
-    }
-    gemsBonus_.SetEffect(InSequence(std::make_unique<ZoomDown>(20, 10.0f, 10), std::make_unique<ClimbAndFade>(2, 80, 30)));
-    bonus_.SetEffect(InSequence(std::make_unique<ZoomDown>(20, 10.0f, 30), std::make_unique<ClimbAndFade>(2, 80, 30)));
-    scorePanel_->Add(static_cast<int>(pawns_.size()) * 100);
-}
-
-void BlocksScreen::UpdateTimeBonus() {
-    if (introState_ >= IntroState::Playing && resultState_ == ResultState::Playing) timeBonus_->OnPlayTick();
-    timeBonus_->Update();
+    GiveAllGemsBonus(GetPawnCount() * game_layout::kAllGemsPointsPerColour);
 }
 
 void BlocksScreen::UpdateMonsterPictures() {
@@ -274,7 +192,7 @@ void BlocksScreen::CaptureTime() {
     board->InitMonsterTracking();
     while (board->ExplodeBombs(false, true)) {
     }
-    CollectGems();
+    TakeBoardGems(kPawnThrobDelay);
     board->CaptureFittingTiles(false, false, nullptr);
     board->RebuildEdgeArray(false);
     std::vector<int> tilesBefore;
@@ -316,29 +234,6 @@ void BlocksScreen::CaptureTime() {
         tray_->Refill();
         StockTray(nextMonsterId_);
         newWaveDue_ = true;
-    }
-}
-
-void BlocksScreen::CollectGems() {
-    const std::size_t first = flyingGems_.size();
-    GetBoard()->CollectGems(flyingGems_);
-    for (std::size_t i = first; i < flyingGems_.size(); ++i) {
-        Gem& gem = *flyingGems_[i];
-        const int c = gem.GetColour();
-        if (c < 1 || c > static_cast<int>(colourCollected_.size())) continue;
-        if (colourCollected_[c - 1] == 0) {
-            Point pawnAt{};
-            if (c <= static_cast<int>(pawns_.size())) pawnAt = pawns_[c - 1]->GetPosition();
-            gem.BringToFront();
-            gem.SetEffect(std::make_unique<EasedMove>(pawnAt.x + kGemOnPawn.x, pawnAt.y + kGemOnPawn.y, kGemFlightDelay,
-                                                      kGemFlightSpeed, "Gemme", "Gemme"));
-            colourCollected_[c - 1] = 1;
-            if (c <= static_cast<int>(pawns_.size()))
-                pawns_[c - 1]->SetEffect(std::make_unique<Throb>(kPawnThrobDelay, kThrobTicks, kThrobBeats));
-        } else {
-            gem.SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
-            fadingGems_.push_back(std::move(flyingGems_[i]));
-        }
     }
 }
 
@@ -405,14 +300,7 @@ void BlocksScreen::UpdateRisingTile() {
         resultState_ = ResultState::LossZoom;
         return;
     }
-    if (y < kBellLine) {
-        ++bellCounter_;
-        if (bellCounter_ > ((y - kClockTop) * kBellSlowestGap) / (kBellLine - kClockTop) + 1) {
-            Play(bellName_);
-            bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
-            bellCounter_ = 0;
-        }
-    }
+    if (y < kBellLine) TickBell(((y - kClockTop) * kBellSlowestGap) / (kBellLine - kClockTop) + 1);
     const int period = RisingTicksPerPixel(level_->clockSpeed);
     if (waitingTile_ && period > 0 && tickCounter_ % period == 0) waitingTile_->MoveBy(0, -1);
 
@@ -447,13 +335,9 @@ void BlocksScreen::UpdateRisingTile() {
 
 void BlocksScreen::UpdateWaitingTile() {
     if (waitingTile_) {
-        waitingTile_->Update();
-        if (!waitingTile_->IsAnimating()) {
-            waitingTile_->FinishEffects();
+        if (!TickTile(*waitingTile_)) {
             const Point at = waitingTile_->GetPosition();
-            std::vector<int> sides;
-            waitingTile_->GetSides(sides);
-            const bool white = std::find(sides.begin(), sides.end(), 0) != sides.end();
+            const bool white = HasBlankSide(*waitingTile_);
             if (TakeTutorial(TutoFlag::TutoMonstersTile)) {
                 OpenTutorial("Data/Images/TutoPopUpMonstersTile.png", waitingSpot_.left - kTutoLeft, waitingSpot_.top);
             } else if (waitingTile_->HasGem() && TakeTutorial(TutoFlag::TutoMonstersGem)) {
@@ -490,8 +374,7 @@ void BlocksScreen::UpdateWaitingTile() {
 
 void BlocksScreen::UpdateHeldPieces() {
     if (hold_.tile != nullptr && hold_.tile != waitingTile_.get()) {
-        hold_.tile->Update();
-        if (!hold_.tile->IsAnimating()) hold_.tile->FinishEffects();
+        TickTile(*hold_.tile);
     }
     if (waitingMonster_) {
         waitingMonster_->Update();
@@ -568,7 +451,7 @@ void BlocksScreen::ProgressWave() {
     if (wavePhase_ == WavePhase::Dealing && ((newWaveDue_ && tray_->IsBusy()) || allMonstersGone_))
         wavePhase_ = WavePhase::TrayRefilling;
     if (wavePhase_ == WavePhase::TrayRefilling && ((newWaveDue_ && !tray_->IsBusy()) || allMonstersGone_) &&
-        !gemsBonus_.IsEffectRunning() && !bonus_.IsEffectRunning() && !tilesLeftPanel_->IsAnimating()) {
+        !AreBonusPicturesRunning() && !tilesLeftPanel_->IsAnimating()) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(emptyCells_.GetSprite());
         emptyCells_.SetEffect(
             InSequence(std::make_unique<FadeIn>(kNoDelay, kEmptyCellsFadeTicks, kFullOpacity, kNoOpacity, "Bonus"),
@@ -707,6 +590,6 @@ void BlocksScreen::CheckWin() {
     CGrid* board = GetBoard();
     if (!allMonstersGone_ || tilesLeftPanel_->IsAnimating() || scorePanel_->IsCounting()) return;
     if (board != nullptr && (board->IsEffectRunning() || board->IsBusy())) return;
-    if (gemsBonus_.IsEffectRunning() || bonus_.IsEffectRunning() || emptyCells_.IsEffectRunning()) return;
+    if (AreBonusPicturesRunning() || emptyCells_.IsEffectRunning()) return;
     resultState_ = ResultState::WinZoom;
 }

@@ -18,11 +18,14 @@
 #include "platform/render_backend.h"
 #include "platform/virtual_keys.h"
 #include "player/player.h"
+#include "screens/game_screen_effects.h"
+#include "screens/game_screen_layout.h"
 #include "screens/progress_bar.h"
 #include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
+#include "screens/timed_puzzle_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace puzzle_layout;
@@ -41,7 +44,7 @@ std::string BonusValueImage(int colourCount) {
 }  // namespace
 
 PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
-    : Screen("PuzzleScreen", timed), level_(level), player_(player) {
+    : GameScreen("PuzzleScreen", timed, player), level_(level) {
     ProfilerBegin(ToIndex(ProfilerSection::PuzzleScreenConstructor));
     const int colourCount = level_->colourCount;
     colourCollected_.assign(static_cast<std::size_t>(colourCount > 0 ? colourCount : 0), 0);
@@ -55,13 +58,13 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
         // (made when the level starts) over it.
         for (int i = 0; i < kDecorationCount; ++i) {
             auto decoration = std::make_unique<MenuPicture>();
-            decoration->Create(kDecoration, {0, 0});
+            decoration->Create(game_layout::kDecorationImage, {0, 0});
             decoration->SetSpriteAlpha(255);
             if (SpriteGroup* group = decoration->GetGroup()) {
                 group->SetAlpha(0);
-                group->SetScale(0.25f, 0.25f);
-                const int x = RandomInt(1074) - 25;
-                const int y = RandomInt(818) - 25;
+                group->SetScale(game_effects::kDecorationScale, game_effects::kDecorationScale);
+                const int x = RandomInt(game_effects::kDecorationSpanX) - game_effects::kDecorationMargin;
+                const int y = RandomInt(game_effects::kDecorationSpanY) - game_effects::kDecorationMargin;
                 group->SetPosition(x, y);
                 group->SetAngle(static_cast<float>(RandomInt(360)));
             }
@@ -93,7 +96,7 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
         frame_.SetEffect(std::make_unique<MoveWithBounce>(kBoardCentre.x - w / 2, kBoardCentre.y - h / 2, 0, 30,
                                                           "Window"));
 
-        menuButton_.Create(kMenuButton, kMenuFadeStep);
+        menuButton_.Create(game_layout::kMenuButton, game_layout::kMenuFadeStep);
 
         gemsBonus_.Create(kGemsBonus, kGemsBonusAt);
         bonusValue_.Create(BonusValueImage(colourCount), kBonusValueAt);
@@ -142,22 +145,23 @@ PuzzleScreen::~PuzzleScreen() {
     // The Screen part deletes the board afterwards.
 }
 
-void PuzzleScreen::ShowHelp() {
-    // The untimed help in the timed game too: the pop-up menu's Help explains
-    // the rules, not the clock.
-    if (!helpScreen_) {
-        helpScreen_ = std::make_unique<PuzzleHelpScreen>();
+std::unique_ptr<Screen> PuzzleScreen::MakeHelpScreen(bool timed) const {
+    if (timed) {
+        return std::make_unique<TimedPuzzleHelpScreen>();
     }
+    return std::make_unique<PuzzleHelpScreen>();
 }
 
-int PuzzleScreen::GetScore() const {
-    return scorePanel_ ? scorePanel_->GetValue() : 0;
+void PuzzleScreen::OnHelpClosed() {
+    if (introState_ == IntroState::NotStarted) {
+        introState_ = IntroState::StartRequested;
+    }
 }
 
 void PuzzleScreen::SetCovered(bool covered) {
     // The bonus pictures and the result sequences put the stars below
     // themselves; the pop-up must not bring them back up meanwhile.
-    if (BonusGroupsRunning() || resultState_ != ResultState::Playing) {
+    if (AreBonusPicturesRunning() || resultState_ != ResultState::Playing) {
         return;
     }
     if (CGrid* board = GetBoard()) {
@@ -189,12 +193,7 @@ void PuzzleScreen::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
 void PuzzleScreen::OnLButtonUp(unsigned flags, int x, int y) {
     // The help screen lies over everything and takes the click itself (it
     // plays "Clic" and answers "Play").
-    if (helpScreen_) {
-        helpScreen_->OnLButtonUp(flags, x, y);
-        return;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->OnLButtonUp(flags, x, y);
+    if (HelpTakesLButtonUp(flags, x, y) || CardTakesLButtonUp(flags, x, y)) {
         return;
     }
     PlayMenuSound("Clic");
@@ -215,11 +214,7 @@ void PuzzleScreen::OnLButtonUp(unsigned flags, int x, int y) {
 
 void PuzzleScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
     // While the help is open the game hears no keys at all.
-    if (helpScreen_) {
-        return;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->OnKeyUp(key, repeatCount, flags);
+    if (helpScreen_ || CardTakesKeyUp(key, repeatCount, flags)) {
         return;
     }
     if (key == platform::vk::kEscape) {
@@ -234,14 +229,7 @@ void PuzzleScreen::OnMouseMove(unsigned flags, int x, int y) {
     }
     // The help screen does not stop the hover: the button answers the pointer
     // with its sound, and a click there still goes to the help first.
-    if (kMenuButton.rect.Contains(x, y) && resultState_ == ResultState::Playing) {
-        if (!menuHovered_) {
-            PlayMenuSound("MouseOver");
-        }
-        menuHovered_ = true;
-    } else {
-        menuHovered_ = false;
-    }
+    UpdateMenuHover(x, y, resultState_ == ResultState::Playing);
 }
 
 int PuzzleScreen::GetClockStepTicks() const {

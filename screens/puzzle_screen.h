@@ -9,19 +9,15 @@
 #include "board/level_records.h"
 #include "board/tile_base.h"
 #include "engine/geometry.h"
-#include "engine/screen.h"
 #include "engine/sprite_group.h"
 #include "engine/sprite_record.h"
 #include "engine/widgets/hover_button.h"
 #include "engine/widgets/menu_picture.h"
 #include "screens/animation_order.h"
+#include "screens/game_screen.h"
 
-class Gem;
 class Player;
 class ProgressBar;
-class ScorePanel;
-class TimeBonusCounter;
-class TutoPopUp;
 
 // The game screen of Puzzle and of its timed variant. The board, full of
 // tiles, sits in a ring of border triangles; the player turns tiles by
@@ -33,7 +29,7 @@ class TutoPopUp;
 // The constructor makes only the decor; the board and its panels are built by
 // the update that starts the level (the first one, or the first after the
 // help screen of the first level has been closed).
-class PuzzleScreen : public Screen {
+class PuzzleScreen : public GameScreen {
 public:
     enum class IntroState {
         NotStarted = 0,
@@ -66,7 +62,6 @@ public:
     ~PuzzleScreen() override;
 
     void Update() override;
-    void ShowHelp() override;
     void OnLButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonUp(unsigned flags, int x, int y) override;
     void OnRButtonUp(unsigned flags, int x, int y) override;
@@ -75,7 +70,6 @@ public:
     void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
-    int GetScore() const override;
     void SetCovered(bool covered) override;
 
     // What tests and the headless player look at.
@@ -88,24 +82,7 @@ public:
     int GetIdleCounter() const { return idleCounter_; }
     int GetQueuedOrderCount() const { return static_cast<int>(orders_.size()); }
     const AnimationOrder* GetFirstOrder() const { return orders_.empty() ? nullptr : &orders_.front(); }
-    bool IsMenuHovered() const { return menuHovered_; }
     const ProgressBar* GetProgressBar() const { return progressBar_.get(); }
-    const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
-    const TimeBonusCounter* GetTimeBonus() const { return timeBonus_.get(); }
-    const Screen* GetHelpScreen() const { return helpScreen_.get(); }
-    const TutoPopUp* GetTutoPopUp() const { return tutoPopUp_.get(); }
-    const std::vector<std::unique_ptr<MenuPicture>>& GetPawns() const { return pawns_; }
-    bool IsColourCollected(int colour) const { return colourCollected_[colour - 1] != 0; }
-    bool IsAllGemsBonusGiven() const { return allGemsBonusGiven_; }
-    int GetGemCount() const { return static_cast<int>(gems_.size()); }
-    int GetFadingGemCount() const { return static_cast<int>(fadingGems_.size()); }
-    const MenuPicture& GetFrame() const { return frame_; }
-    const HoverButton& GetMenuButton() const { return menuButton_; }
-    const MenuPicture& GetLogo() const { return logo_; }
-    const MenuPicture& GetGemsBonus() const { return gemsBonus_; }
-    const MenuPicture& GetBonusValue() const { return bonusValue_; }
-    const MenuPicture& GetWinPicture() const { return winPicture_; }
-    const MenuPicture& GetGameOver() const { return gameOver_; }
     const MenuPicture& GetNoValidMove() const { return noValidMove_; }
     const std::vector<std::unique_ptr<MenuPicture>>& GetDecorations() const { return decorations_; }
     Point GetCapturePoint() const { return capturePoint_; }
@@ -117,12 +94,13 @@ public:
     const SpriteGroup* GetHandGroup() const { return handGroup_.get(); }
     const SpriteGroup* GetChronoGroup() const { return chronoGroup_.get(); }
     const std::array<SpriteHandle, 4>& GetClockSprites() const { return clockSprites_; }
-    const std::string& GetBellName() const { return bellName_; }
 
 protected:
     // The board of the level, made by the level build; tests put boards with
     // faults of their own in its place.
     virtual std::unique_ptr<CGrid> MakeBoard(int columns, int rows, int originX, int originY, int colourCount);
+    std::unique_ptr<Screen> MakeHelpScreen(bool timed) const override;
+    void OnHelpClosed() override;
 
 private:
     void BuildLevel();
@@ -134,9 +112,7 @@ private:
     void StartLevel();
 
     // Steps of one tick.
-    void UpdateHelpScreen();
     void UpdateDecorations();
-    void UpdateGems();
     void UpdateAllGemsBonus();
     void UpdateProgressAndWin();
     void UpdateMenuHighlight();
@@ -149,7 +125,6 @@ private:
     void Settle();
     void PlaceWaitingTile();
     void Resolve();
-    void CollectNewGems(std::size_t firstNew);
     void OpenStarTutorial();
     void ApplyIdleRule();
 
@@ -157,10 +132,7 @@ private:
     // The hand's top-left for path point p left `ticks` ticks ago.
     Point HandPoint(int p, int ticks) const;
     void BringClockToFront();
-    void SwitchToMainMusic();
     void FadeOutFrameAndTile();
-    bool BonusGroupsRunning() const;
-    bool AnyGemMoving() const;
     bool IsTileIdle() const { return waitingTile_ && !waitingTile_->IsAnimating(); }
     void OpenTutoPopUp(const std::string& image, Point at);
 
@@ -171,14 +143,6 @@ private:
     int rows_ = 5;
     std::deque<AnimationOrder> orders_;
     bool moveFlag_ = true;
-    std::unique_ptr<ScorePanel> scorePanel_;
-    MenuPicture frame_;
-    std::vector<std::unique_ptr<Gem>> gems_;
-    std::vector<std::unique_ptr<Gem>> fadingGems_;
-    // One per colour, entry i - 1 for colour i.
-    std::vector<std::unique_ptr<MenuPicture>> pawns_;
-    std::vector<unsigned char> colourCollected_;
-    bool allGemsBonusGiven_ = false;
     const PuzzleLevel* level_;
     std::vector<Point> topList_;
     std::vector<Point> rightList_;
@@ -187,18 +151,8 @@ private:
     std::unique_ptr<ProgressBar> progressBar_;
     IntroState introState_ = IntroState::NotStarted;
     ResultState resultState_ = ResultState::Playing;
-    MenuPicture logo_;
     std::vector<std::unique_ptr<MenuPicture>> decorations_;
-    std::unique_ptr<Screen> helpScreen_;
-    bool menuHovered_ = false;
-    HoverButton menuButton_;
-    MenuPicture gemsBonus_;
-    MenuPicture bonusValue_;
-    MenuPicture winPicture_;
     bool covered_ = false;
-    std::unique_ptr<TimeBonusCounter> timeBonus_;
-    std::unique_ptr<TutoPopUp> tutoPopUp_;
-    Player* player_;
     Point capturePoint_{0, 0};
     // The timed clock: the hand travels along the border path towards the
     // chrono and is set back one point by every capturing move.
@@ -213,9 +167,6 @@ private:
     std::vector<Point> clockPath_;
     int clockPosition_ = 0;
     int clockAccumulator_ = 0;
-    MenuPicture gameOver_;
-    int bellCounter_ = 0;
-    std::string bellName_ = "Bell1";
     MenuPicture noValidMove_;
     int idleCounter_ = 0;
 };

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/geometry.h"
-#include "engine/widgets/hover_button.h"
 
 namespace puzzle_layout {
 
@@ -32,15 +31,10 @@ inline constexpr std::array<SoundEntry, 10> kSounds = {{
 }};
 
 inline constexpr std::string_view kBackground = "Data/Images/FondEllipse.png";
-inline constexpr std::string_view kDecoration = "Data/Images/GrandPionCarre.png";
 inline constexpr int kDecorationCount = 30;
 inline constexpr std::string_view kLogo = "Data/Images/GameLogo_Puzzle3D.png";
 inline constexpr Point kLogoAt{20, 20};
 inline constexpr std::string_view kFrame = "Data/Images/CadreJeuPuzzle.png";
-inline constexpr ButtonLayout kMenuButton = {"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
-                                             {30, 700}, {25, 695}, {30, 700, 204, 748}};
-// The two pictures cross-fade by this alpha step a tick.
-inline constexpr int kMenuFadeStep = 50;
 inline constexpr std::string_view kGemsBonus = "Data/Images/GemsSpecialBonus.png";
 inline constexpr Point kGemsBonusAt{397, 289};
 inline constexpr Point kBonusValueAt{552, 355};
@@ -51,7 +45,6 @@ inline constexpr Point kGameOverAt{397, 305};
 inline constexpr std::string_view kNoValidMove = "Data/Images/NoValidMove.png";
 // The no-valid-move picture is centred here.
 inline constexpr Point kNoValidMoveCentre{512, 384};
-inline constexpr std::string_view kMainMusic = "Data/Sounds/MainMusic.wav";
 
 // The board is centred on this pixel; the frame too.
 inline constexpr Point kBoardCentre{612, 364};
@@ -59,8 +52,6 @@ inline constexpr int kPawnLeftX = 40;
 inline constexpr int kPawnRightX = 120;
 inline constexpr int kPawnMiddleY = 289;
 inline constexpr int kPawnSpacing = 60;
-// A collected gem settles on its pawn at this offset.
-inline constexpr Point kGemOnPawn{14, 11};
 
 inline constexpr Point kScorePanelAt{51, 175};
 inline constexpr Point kTimeBonusAt{861, 13};

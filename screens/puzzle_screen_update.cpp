@@ -9,7 +9,6 @@
 #include "board/cell_sides.h"
 #include "board/gem.h"
 #include "engine/command_words.h"
-#include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/fade_out.h"
@@ -24,30 +23,21 @@
 #include "engine/sequence.h"
 #include "engine/sound_manager.h"
 #include "engine/widgets/menu_tools.h"
-#include "platform/game_surface.h"
+
 #include "player/player.h"
 #include "screens/game_screen_effects.h"
+#include "screens/game_screen_layout.h"
 #include "screens/progress_bar.h"
-#include "screens/puzzle_help_screen.h"
 #include "screens/puzzle_screen.h"
 #include "screens/puzzle_screen_layout.h"
 #include "screens/score_panel.h"
 #include "screens/time_bonus_counter.h"
-#include "screens/timed_puzzle_help_screen.h"
 #include "screens/tuto_pop_up.h"
 
 using namespace puzzle_layout;
 using namespace game_effects;
 
 namespace {
-
-// The zoom and the climb of the two bonus pictures.
-std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
-    auto sequence = std::make_unique<Sequence>();
-    sequence->Add(std::make_unique<ZoomDown>(20, 10.0f, zoomDelay));
-    sequence->Add(std::make_unique<ClimbAndFade>(2, 80, 30));
-    return sequence;
-}
 
 bool IsRunning(const SpriteGroup* group) {
     return group != nullptr && group->IsEffectRunning();
@@ -61,37 +51,19 @@ bool IsInDefeat(PuzzleScreen::ResultState state) {
 
 }  // namespace
 
+// The victory's last states carry the numbers of the common steps.
+static_assert(ToVictoryStep(PuzzleScreen::ResultState::AwaitWinPicture) == VictoryStep::WinPictureZooming &&
+              ToVictoryStep(PuzzleScreen::ResultState::Won) == VictoryStep::Won);
+
 void PuzzleScreen::Update() {
     ++idleCounter_;
-    // The game waits while a help screen is open.
-    if (introState_ == IntroState::NotStarted && level_->levelNumber == 0 && !helpScreen_) {
-        if (IsTimed()) {
-            helpScreen_ = std::make_unique<TimedPuzzleHelpScreen>();
-        } else {
-            helpScreen_ = std::make_unique<PuzzleHelpScreen>();
-        }
-    }
-    if (helpScreen_) {
-        UpdateHelpScreen();
+    if (HoldForHelpAndCard(introState_ == IntroState::NotStarted && level_->levelNumber == 0)) {
         return;
-    }
-    // And while a tutorial card is open.
-    if (tutoPopUp_) {
-        tutoPopUp_->Update();
-        if (!tutoPopUp_->IsFinished()) {
-            return;
-        }
-        tutoPopUp_.reset();
     }
     ProfilerBegin(ToIndex(ProfilerSection::PuzzleUpdateVisuals));
     gameOver_.TickEffect();
     noValidMove_.TickEffect();
-    if (timeBonus_) {
-        if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing) {
-            timeBonus_->OnPlayTick();
-        }
-        timeBonus_->Update();
-    }
+    UpdateTimeBonus(introState_ == IntroState::Playing && resultState_ == ResultState::Playing);
     if (introState_ == IntroState::StartRequested ||
         (introState_ == IntroState::NotStarted && level_->levelNumber != 0)) {
         StartLevel();
@@ -118,7 +90,7 @@ void PuzzleScreen::Update() {
             GetBoard()->SetStarsOnTop(true);
         }
     }
-    UpdateGems();
+    UpdateGems(FadedGems::GoNextTick);
     UpdateAllGemsBonus();
     for (const auto& pawn : pawns_) {
         pawn->TickEffect();
@@ -138,10 +110,7 @@ void PuzzleScreen::Update() {
         board->Update();
     }
     if (IsInDefeat(resultState_) && waitingTile_) {
-        waitingTile_->Update();
-        if (!waitingTile_->IsAnimating()) {
-            waitingTile_->FinishEffects();
-        }
+        TickTile(*waitingTile_);
     }
     if (resultState_ != ResultState::Playing) {
         ProfilerEnd(ToIndex(ProfilerSection::PuzzleUpdateVisuals));
@@ -159,16 +128,6 @@ void PuzzleScreen::Update() {
     ProfilerEnd(ToIndex(ProfilerSection::PuzzleUpdateResolution));
 }
 
-void PuzzleScreen::UpdateHelpScreen() {
-    helpScreen_->Update();
-    if (helpScreen_->TakeCommand() == command::kPlay) {
-        helpScreen_.reset();
-        if (introState_ == IntroState::NotStarted) {
-            introState_ = IntroState::StartRequested;
-        }
-    }
-}
-
 void PuzzleScreen::StartLevel() {
     BuildLevel();
     timeBonus_->SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
@@ -183,82 +142,19 @@ void PuzzleScreen::StartLevel() {
 
 void PuzzleScreen::UpdateDecorations() {
     for (const auto& decoration : decorations_) {
-        SpriteGroup* group = decoration->GetGroup();
-        if (group == nullptr) continue;
-        if (group->GetAlpha() < kDecorationOpacity) {
-            group->SetAlpha(group->GetAlpha() + kDecorationFadeStep);
-        }
-        Point at = group->GetPosition();
-        at.y += kDecorationFall;
-        // Past the bottom edge a square comes back in from above.
-        if (at.y > platform::kSurfaceHeight) {
-            at.y = kDecorationRestartY;
-            at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
-        }
-        group->SetPosition(at.x, at.y);
-        group->SetAngle(group->GetAngle() + kDecorationTurn);
+        FallDecoration(*decoration);
     }
-}
-
-void PuzzleScreen::UpdateGems() {
-    for (std::size_t i = gems_.size(); i-- > 0;) {
-        if (!gems_[i]) {
-            gems_.erase(gems_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        gems_[i]->Update();
-        // A gem that has arrived stays on its pawn.
-        if (!gems_[i]->IsEffectRunning()) {
-            gems_[i]->DetachEffect();
-        }
-    }
-    for (std::size_t i = fadingGems_.size(); i-- > 0;) {
-        if (fadingGems_[i] && fadingGems_[i]->IsEffectRunning()) {
-            fadingGems_[i]->Update();
-        } else {
-            fadingGems_.erase(fadingGems_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-}
-
-bool PuzzleScreen::AnyGemMoving() const {
-    for (const auto& gem : gems_) {
-        if (gem && gem->IsEffectRunning()) return true;
-    }
-    return false;
-}
-
-bool PuzzleScreen::BonusGroupsRunning() const {
-    return gemsBonus_.IsEffectRunning() || bonusValue_.IsEffectRunning();
 }
 
 void PuzzleScreen::UpdateAllGemsBonus() {
-    if (allGemsBonusGiven_ || colourCollected_.empty() || AnyGemMoving()) {
+    if (allGemsBonusGiven_ || colourCollected_.empty() || AnyGemMoving() || !AllColoursCollected() ||
+        !ArePawnsIdle()) {
         return;
     }
-    for (const unsigned char collected : colourCollected_) {
-        if (!collected) return;
-    }
-    for (const auto& pawn : pawns_) {
-        const SpriteGroup* group = pawn->GetGroup();
-        if (group != nullptr && (group->IsEffectRunning() || !group->HasNoEffect())) return;
-    }
-    for (const auto& pawn : pawns_) {
-        pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
-    }
-    allGemsBonusGiven_ = true;
-    PlayMenuSound("AllGemmes");
+    GiveAllGemsBonus(level_->colourCount * game_layout::kAllGemsPointsPerColour);
+    // The stars go below the bonus pictures until they have gone.
     if (CGrid* board = GetBoard()) {
         board->SetStarsOnTop(false);
-    }
-    if (g_Renderer != nullptr) {
-        g_Renderer->BringToFront(gemsBonus_.GetSprite());
-        gemsBonus_.SetEffect(BonusPictureEffect(10));
-        g_Renderer->BringToFront(bonusValue_.GetSprite());
-        bonusValue_.SetEffect(BonusPictureEffect(30));
-    }
-    if (scorePanel_) {
-        scorePanel_->Add(level_->colourCount * 100);
     }
 }
 
@@ -273,7 +169,7 @@ void PuzzleScreen::UpdateProgressAndWin() {
     }
     progressBar_->Update();
     if (progressBar_->GetStep() == progressBar_->GetStepCount() && resultState_ == ResultState::Playing &&
-        !BonusGroupsRunning() && board != nullptr && !board->IsEffectRunning() && !board->IsBusy() &&
+        !AreBonusPicturesRunning() && board != nullptr && !board->IsEffectRunning() && !board->IsBusy() &&
         !scorePanel_->IsCounting() && !AnyGemMoving()) {
         resultState_ = ResultState::AwaitBoardForVictory;
     }
@@ -286,18 +182,10 @@ void PuzzleScreen::UpdateMenuHighlight() {
     menuButton_.CrossFade(menuHovered_);
 }
 
-void PuzzleScreen::SwitchToMainMusic() {
-    if (g_SoundManager != nullptr) {
-        g_SoundManager->UnloadMusic();
-        g_SoundManager->LoadMusic(std::string(kMainMusic));
-        g_SoundManager->PlayMusic();
-    }
-}
-
 void PuzzleScreen::UpdateVictory() {
     CGrid* board = GetBoard();
     if (resultState_ == ResultState::AwaitBoardForVictory && board != nullptr && !board->IsEffectRunning() &&
-        !board->IsBusy() && !BonusGroupsRunning() && !scorePanel_->IsCounting()) {
+        !board->IsBusy() && !AreBonusPicturesRunning() && !scorePanel_->IsCounting()) {
         board->SetStarsOnTop(false);
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(winPicture_.GetSprite());
@@ -305,47 +193,14 @@ void PuzzleScreen::UpdateVictory() {
         winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
         board->FadeOutBoard(false);
         waitingTile_.reset();
-        SwitchToMainMusic();
+        RestartMainMusic();
         if (IsTimed()) {
             if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
             if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
         }
         resultState_ = ResultState::AwaitWinPicture;
     }
-    if (resultState_ == ResultState::AwaitWinPicture && !winPicture_.IsEffectRunning()) {
-        scorePanel_->MoveToFinalLayout();
-        resultState_ = ResultState::AwaitFinalLayout;
-    }
-    if (resultState_ == ResultState::AwaitFinalLayout && !scorePanel_->IsBusy()) {
-        scorePanel_->SetThrobWhileCounting(false);
-        // The whole bonus goes to the target at once; the display runs up to
-        // it while the counter runs down.
-        scorePanel_->Add(timeBonus_->GetValue());
-        PlayMenuSound("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
-        resultState_ = ResultState::CountingDownBonus;
-    }
-    if (resultState_ == ResultState::CountingDownBonus) {
-        if (timeBonus_->GetValue() > 0) {
-            timeBonus_->RunDown();
-        } else {
-            scorePanel_->SetThrobWhileCounting(true);
-            resultState_ = ResultState::AwaitScoreArrival;
-        }
-    }
-    if (resultState_ == ResultState::AwaitScoreArrival && !scorePanel_->IsBusy()) {
-        PlayMenuSound("Victory");
-        scorePanel_->ShowFinalScore();
-        resultState_ = ResultState::AwaitScoreStill;
-    }
-    if (resultState_ == ResultState::AwaitScoreStill && !scorePanel_->IsBusy()) {
-        winPicture_.SetEffect(std::make_unique<FadeOut>(75, 10));
-        resultState_ = ResultState::AwaitWinFadeOut;
-    }
-    if (resultState_ == ResultState::AwaitWinFadeOut && !winPicture_.IsEffectRunning()) {
-        SetCommand(command::kGameWon);
-        resultState_ = ResultState::Won;
-    }
+    RunVictoryEnd(resultState_, BonusCountDown::EndsNextTick);
 }
 
 void PuzzleScreen::FadeOutFrameAndTile() {
@@ -385,7 +240,7 @@ void PuzzleScreen::UpdateDefeat() {
             gameOver_.SetEffect(std::move(sequence));
         }
         FadeOutFrameAndTile();
-        SwitchToMainMusic();
+        RestartMainMusic();
         resultState_ = ResultState::AwaitGameOver;
     }
     if (resultState_ == ResultState::AwaitGameOver) {
@@ -432,13 +287,7 @@ void PuzzleScreen::UpdateClock() {
     const int n = static_cast<int>(clockPath_.size());
     // The bell rings in the second half of the path, faster near the chrono.
     if (n > 0 && clockPosition_ <= n / 2) {
-        ++bellCounter_;
-        const int interval = kBellGapSpan * (clockPosition_ - 1) / n + kBellShortestGap;
-        if (bellCounter_ > interval && g_SoundManager != nullptr) {
-            g_SoundManager->Play(bellName_);
-            bellName_ = bellName_ == "Bell1" ? "Bell2" : "Bell1";
-            bellCounter_ = 0;
-        }
+        TickBell(kBellGapSpan * (clockPosition_ - 1) / n + kBellShortestGap);
     }
     if (++clockAccumulator_ >= GetClockStepTicks()) {
         clockAccumulator_ = 0;
@@ -488,10 +337,7 @@ void PuzzleScreen::UpdateWaitingTile() {
         board->RebuildEdgeArray(false);
     }
     if (waitingTile_) {
-        waitingTile_->Update();
-        if (!waitingTile_->IsAnimating()) {
-            waitingTile_->FinishEffects();
-        }
+        TickTile(*waitingTile_);
         if (board != nullptr && IsTileIdle() && !board->IsBusy()) {
             board->RebuildEdgeArray(false);
         }
@@ -525,22 +371,20 @@ void PuzzleScreen::OpenTutorials() {
          "Data/Images/TutoPopUpMonstersWhite.png", kTutoCentreCardAt},
     };
     for (const Card& card : cards) {
-        if (!tutoPopUp_ && IsTileIdle() && player_->GetTutoFlag(card.flag) && card.applies) {
+        if (card.applies && IsTileIdle() && TakeTutoFlag(card.flag)) {
             OpenTutoPopUp(card.image, card.at);
-            player_->SetTutoFlag(card.flag, false);
         }
     }
 }
 
 void PuzzleScreen::OpenStarTutorial() {
     CGrid* board = GetBoard();
-    if (moveFlag_ || board == nullptr || board->IsBusy() || tutoPopUp_ || IsTimed() || player_ == nullptr ||
-        !player_->GetTutoFlag(TutoFlag::TutoPuzzleStar) || (capturePoint_.x == 0 && capturePoint_.y == 0)) {
+    if (moveFlag_ || board == nullptr || board->IsBusy() || IsTimed() || (capturePoint_.x == 0 && capturePoint_.y == 0) ||
+        !TakeTutoFlag(TutoFlag::TutoPuzzleStar)) {
         return;
     }
     OpenTutoPopUp("Data/Images/TutoPopUpPuzzleStar.png",
                   {capturePoint_.x + kTutoBesideTileX, capturePoint_.y});
-    player_->SetTutoFlag(TutoFlag::TutoPuzzleStar, false);
 }
 
 void PuzzleScreen::Settle() {
@@ -601,9 +445,7 @@ void PuzzleScreen::Resolve() {
         exploded = true;
     }
     const int captured = board->CaptureFittingTiles(true, true, &capturePoint_);
-    const std::size_t firstNew = gems_.size();
-    board->CollectGems(gems_);
-    CollectNewGems(firstNew);
+    TakeBoardGems(0);
     if (captured == 0 && !exploded) {
         moveFlag_ = false;
         return;
@@ -614,32 +456,6 @@ void PuzzleScreen::Resolve() {
     idleCounter_ = 0;
     if (IsTimed()) {
         SetClockBack();
-    }
-}
-
-void PuzzleScreen::CollectNewGems(std::size_t firstNew) {
-    for (std::size_t i = firstNew; i < gems_.size(); ++i) {
-        Gem& gem = *gems_[i];
-        const int colour = gem.GetColour();
-        if (colour < 1 || colour > static_cast<int>(colourCollected_.size())) {
-            continue;
-        }
-        const std::size_t index = static_cast<std::size_t>(colour - 1);
-        if (!colourCollected_[index]) {
-            MenuPicture* pawn = index < pawns_.size() ? pawns_[index].get() : nullptr;
-            const Point at = pawn != nullptr ? pawn->GetPosition() : Point{};
-            gem.BringToFront();
-            gem.SetEffect(std::make_unique<EasedMove>(at.x + kGemOnPawn.x, at.y + kGemOnPawn.y, kGemFlightDelay,
-                                                      kGemFlightSpeed, "Gemme", "Gemme"));
-            colourCollected_[index] = 1;
-            if (pawn != nullptr) {
-                pawn->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
-            }
-        } else {
-            // A second gem of a colour already on its pawn fades out.
-            gem.SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
-            fadingGems_.push_back(std::move(gems_[i]));
-        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/virtual_keys.h"
 #include "player/player.h"
 #include "screens/game_screen_effects.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
@@ -29,8 +30,9 @@
 #include "screens/time_bonus_counter.h"
 #include "screens/tuto_pop_up.h"
 
-using namespace stacks_layout;
 using namespace game_effects;
+using namespace game_layout;
+using namespace stacks_layout;
 
 namespace {
 
@@ -49,7 +51,7 @@ int WaveValue(const std::vector<int>& list, int wave) {
 }  // namespace
 
 StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
-    : Screen("StacksScreen", false), level_(level), player_(player) {
+    : GameScreen("StacksScreen", false, player), level_(level) {
     // Each level gets its own images for the play colours.
     ShuffleColourDigits();
     SetBackground("Data/Images/FondEllipse.png");
@@ -129,7 +131,6 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
 
     scorePanel_ = std::make_unique<ScorePanel>(firstColours, kScorePanelPosition.x, kScorePanelPosition.y, false);
 
-    menuRect_ = kMenuRect;
     if (g_Renderer != nullptr) {
         CreateShown(banner_, kBannerImage, {0, kBannerStartY});
         banner_.SetPosition({-ImageSize(banner_.GetSprite()).width, kBannerStartY});
@@ -138,7 +139,7 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
         gemsBonus_.Create("Data/Images/GemsSpecialBonus.png", kGemsBonusPosition);
         bonusValue_.Create(BonusValueImage(firstColours * 100), kBonusValuePosition);
         emptyBoxes_.Create("Data/Images/BonusForEmptyBoxes.png", kEmptyBoxesPosition);
-        youWin_.Create("Data/Images/YouWin.png", kYouWinPosition);
+        winPicture_.Create("Data/Images/YouWin.png", kYouWinPosition);
         gameOver_.Create("Data/Images/GameOver.png", kGameOverPosition);
     }
 
@@ -169,25 +170,18 @@ StacksScreen::~StacksScreen() {
     tileStack_.reset();
 }
 
-void StacksScreen::ShowHelp() {
-    if (!helpScreen_) {
-        helpScreen_ = std::make_unique<StacksHelpScreen>();
+std::unique_ptr<Screen> StacksScreen::MakeHelpScreen(bool /*timed*/) const {
+    return std::make_unique<StacksHelpScreen>();
+}
+
+void StacksScreen::OnHelpClosed() {
+    if (introState_ == IntroState::NotStarted) {
+        introState_ = IntroState::BannerSliding;
     }
 }
 
-// Presses do nothing in this game: the releases act.
-void StacksScreen::OnLButtonDown(unsigned, int, int) {}
-void StacksScreen::OnRButtonDown(unsigned, int, int) {}
-void StacksScreen::OnLButtonDblClk(unsigned, int, int) {}
-void StacksScreen::OnRButtonUp(unsigned, int, int) {}
-
 void StacksScreen::OnLButtonUp(unsigned flags, int x, int y) {
-    if (helpScreen_) {
-        helpScreen_->OnLButtonUp(flags, x, y);
-        return;
-    }
-    if (tutoPopUp_) {
-        tutoPopUp_->OnLButtonUp(flags, x, y);
+    if (HelpTakesLButtonUp(flags, x, y) || CardTakesLButtonUp(flags, x, y)) {
         return;
     }
     if (menuHovered_) {
@@ -212,12 +206,8 @@ void StacksScreen::OnKeyDown(unsigned key, unsigned, unsigned) {
 }
 
 void StacksScreen::OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) {
-    if (tutoPopUp_) {
-        tutoPopUp_->OnKeyUp(key, repeatCount, flags);
-        return;
-    }
     // The help screen takes only clicks; the game's keys wait until it closes.
-    if (helpScreen_) {
+    if (CardTakesKeyUp(key, repeatCount, flags) || helpScreen_) {
         return;
     }
     if (key == platform::vk::kEscape) {
@@ -259,15 +249,7 @@ void StacksScreen::OnMouseMove(unsigned, int x, int y) {
     if (tutoPopUp_) {
         return;
     }
-    const bool hovered = menuRect_.Contains(x, y) && resultState_ == ResultState::Playing;
-    if (hovered && !menuHovered_) {
-        PlayMenuSound("MouseOver");
-    }
-    menuHovered_ = hovered;
-}
-
-int StacksScreen::GetScore() const {
-    return scorePanel_ ? scorePanel_->GetValue() : 0;
+    UpdateMenuHover(x, y, resultState_ == ResultState::Playing);
 }
 
 bool StacksScreen::NextWave() {

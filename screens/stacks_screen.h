@@ -6,21 +6,17 @@
 #include <vector>
 
 #include "board/level_records.h"
-#include "engine/screen.h"
 #include "engine/widgets/hit_rect.h"
 #include "engine/widgets/hover_button.h"
 #include "engine/widgets/menu_picture.h"
 #include "screens/animation_order.h"
+#include "screens/game_screen.h"
 
-class Gem;
 class LeftCounter;
 class ObjectiveCounter;
 class Player;
-class ScorePanel;
 class TileBase;
 class TileStack;
-class TimeBonusCounter;
-class TutoPopUp;
 
 // The Stacks game: single tiles come from four stacks at the right of the
 // screen, wait above the well, fall into it and are moved sideways and turned
@@ -29,7 +25,7 @@ class TutoPopUp;
 // landing tile cannot be put down inside the well. The hub makes it from the
 // level record and the current player (it owns neither) and acts on the words
 // it leaves: "Menu", "GameWon", "GameLost".
-class StacksScreen : public Screen {
+class StacksScreen : public GameScreen {
 public:
     // The steps of the intro in which the goal is shown.
     enum class IntroState {
@@ -62,16 +58,11 @@ public:
     ~StacksScreen() override;
 
     void Update() override;
-    void ShowHelp() override;
-    void OnLButtonDown(unsigned flags, int x, int y) override;
+    // Mouse presses do nothing in this game: the releases act.
     void OnLButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonUp(unsigned flags, int x, int y) override;
-    void OnRButtonDown(unsigned flags, int x, int y) override;
-    void OnLButtonDblClk(unsigned flags, int x, int y) override;
     void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
-    int GetScore() const override;
 
     // Starts the next fill of the tile stack with the next wave's values (the
     // last wave repeats for ever); false when there is no board or record.
@@ -92,32 +83,23 @@ public:
     bool IsSettled() const { return settled_; }
     const std::deque<AnimationOrder>& GetOrders() const { return orders_; }
     const TileStack* GetTileStack() const { return tileStack_.get(); }
-    const ScorePanel* GetScorePanel() const { return scorePanel_.get(); }
-    const TimeBonusCounter* GetTimeBonus() const { return timeBonus_.get(); }
     const ObjectiveCounter* GetObjectiveCounter() const { return objectiveCounter_.get(); }
     const LeftCounter* GetLinesCounter() const { return linesCounter_.get(); }
-    const Screen* GetHelpScreen() const { return helpScreen_.get(); }
-    const TutoPopUp* GetTutoPopUp() const { return tutoPopUp_.get(); }
     Point GetPresetPoint() const { return presetPoint_; }
-    const MenuPicture& GetFrame() const { return frame_; }
     const MenuPicture& GetBanner() const { return banner_; }
-    const MenuPicture& GetPawn(int colour) const { return *pawns_[colour - 1]; }
-    int GetPawnCount() const { return static_cast<int>(pawns_.size()); }
-    bool IsColourCollected(int colour) const { return colourCollected_[colour - 1] != 0; }
-    const HoverButton& GetMenuButton() const { return menuButton_; }
     const MenuPicture& GetDecoration(int i) const { return decorations_[i]; }
     static constexpr int kDecorationCount = 30;
 
+protected:
+    std::unique_ptr<Screen> MakeHelpScreen(bool timed) const override;
+    void OnHelpClosed() override;
+    bool HoldsVictoryStep(VictoryStep step) const override;
+
 private:
     // The per-tick steps, in the order the update runs them.
-    bool UpdateHelpScreen();
-    bool UpdateTutoPopUp();
     void UpdateDecorations();
     void OpenLineTutorial();
-    void UpdateGems();
-    bool IsGemMoving() const;
-    void GiveAllGemsBonus();
-    void UpdateTimeBonus();
+    void UpdateAllGemsBonus();
     void UpdateVictory();
     void UpdateDefeat();
     void UpdateIntro();
@@ -126,7 +108,6 @@ private:
     void SupplyTile();
     void FallAndLand();
     void SettlePass();
-    void TakeCollectedGems();
     bool AreBonusPicturesIdle() const;
     void FadeOutTheGame();
 
@@ -149,32 +130,13 @@ private:
     std::deque<AnimationOrder> orders_;
     bool settled_ = true;
     std::unique_ptr<TileStack> tileStack_;
-    MenuPicture frame_;
-    std::unique_ptr<ScorePanel> scorePanel_;
     IntroState introState_ = IntroState::NotStarted;
     ResultState resultState_ = ResultState::Playing;
     MenuPicture banner_;
     std::unique_ptr<LeftCounter> linesCounter_;
     int linesLeft_ = 0;
     std::unique_ptr<ObjectiveCounter> objectiveCounter_;
-    std::vector<std::unique_ptr<Gem>> gems_;
-    std::vector<std::unique_ptr<Gem>> fadingGems_;
-    std::vector<std::unique_ptr<MenuPicture>> pawns_;
-    std::vector<unsigned char> colourCollected_;
-    bool allGemsBonusGiven_ = false;
-    MenuPicture logo_;
     std::array<MenuPicture, kDecorationCount> decorations_;
-    std::unique_ptr<Screen> helpScreen_;
-    HitRect menuRect_{};
-    bool menuHovered_ = false;
-    HoverButton menuButton_;
-    MenuPicture gemsBonus_;
-    MenuPicture bonusValue_;
-    MenuPicture youWin_;
-    MenuPicture gameOver_;
     MenuPicture emptyBoxes_;
-    std::unique_ptr<TimeBonusCounter> timeBonus_;
-    std::unique_ptr<TutoPopUp> tutoPopUp_;
-    Player* player_;
     Point presetPoint_{};
 };

@@ -8,7 +8,6 @@
 
 #include "engine/geometry.h"
 #include "engine/widgets/hit_rect.h"
-#include "engine/widgets/hover_button.h"
 
 namespace stacks_layout {
 
@@ -30,9 +29,6 @@ inline constexpr int kTilesPerColumn = 4;
 inline constexpr HitRect kStackRect{786, 128, 992, 736};
 inline constexpr std::size_t kMaxGemTiles = 3;
 
-// Spread and moved as game_effects says.
-inline constexpr std::string_view kDecorationImage = "Data/Images/GrandPionCarre.png";
-
 inline constexpr std::string_view kLogoImage = "Data/Images/GameLogo_Stacks3D.png";
 inline constexpr Point kLogoPosition{20, 20};
 
@@ -51,8 +47,6 @@ constexpr const FrameLayout* FrameFor(int columns) {
 constexpr Point PawnPosition(int colour) {
     return {colour % 2 == 1 ? 40 : 120, 300 + 60 * colour};
 }
-// A gem rests on its pawn this far from the pawn's top-left.
-inline constexpr Point kGemOnPawn{14, 11};
 
 inline constexpr Point kScorePanelPosition{51, 76};
 inline constexpr Point kTimeBonusPosition{861, 677};
@@ -63,10 +57,6 @@ inline constexpr int kBannerStartY = 202;
 inline constexpr Point kBannerRest{336, 152};
 inline constexpr int kBannerFadeTicks = 50;
 
-inline constexpr HitRect kMenuRect{30, 700, 204, 748};
-inline constexpr ButtonLayout kMenuButton{"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
-                                          {30, 700}, {25, 695}, kMenuRect};
-inline constexpr int kMenuFadeStep = 50;
 
 inline constexpr Point kGemsBonusPosition{337, 289};
 inline constexpr Point kBonusValuePosition{452, 355};

@@ -9,7 +9,6 @@
 #include "board/tile_base.h"
 #include "board/tile_stack.h"
 #include "engine/command_words.h"
-#include "engine/effects/climb_and_fade.h"
 #include "engine/effects/eased_move.h"
 #include "engine/effects/fade_in.h"
 #include "engine/effects/fade_out.h"
@@ -28,10 +27,10 @@
 #include "platform/game_surface.h"
 #include "player/player.h"
 #include "screens/game_screen_effects.h"
+#include "screens/game_screen_layout.h"
 #include "screens/left_counter.h"
 #include "screens/objective_counter.h"
 #include "screens/score_panel.h"
-#include "screens/stacks_help_screen.h"
 #include "screens/stacks_screen.h"
 #include "screens/stacks_screen_layout.h"
 #include "screens/time_bonus_counter.h"
@@ -40,34 +39,19 @@
 using namespace stacks_layout;
 using namespace game_effects;
 
-namespace {
-
-std::unique_ptr<Effect> BonusPictureEffect(int zoomDelay) {
-    auto effect = std::make_unique<Sequence>();
-    effect->Add(std::make_unique<ZoomDown>(20, 10.0f, zoomDelay));
-    effect->Add(std::make_unique<ClimbAndFade>(2, 80, 30));
-    return effect;
-}
-
-void SwitchToMenuMusic() {
-    if (g_SoundManager != nullptr) {
-        g_SoundManager->UnloadMusic();
-        g_SoundManager->LoadMusic("Data/Sounds/MainMusic.wav");
-        g_SoundManager->PlayMusic();
-    }
-}
-
-}  // namespace
+// The victory's last states carry the numbers of the common steps.
+static_assert(ToVictoryStep(StacksScreen::ResultState::YouWin) == VictoryStep::WinPictureZooming &&
+              ToVictoryStep(StacksScreen::ResultState::GameWonSent) == VictoryStep::Won);
 
 void StacksScreen::Update() {
-    if (UpdateHelpScreen() || UpdateTutoPopUp()) {
+    if (HoldForHelpAndCard(introState_ == IntroState::NotStarted && level_->levelNumber == 0)) {
         return;
     }
     if (introState_ == IntroState::NotStarted && level_->levelNumber > 0) {
         introState_ = IntroState::BannerSliding;
     }
     menuButton_.Picture().TickEffect();
-    youWin_.TickEffect();
+    winPicture_.TickEffect();
     gameOver_.TickEffect();
     UpdateDecorations();
     CGrid* board = GetBoard();
@@ -77,8 +61,8 @@ void StacksScreen::Update() {
     bonusValue_.TickEffect();
     tileStack_->Update();
     emptyBoxes_.TickEffect();
-    UpdateGems();
-    GiveAllGemsBonus();
+    UpdateGems(FadedGems::GoAtOnce);
+    UpdateAllGemsBonus();
     for (const auto& pawn : pawns_) {
         pawn->TickEffect();
     }
@@ -86,7 +70,7 @@ void StacksScreen::Update() {
     scorePanel_->Update();
     frame_.TickEffect();
     logo_.TickEffect();
-    UpdateTimeBonus();
+    UpdateTimeBonus(introState_ == IntroState::Playing && resultState_ == ResultState::Playing);
     if (linesLeft_ == 0) {
         UpdateVictory();
     }
@@ -98,10 +82,7 @@ void StacksScreen::Update() {
     }
     UpdateIntro();
     if (incomingTile_) {
-        incomingTile_->Update();
-        if (!incomingTile_->IsAnimating()) {
-            incomingTile_->FinishEffects();
-        }
+        TickTile(*incomingTile_);
     }
     if (introState_ != IntroState::Playing || resultState_ != ResultState::Playing) {
         return;
@@ -129,62 +110,17 @@ void StacksScreen::Update() {
     menuButton_.CrossFade(menuHovered_);
 }
 
-bool StacksScreen::UpdateHelpScreen() {
-    if (introState_ == IntroState::NotStarted && level_->levelNumber == 0 && !helpScreen_) {
-        helpScreen_ = std::make_unique<StacksHelpScreen>();
-    }
-    if (!helpScreen_) {
-        return false;
-    }
-    // The game stands still while the help is open.
-    helpScreen_->Update();
-    if (helpScreen_->TakeCommand() == command::kPlay) {
-        helpScreen_.reset();
-        if (introState_ == IntroState::NotStarted) {
-            introState_ = IntroState::BannerSliding;
-        }
-    }
-    return true;
-}
-
-bool StacksScreen::UpdateTutoPopUp() {
-    if (!tutoPopUp_) {
-        return false;
-    }
-    tutoPopUp_->Update();
-    if (!tutoPopUp_->IsFinished()) {
-        return true;
-    }
-    tutoPopUp_.reset();
-    return false;
-}
-
 void StacksScreen::UpdateDecorations() {
     for (MenuPicture& decoration : decorations_) {
-        if (!decoration.Exists()) {
-            continue;
-        }
-        if (decoration.GetOpacity() < kDecorationOpacity) {
-            decoration.SetOpacity(decoration.GetOpacity() + kDecorationFadeStep);
-        }
-        Point at = decoration.GetPosition();
-        at.y += kDecorationFall;
-        if (at.y > platform::kSurfaceHeight) {
-            at.y = kDecorationRestartY;
-            at.x = RandomInt(kDecorationSpanX) - kDecorationMargin;
-        }
-        decoration.SetPosition(at);
-        SpriteGroup* group = decoration.GetGroup();
-        group->SetAngle(group->GetAngle() + kDecorationTurn);
+        FallDecoration(decoration);
     }
 }
 
 bool StacksScreen::OpenTutorial(int flag, const char* image, int x, int y) {
-    if (tutoPopUp_ || player_ == nullptr || !player_->GetTutoFlag(static_cast<TutoFlag>(flag))) {
+    if (!TakeTutoFlag(static_cast<TutoFlag>(flag))) {
         return false;
     }
     OpenPopUp(image, x, y, false);
-    player_->SetTutoFlag(static_cast<TutoFlag>(flag), false);
     return true;
 }
 
@@ -205,68 +141,16 @@ void StacksScreen::OpenLineTutorial() {
                  record.x + kTutoRight, record.y - kTutoAboveLine);
 }
 
-void StacksScreen::UpdateGems() {
-    for (std::size_t i = gems_.size(); i-- > 0;) {
-        if (!gems_[i]) {
-            gems_.erase(gems_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        gems_[i]->Update();
-        // The gem stays on its pawn.
-        if (!gems_[i]->IsEffectRunning()) {
-            gems_[i]->DetachEffect();
-        }
-    }
-    for (std::size_t i = fadingGems_.size(); i-- > 0;) {
-        if (fadingGems_[i]) {
-            fadingGems_[i]->Update();
-            if (!fadingGems_[i]->IsEffectRunning()) {
-                fadingGems_[i].reset();
-            }
-        }
-        if (!fadingGems_[i]) {
-            fadingGems_.erase(fadingGems_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-}
-
-bool StacksScreen::IsGemMoving() const {
-    return std::any_of(gems_.begin(), gems_.end(),
-                       [](const std::unique_ptr<Gem>& gem) { return gem && gem->IsEffectRunning(); });
-}
-
-void StacksScreen::GiveAllGemsBonus() {
-    const bool allCollected = std::all_of(colourCollected_.begin(), colourCollected_.end(),
-                                          [](unsigned char collected) { return collected != 0; });
-    if (!allCollected || allGemsBonusGiven_ || IsGemMoving() || GetBoard()->IsEffectRunning()) {
+void StacksScreen::UpdateAllGemsBonus() {
+    // The pawns need not be still: the bonus cuts short what they play.
+    if (!AllColoursCollected() || allGemsBonusGiven_ || AnyGemMoving() || GetBoard()->IsEffectRunning()) {
         return;
     }
-    for (const auto& pawn : pawns_) {
-        if (pawn->GetGroup() != nullptr) {
-            pawn->GetGroup()->CancelEffect();
-        }
-        pawn->SetEffect(std::make_unique<Throb>(0, 100, 10));
-    }
-    allGemsBonusGiven_ = true;
-    PlayMenuSound("AllGemmes");
-    if (g_Renderer != nullptr) {
-        g_Renderer->BringToFront(gemsBonus_.GetSprite());
-        g_Renderer->BringToFront(bonusValue_.GetSprite());
-    }
-    gemsBonus_.SetEffect(BonusPictureEffect(10));
-    bonusValue_.SetEffect(BonusPictureEffect(30));
-    scorePanel_->Add(static_cast<int>(pawns_.size()) * 100);
-}
-
-void StacksScreen::UpdateTimeBonus() {
-    if (introState_ == IntroState::Playing && resultState_ == ResultState::Playing) {
-        timeBonus_->OnPlayTick();
-    }
-    timeBonus_->Update();
+    GiveAllGemsBonus(GetPawnCount() * game_layout::kAllGemsPointsPerColour);
 }
 
 bool StacksScreen::AreBonusPicturesIdle() const {
-    return !gemsBonus_.IsEffectRunning() && !bonusValue_.IsEffectRunning() && !emptyBoxes_.IsEffectRunning();
+    return !AreBonusPicturesRunning() && !emptyBoxes_.IsEffectRunning();
 }
 
 void StacksScreen::FadeOutTheGame() {
@@ -280,7 +164,7 @@ void StacksScreen::FadeOutTheGame() {
         frame_.GetGroup()->CancelEffect();
     }
     frame_.SetEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks));
-    SwitchToMenuMusic();
+    RestartMainMusic();
 }
 
 void StacksScreen::UpdateVictory() {
@@ -298,11 +182,11 @@ void StacksScreen::UpdateVictory() {
         resultState_ = ResultState::EmptyCellBonus;
     }
     if (resultState_ == ResultState::EmptyCellBonus && !board->IsBusy() && !board->IsEffectRunning() &&
-        AreBonusPicturesIdle() && !IsGemMoving()) {
+        AreBonusPicturesIdle() && !AnyGemMoving()) {
         if (g_Renderer != nullptr) {
-            g_Renderer->BringToFront(youWin_.GetSprite());
+            g_Renderer->BringToFront(winPicture_.GetSprite());
         }
-        youWin_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
         if (fallingTile_) {
             fallingTile_->FinishEffects();
             fallingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
@@ -310,44 +194,18 @@ void StacksScreen::UpdateVictory() {
         FadeOutTheGame();
         resultState_ = ResultState::YouWin;
     }
-    if (resultState_ == ResultState::YouWin && !youWin_.IsEffectRunning() && !board->IsBusy()) {
-        scorePanel_->MoveToFinalLayout();
-        resultState_ = ResultState::FinalLayout;
-    }
-    if (resultState_ == ResultState::FinalLayout && !scorePanel_->IsBusy()) {
-        scorePanel_->SetThrobWhileCounting(false);
-        scorePanel_->Add(timeBonus_->GetValue());
-        PlayMenuSound("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, 100, 10));
-        resultState_ = ResultState::PouringTimeBonus;
-    }
-    if (resultState_ == ResultState::PouringTimeBonus) {
-        // The bonus is already in the score; the counter only runs down.
-        timeBonus_->RunDown();
-        if (timeBonus_->GetValue() == 0) {
-            scorePanel_->SetThrobWhileCounting(true);
-            resultState_ = ResultState::TimeBonusPoured;
-        }
-    }
-    if (resultState_ == ResultState::TimeBonusPoured && !scorePanel_->IsBusy()) {
-        PlayMenuSound("Victory");
-        scorePanel_->ShowFinalScore();
-        resultState_ = ResultState::FinalScore;
-    }
-    if (resultState_ == ResultState::FinalScore && !scorePanel_->IsBusy()) {
-        youWin_.SetEffect(std::make_unique<FadeOut>(75, 10));
-        resultState_ = ResultState::WinFading;
-    }
-    if (resultState_ == ResultState::WinFading && !youWin_.IsEffectRunning()) {
-        SetCommand(command::kGameWon);
-        resultState_ = ResultState::GameWonSent;
-    }
+    RunVictoryEnd(resultState_, BonusCountDown::EndsAtOnce);
+}
+
+bool StacksScreen::HoldsVictoryStep(VictoryStep step) const {
+    // The score panel moves only once the board has faded out.
+    return step == VictoryStep::WinPictureZooming && GetBoard()->IsBusy();
 }
 
 void StacksScreen::UpdateDefeat() {
     CGrid* board = GetBoard();
     if (resultState_ == ResultState::Lost && !board->IsBusy() && !board->IsEffectRunning() &&
-        AreBonusPicturesIdle() && !IsGemMoving()) {
+        AreBonusPicturesIdle() && !AnyGemMoving()) {
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(gameOver_.GetSprite());
         }
@@ -416,9 +274,7 @@ void StacksScreen::UpdateIntro() {
 
 void StacksScreen::OpenFallingTileTutorials() {
     const Point at = fallingTile_->GetPosition();
-    std::vector<int> sides;
-    fallingTile_->GetSides(sides);
-    const bool hasBlankSide = std::find(sides.begin(), sides.end(), 0) != sides.end();
+    const bool hasBlankSide = HasBlankSide(*fallingTile_);
     struct Card {
         TutoFlag flag;
         const char* image;
@@ -529,7 +385,7 @@ void StacksScreen::SettlePass() {
         exploded = true;
         platform::WriteDebugLine("¤¤¤¤¤¤ Une Bombe vient d'exploser");
     }
-    TakeCollectedGems();
+    TakeBoardGems(0);
     if (line) {
         --linesLeft_;
         objectiveCounter_ = std::make_unique<ObjectiveCounter>(linesLeft_, level_->linesToMake, false);
@@ -551,28 +407,3 @@ void StacksScreen::SettlePass() {
     }
 }
 
-void StacksScreen::TakeCollectedGems() {
-    std::vector<std::unique_ptr<Gem>> collected;
-    GetBoard()->CollectGems(collected);
-    for (std::unique_ptr<Gem>& gem : collected) {
-        if (!gem) {
-            continue;
-        }
-        const int c = gem->GetColour();
-        const bool hasPawn = c >= 1 && c <= static_cast<int>(pawns_.size());
-        if (hasPawn && colourCollected_[static_cast<std::size_t>(c - 1)] == 0) {
-            // The first gem of its colour flies to its pawn and stays there.
-            gem->BringToFront();
-            const Point pawn = pawns_[static_cast<std::size_t>(c - 1)]->GetPosition();
-            gem->SetEffect(std::make_unique<EasedMove>(pawn.x + kGemOnPawn.x, pawn.y + kGemOnPawn.y, kGemFlightDelay,
-                                                       kGemFlightSpeed, "Gemme", "Gemme"));
-            colourCollected_[static_cast<std::size_t>(c - 1)] = 1;
-            pawns_[static_cast<std::size_t>(c - 1)]->SetEffect(
-                std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
-            gems_.push_back(std::move(gem));
-        } else {
-            gem->SetEffect(std::make_unique<FadeOut>(kGemFadeDelay, kGemFadeTicks));
-            fadingGems_.push_back(std::move(gem));
-        }
-    }
-}

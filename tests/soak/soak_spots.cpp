@@ -10,6 +10,7 @@
 #include "flow/pop_up_layout.h"
 #include "flow/score_screen_layout.h"
 #include "screens/blocks_screen_layout.h"
+#include "screens/game_screen_layout.h"
 #include "screens/puzzle_screen_layout.h"
 #include "screens/stacks_screen_layout.h"
 
@@ -62,7 +63,7 @@ void AddMenu(const MasterScreen& menu, std::vector<SoakSpot>& spots) {
 }
 
 void AddGameScreen(const std::string& name, std::vector<SoakSpot>& spots) {
-    spots.push_back({puzzle_layout::kMenuButton.rect});
+    spots.push_back({game_layout::kMenuButton.rect});
     if (name == "PuzzleScreen" || name == "TimedPuzzleScreen") {
         spots.push_back({Around(puzzle_layout::kBoardCentre, 260), false, 12});
     } else if (name == "StacksScreen") {
