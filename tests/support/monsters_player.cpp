@@ -22,6 +22,12 @@ constexpr int kDropWait = 2;
 // Mends in a row, without the board ever fitting, before the untimed player
 // searches for one.
 constexpr int kStuckMends = 200;
+// Nodes a search for the tiles round one monster may visit, and the moves
+// the player makes for one waiting tile by such plans.
+constexpr int kPlanNodes = 6000;
+constexpr int kPlanMoves = 40;
+// The timed waiting tile's top below which it is set down at once.
+constexpr int kPlanLowestTop = 360;
 
 const TileBase* TileAt(const CSquareGrid& board, int x, int y) {
     int index = 0;
@@ -337,6 +343,264 @@ MendChoice BestTwoMoveMend(const BoardModel& m, const std::set<std::uint64_t>& s
     return best;
 }
 
+
+// A side against the frame: a triangle there that it fits (none, -1, fits
+// nothing).
+bool FitsFrame(int side, int frame) { return frame != -1 && Fit(side, frame); }
+
+// One tile the player may move to make a monster fit: a single movable tile
+// on the board, or the waiting tile (cell -1, -1).
+struct PoolTile {
+    Point cell;
+    std::array<int, 4> sides;
+    bool waiting = false;
+};
+
+// Where one tile goes: pool index, the cell, and the sides it shows there
+// after `turns` clicks.
+struct PlanStep {
+    int pool = -1;
+    Point to;
+    int turns = 0;
+    std::array<int, 4> sides{};
+};
+
+// Tiles round one monster that make every one of its sides fit, and where the
+// tiles they push out of those cells go, so that no more bad fits remain.
+struct MonsterPlan {
+    bool found = false;
+    int moves = 0;
+    std::vector<PlanStep> fills;
+    std::vector<PlanStep> evictions;  // tiles moved out of the cells round the monster
+    PlanStep waitingHome;             // the waiting tile when no fill takes it
+};
+
+class MonsterPlanner {
+public:
+    MonsterPlanner(const BoardModel& m, std::vector<PoolTile> pool, int budget,
+                   const std::vector<std::pair<Point, std::array<int, 4>>>& remembered)
+        : m_(m), pool_(std::move(pool)), budget_(budget), remembered_(remembered) {
+        poolAt_.assign(m.playable.size(), -1);
+        for (std::size_t p = 0; p < pool_.size(); ++p)
+            if (!pool_[p].waiting) poolAt_[m.Index(pool_[p].cell)] = static_cast<int>(p);
+    }
+
+    int NodesLeft() const { return budget_; }
+
+    MonsterPlan Plan(const std::vector<Point>& monsterCells) {
+        MonsterPlan none;
+        cells_ = monsterCells;
+        needs_.clear();
+        std::vector<int> needAt(m_.playable.size(), -1);
+        for (const Point& c : cells_) {
+            for (int side = 0; side < 4; ++side) {
+                const Point next{c.x + kSteps[side].x, c.y + kSteps[side].y};
+                if (Own(next) || !m_.Inside(next)) continue;
+                const int v = m_.sides[m_.Index(c)][side];
+                if (!m_.Playable(next)) {
+                    if (!FitsFrame(v, m_.frame[m_.Index(c)][side])) return none;
+                    continue;
+                }
+                const int j = m_.Index(next);
+                if (m_.filled[j] && poolAt_[j] < 0) {
+                    if (!Fit(v, m_.sides[j][(side + 2) % 4])) return none;
+                    continue;
+                }
+                if (needAt[j] < 0) {
+                    needAt[j] = static_cast<int>(needs_.size());
+                    needs_.push_back({next, {}});
+                }
+                needs_[needAt[j]].wants.push_back({(side + 2) % 4, v});
+            }
+        }
+        if (needs_.empty()) return none;
+        // The most demanding cells first.
+        std::stable_sort(needs_.begin(), needs_.end(),
+                         [](const Need& a, const Need& b) { return a.wants.size() > b.wants.size(); });
+        needIndex_.assign(m_.playable.size(), -1);
+        for (std::size_t n = 0; n < needs_.size(); ++n) needIndex_[m_.Index(needs_[n].cell)] = static_cast<int>(n);
+        assigned_.assign(needs_.size(), PlanStep{});
+        used_.assign(pool_.size(), 0);
+        best_ = none;
+        Search(0);
+        return best_;
+    }
+
+private:
+    struct Need {
+        Point cell;
+        std::vector<std::pair<int, int>> wants;  // side of the cell, monster side it faces
+    };
+
+    bool Own(Point c) const { return std::find(cells_.begin(), cells_.end(), c) != cells_.end(); }
+
+    bool Allowed(int n, const std::array<int, 4>& s) const {
+        for (const auto& [side, v] : needs_[n].wants)
+            if (!Fit(s[side], v)) return false;
+        const Point cell = needs_[n].cell;
+        for (int side = 0; side < 4; ++side) {
+            const Point q{cell.x + kSteps[side].x, cell.y + kSteps[side].y};
+            if (Own(q) || !m_.Inside(q)) continue;
+            if (!m_.Playable(q)) {
+                const int f = m_.frame[m_.Index(cell)][side];
+                if (f != -1 && !Compatible(s[side], f)) return false;
+                continue;
+            }
+            const int j = m_.Index(q);
+            if (needIndex_[j] >= 0) {
+                const PlanStep& other = assigned_[needIndex_[j]];
+                if (other.pool >= 0 && !Compatible(s[side], other.sides[(side + 2) % 4])) return false;
+                continue;
+            }
+            if (m_.filled[j] && !Compatible(s[side], m_.sides[j][(side + 2) % 4])) return false;
+        }
+        return true;
+    }
+
+    // Candidates for need n: the tile already there, the remembered choice,
+    // the waiting tile, then the others; the fewest turns first.
+    std::vector<int> Order(int n) const {
+        std::vector<int> order;
+        const int here = poolAt_[m_.Index(needs_[n].cell)];
+        if (here >= 0) order.push_back(here);
+        for (const auto& [cell, sides] : remembered_)
+            if (cell == needs_[n].cell)
+                for (std::size_t p = 0; p < pool_.size(); ++p)
+                    for (int t = 0; t < 4; ++t)
+                        if (Clockwise(pool_[p].sides, t) == sides &&
+                            std::find(order.begin(), order.end(), static_cast<int>(p)) == order.end())
+                            order.push_back(static_cast<int>(p));
+        for (std::size_t p = 0; p < pool_.size(); ++p)
+            if (pool_[p].waiting && std::find(order.begin(), order.end(), static_cast<int>(p)) == order.end())
+                order.push_back(static_cast<int>(p));
+        for (std::size_t p = 0; p < pool_.size(); ++p)
+            if (std::find(order.begin(), order.end(), static_cast<int>(p)) == order.end())
+                order.push_back(static_cast<int>(p));
+        return order;
+    }
+
+    void Search(std::size_t n) {
+        if (best_.found || budget_ <= 0) return;
+        if (n == needs_.size()) {
+            Finish();
+            return;
+        }
+        for (int p : Order(static_cast<int>(n))) {
+            if (used_[p]) continue;
+            std::vector<std::array<int, 4>> tried;
+            for (int turns = 0; turns < 4; ++turns) {
+                if (--budget_ <= 0) return;
+                const std::array<int, 4> s = Clockwise(pool_[p].sides, turns);
+                if (std::find(tried.begin(), tried.end(), s) != tried.end()) continue;
+                tried.push_back(s);
+                if (!Allowed(static_cast<int>(n), s)) continue;
+                used_[p] = 1;
+                assigned_[n] = {p, needs_[n].cell, turns, s};
+                Search(n + 1);
+                assigned_[n] = PlanStep{};
+                used_[p] = 0;
+                if (best_.found) return;
+            }
+        }
+    }
+
+    // A free cell for a tile pushed out (or the waiting tile), where it makes
+    // no bad fit now nor once the plan is done.
+    bool Home(BoardModel& after, const std::array<int, 4>& sides, PlanStep* step) const {
+        for (int y = 0; y < m_.rows; ++y)
+            for (int x = 0; x < m_.columns; ++x) {
+                const Point c{x, y};
+                if (!m_.Free(c) || !after.Free(c) || needIndex_[m_.Index(c)] >= 0) continue;
+                for (int turns = 0; turns < 4; ++turns) {
+                    const std::array<int, 4> s = Clockwise(sides, turns);
+                    if (!FitsQuietly(m_, c, s) || !FitsQuietly(after, c, s)) continue;
+                    after.Put(c, s, 0, true);
+                    step->to = c, step->turns = turns, step->sides = s;
+                    return true;
+                }
+            }
+        return false;
+    }
+
+    static bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s) {
+        for (int side = 0; side < 4; ++side) {
+            const Point q{c.x + kSteps[side].x, c.y + kSteps[side].y};
+            if (!b.Inside(q)) continue;
+            if (!b.Playable(q)) {
+                const int f = b.frame[b.Index(c)][side];
+                if (f != -1 && !Compatible(s[side], f)) return false;
+                continue;
+            }
+            const int j = b.Index(q);
+            if (b.filled[j] && !Compatible(s[side], b.sides[j][(side + 2) % 4])) return false;
+        }
+        return true;
+    }
+
+    void Finish() {
+        BoardModel after = m_;
+        MonsterPlan plan;
+        for (std::size_t p = 0; p < pool_.size(); ++p)
+            if (used_[p] && !pool_[p].waiting) after.Clear(pool_[p].cell);
+        std::vector<int> evicted;
+        for (const Need& need : needs_) {
+            const int here = poolAt_[m_.Index(need.cell)];
+            if (here >= 0 && !used_[here]) evicted.push_back(here);
+            if (here >= 0) after.Clear(need.cell);
+        }
+        for (const PlanStep& step : assigned_) {
+            after.Put(step.to, step.sides, 0, true);
+            const PoolTile& tile = pool_[step.pool];
+            if (tile.waiting || tile.cell != step.to || step.turns != 0) ++plan.moves;
+            plan.fills.push_back(step);
+        }
+        for (int p : evicted) {
+            PlanStep step;
+            step.pool = p;
+            if (!Home(after, pool_[p].sides, &step)) return;
+            plan.evictions.push_back(step);
+            ++plan.moves;
+        }
+        for (std::size_t p = 0; p < pool_.size(); ++p)
+            if (pool_[p].waiting && !used_[p]) {
+                plan.waitingHome.pool = static_cast<int>(p);
+                if (!Home(after, pool_[p].sides, &plan.waitingHome)) return;
+            }
+        if (after.Mismatches() > m_.Mismatches()) return;
+        plan.found = true;
+        best_ = plan;
+    }
+
+    const BoardModel& m_;
+    std::vector<PoolTile> pool_;
+    int budget_;
+    const std::vector<std::pair<Point, std::array<int, 4>>>& remembered_;
+    std::vector<int> poolAt_;
+    std::vector<Point> cells_;
+    std::vector<Need> needs_;
+    std::vector<int> needIndex_;
+    std::vector<PlanStep> assigned_;
+    std::vector<char> used_;
+    MonsterPlan best_;
+};
+
+// Every side of the monster fits what it faces.
+bool MonsterComplete(const BoardModel& m, const std::vector<Point>& cells) {
+    for (const Point& c : cells)
+        for (int side = 0; side < 4; ++side) {
+            const Point q{c.x + kSteps[side].x, c.y + kSteps[side].y};
+            if (std::find(cells.begin(), cells.end(), q) != cells.end() || !m.Inside(q)) continue;
+            const int v = m.sides[m.Index(c)][side];
+            if (!m.Playable(q)) {
+                if (!FitsFrame(v, m.frame[m.Index(c)][side])) return false;
+                continue;
+            }
+            const int j = m.Index(q);
+            if (!m.filled[j] || !Fit(v, m.sides[j][(side + 2) % 4])) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 // The sides a monster's tile shows after `turns` quarter turns left on screen.
@@ -373,6 +637,41 @@ static std::vector<Point> TurnedCells(std::vector<Point> cells, int turns) {
     for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
     for (Point& c : cells) c = {c.x - minX, c.y - minY};
     return cells;
+}
+
+std::string MonstersPlayer::DescribeBoard(const CSquareGrid& board) {
+    const BoardModel m = ModelOf(board);
+    const auto side = [](int v) { return v == kBlack ? 'B' : v < 0 ? ' ' : static_cast<char>('0' + v % 10); };
+    std::string text;
+    for (int y = 0; y < m.rows; ++y) {
+        std::string lines[3];
+        for (int x = 0; x < m.columns; ++x) {
+            const Point c{x, y};
+            std::string block = "#########";
+            if (m.Playable(c)) {
+                const int i = m.Index(c);
+                block = "   ";
+                block += "   ";
+                block += "   ";
+                const std::array<int, 4> f = m.frame[i];
+                if (m.filled[i]) {
+                    const std::array<int, 4>& s = m.sides[i];
+                    block[1] = side(s[0]), block[5] = side(s[1]), block[7] = side(s[2]), block[3] = side(s[3]);
+                    block[4] = m.monster[i] > 0 ? static_cast<char>('a' + (m.monster[i] - 1) % 26) : (m.movable[i] ? '.' : '*');
+                } else {
+                    block[4] = '_';
+                }
+                // The frame's colour in the corners next to the side it faces.
+                if (f[0] != -1) block[0] = side(f[0]);
+                if (f[1] != -1) block[2] = side(f[1]);
+                if (f[2] != -1) block[8] = side(f[2]);
+                if (f[3] != -1) block[6] = side(f[3]);
+            }
+            for (int r = 0; r < 3; ++r) lines[r] += block.substr(r * 3, 3);
+        }
+        for (const std::string& line : lines) text += line + "\n";
+    }
+    return text;
 }
 
 std::vector<int> MonstersPlayer::TurnedSides(const std::vector<int>& sides, int turns) {
@@ -439,6 +738,13 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
+    if (const TileBase* tile = screen.GetWaitingTile();
+        tile != nullptr && screen.GetWaitingMonster() == nullptr && !tile->IsAnimating() && !screen.IsDropPending()) {
+        const Point at = tile->GetPosition();
+        const bool ready = timed_ ? at.x >= 880 && at.y > kPlanLowestTop
+                                  : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top;
+        if (ready && FollowMonsterPlan(*board, *tile)) return;
+    }
     stuckMends_ = screen.HasNoMismatch() ? 0 : stuckMends_ + 1;
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
 
@@ -808,6 +1114,91 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
     seenBoards_.insert(Fingerprint(m));
     MakeMove(board, MoveKind::MoveTile, from, to, bestTurns, {});
     return true;
+}
+
+bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase& waiting) {
+    if (&waiting != planTile_) planTile_ = &waiting, planMoves_ = 0;
+    if (planMoves_ >= kPlanMoves) return false;
+    const BoardModel m = ModelOf(board);
+    const std::array<int, 4> waitingSides = ToArray(SidesOf(waiting));
+    std::uint64_t key = Fingerprint(m);
+    for (int side : waitingSides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    if (key == fruitlessBoard_) return false;
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < m.filled.size(); ++i)
+        if (m.filled[i] && m.monster[i] > 0 && std::find(ids.begin(), ids.end(), m.monster[i]) == ids.end())
+            ids.push_back(m.monster[i]);
+    // The tiles round a monster that already fits stay where they are.
+    std::vector<char> keep(m.filled.size(), 0);
+    std::vector<int> open;
+    for (int id : ids) {
+        const std::vector<Point> cells = MonsterCells(m, id);
+        if (!MonsterComplete(m, cells)) {
+            open.push_back(id);
+            continue;
+        }
+        for (const Point& c : cells)
+            for (const Point& step : kSteps)
+                if (m.Playable({c.x + step.x, c.y + step.y})) keep[m.Index({c.x + step.x, c.y + step.y})] = 1;
+    }
+    std::vector<PoolTile> pool;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            const int i = m.Index({x, y});
+            if (m.filled[i] && m.monster[i] == 0 && m.movable[i] && !keep[i]) pool.push_back({{x, y}, m.sides[i], false});
+        }
+    pool.push_back({{-1, -1}, waitingSides, true});
+    MonsterPlan best;
+    for (int id : open) {
+        MonsterPlanner planner(m, pool, kPlanNodes, planMemory_);
+        const MonsterPlan plan = planner.Plan(MonsterCells(m, id));
+        if (plan.found && (!best.found || plan.moves < best.moves)) best = plan;
+    }
+    if (!best.found || best.moves == 0) {
+        fruitlessBoard_ = key;
+        return false;
+    }
+    planMemory_.clear();
+    for (const PlanStep& step : best.fills) planMemory_.push_back({step.to, step.sides});
+    ++planMoves_;
+    for (const PlanStep& step : best.evictions) {
+        MakeMove(board, MoveKind::MoveTile, pool[step.pool].cell, step.to, step.turns, {});
+        return true;
+    }
+    for (const PlanStep& step : best.fills) {
+        const PoolTile& tile = pool[step.pool];
+        if (tile.waiting) continue;
+        if (tile.cell == step.to) {
+            if (step.turns == 0) continue;
+            TurnAt(board, step.to, step.turns);
+            return true;
+        }
+        if (m.Free(step.to)) {
+            MakeMove(board, MoveKind::MoveTile, tile.cell, step.to, step.turns, {});
+            return true;
+        }
+    }
+    for (const PlanStep& step : best.fills)
+        if (pool[step.pool].waiting && m.Free(step.to)) {
+            DropAt(board, waiting.GetCentre(), step.to, step.turns);
+            return true;
+        }
+    // Tiles that go round in a ring: one of them steps aside to a free cell
+    // that no fill wants.
+    for (const PlanStep& step : best.fills) {
+        if (m.Free(step.to)) continue;
+        for (int y = 0; y < m.rows; ++y)
+            for (int x = 0; x < m.columns; ++x) {
+                const Point c{x, y};
+                bool wanted = false;
+                for (const PlanStep& other : best.fills) wanted = wanted || other.to == c;
+                if (!m.Free(c) || wanted) continue;
+                MakeMove(board, MoveKind::MoveTile, step.to, c, 0, {});
+                return true;
+            }
+    }
+    fruitlessBoard_ = key;
+    return false;
 }
 
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -38,6 +40,12 @@ public:
     // (one click each).
     static std::vector<int> TurnedSides(const std::vector<int>& sides, int turns);
 
+    // The board as the player sees it, three text lines a row of cells: each
+    // tile's sides (0 blank, 1..7 a colour, B black) round its monster's
+    // letter (a for monster 1, '.' a single tile), '_' a free cell, what the
+    // frame shows beside a playable cell, '#' elsewhere.
+    static std::string DescribeBoard(const CSquareGrid& board);
+
 private:
     struct Target {
         Point cell;
@@ -59,6 +67,10 @@ private:
     bool TurnOrSetDownMonster(const CSquareGrid& board, const TileGroup& monster, Point cell, int turns);
     bool PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile);
     bool MendMismatch(const CSquareGrid& board);
+    // One move towards a board on which every side of a monster fits, found
+    // by a search of the single tiles and the waiting tile round it; false
+    // when there is none to make.
+    bool FollowMonsterPlan(const CSquareGrid& board, const TileBase& waiting);
     bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
     Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
                        const std::vector<Point>& avoid = {}) const;
@@ -90,6 +102,14 @@ private:
     // Looks at the waiting monster in its box since it came.
     int monsterTurnsInBox_ = 0;
     int wait_ = 0;
+    // The last plan's tiles round the monster (cell, sides), tried first by
+    // the next search so that the plan holds from move to move.
+    std::vector<std::pair<Point, std::array<int, 4>>> planMemory_;
+    // Moves made for the present waiting tile, and the board and tile that
+    // the last search found no plan for.
+    const TileBase* planTile_ = nullptr;
+    int planMoves_ = 0;
+    std::uint64_t fruitlessBoard_ = 0;
     // Quarter turns still to give a tile just put down, and its cell.
     int pendingTurns_ = 0;
     Point pendingCell_;
