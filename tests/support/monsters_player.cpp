@@ -1,6 +1,8 @@
 #include "tests/support/monsters_player.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <array>
 #include <climits>
 #include <set>
@@ -25,9 +27,12 @@ constexpr int kStuckMends = 200;
 // Nodes a search for the tiles round one monster may visit, and the moves
 // the player makes for one waiting tile by such plans.
 constexpr int kPlanNodes = 6000;
-constexpr int kPlanMoves = 40;
+constexpr int kPlanMoves = 6;
+// Nodes the search for room for the waiting tile may visit in all.
+constexpr int kShuffleNodes = 24000;
 // The timed waiting tile's top below which it is set down at once.
-constexpr int kPlanLowestTop = 360;
+constexpr int kPlanLowestTop = 420;
+
 
 const TileBase* TileAt(const CSquareGrid& board, int x, int y) {
     int index = 0;
@@ -115,6 +120,8 @@ bool Mismatched(const CSquareGrid& board, Point cell, const std::vector<int>& si
 // What the player sees of the board, as plain values it can try moves on
 // before making one: each playable cell's tile (its sides, its monster, whether
 // it can be lifted) and what the frame shows beside it.
+}  // namespace
+
 struct BoardModel {
     int columns = 0;
     int rows = 0;
@@ -159,6 +166,8 @@ struct BoardModel {
     }
     void Clear(Point c) { filled[Index(c)] = 0; }
 };
+
+namespace {
 
 std::array<int, 4> ToArray(const std::vector<int>& v) {
     std::array<int, 4> a{};
@@ -350,14 +359,20 @@ bool FitsFrame(int side, int frame) { return frame != -1 && Fit(side, frame); }
 
 // One tile the player may move to make a monster fit: a single movable tile
 // on the board, or the waiting tile (cell -1, -1).
+}  // namespace
+
 struct PoolTile {
     Point cell;
     std::array<int, 4> sides;
     bool waiting = false;
 };
 
+namespace {
+
 // Where one tile goes: pool index, the cell, and the sides it shows there
 // after `turns` clicks.
+}  // namespace
+
 struct PlanStep {
     int pool = -1;
     Point to;
@@ -365,8 +380,12 @@ struct PlanStep {
     std::array<int, 4> sides{};
 };
 
+namespace {
+
 // Tiles round one monster that make every one of its sides fit, and where the
 // tiles they push out of those cells go, so that no more bad fits remain.
+}  // namespace
+
 struct MonsterPlan {
     bool found = false;
     int moves = 0;
@@ -374,6 +393,24 @@ struct MonsterPlan {
     std::vector<PlanStep> evictions;  // tiles moved out of the cells round the monster
     PlanStep waitingHome;             // the waiting tile when no fill takes it
 };
+
+namespace {
+
+// A tile of these sides on cell c makes no bad fit with what is round it.
+bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s) {
+    for (int side = 0; side < 4; ++side) {
+        const Point q{c.x + kSteps[side].x, c.y + kSteps[side].y};
+        if (!b.Inside(q)) continue;
+        if (!b.Playable(q)) {
+            const int f = b.frame[b.Index(c)][side];
+            if (f != -1 && !Compatible(s[side], f)) return false;
+            continue;
+        }
+        const int j = b.Index(q);
+        if (b.filled[j] && !Compatible(s[side], b.sides[j][(side + 2) % 4])) return false;
+    }
+    return true;
+}
 
 class MonsterPlanner {
 public:
@@ -386,6 +423,8 @@ public:
     }
 
     int NodesLeft() const { return budget_; }
+    // Only plans that leave no bad fit at all.
+    void RequireNoBadFit() { clean_ = true; }
 
     MonsterPlan Plan(const std::vector<Point>& monsterCells) {
         MonsterPlan none;
@@ -414,6 +453,21 @@ public:
             }
         }
         if (needs_.empty()) return none;
+        return Solve();
+    }
+
+    // Tiles for `cells` (each holding a single tile in a bad fit now) that
+    // fit in with everything round them.
+    MonsterPlan Repair(const std::vector<Point>& cells) {
+        cells_.clear();
+        needs_.clear();
+        for (const Point& c : cells) needs_.push_back({c, {}});
+        return Solve();
+    }
+
+private:
+    MonsterPlan Solve() {
+        MonsterPlan none;
         // The most demanding cells first.
         std::stable_sort(needs_.begin(), needs_.end(),
                          [](const Need& a, const Need& b) { return a.wants.size() > b.wants.size(); });
@@ -426,7 +480,6 @@ public:
         return best_;
     }
 
-private:
     struct Need {
         Point cell;
         std::vector<std::pair<int, int>> wants;  // side of the cell, monster side it faces
@@ -502,40 +555,35 @@ private:
                 if (best_.found) return;
             }
         }
+        // A cell in a bad fit may also be left empty.
+        if (cells_.empty()) {
+            assigned_[n] = {-1, needs_[n].cell, 0, {}};
+            Search(n + 1);
+            assigned_[n] = PlanStep{};
+        }
     }
 
     // A free cell for a tile pushed out (or the waiting tile), where it makes
     // no bad fit now nor once the plan is done.
+    // Cells free now come first; a cell that a tile of the plan leaves will
+    // do too.
     bool Home(BoardModel& after, const std::array<int, 4>& sides, PlanStep* step) const {
-        for (int y = 0; y < m_.rows; ++y)
-            for (int x = 0; x < m_.columns; ++x) {
-                const Point c{x, y};
-                if (!m_.Free(c) || !after.Free(c) || needIndex_[m_.Index(c)] >= 0) continue;
-                for (int turns = 0; turns < 4; ++turns) {
-                    const std::array<int, 4> s = Clockwise(sides, turns);
-                    if (!FitsQuietly(m_, c, s) || !FitsQuietly(after, c, s)) continue;
-                    after.Put(c, s, 0, true);
-                    step->to = c, step->turns = turns, step->sides = s;
-                    return true;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int y = 0; y < m_.rows; ++y)
+                for (int x = 0; x < m_.columns; ++x) {
+                    const Point c{x, y};
+                    if (m_.Free(c) != (pass == 0) || !after.Free(c) || needIndex_[m_.Index(c)] >= 0) continue;
+                    for (int turns = 0; turns < 4; ++turns) {
+                        const std::array<int, 4> s = Clockwise(sides, turns);
+                        if ((pass == 0 && !FitsQuietly(m_, c, s)) || !FitsQuietly(after, c, s)) continue;
+                        after.Put(c, s, 0, true);
+                        step->to = c, step->turns = turns, step->sides = s;
+                        return true;
+                    }
                 }
-            }
         return false;
     }
 
-    static bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s) {
-        for (int side = 0; side < 4; ++side) {
-            const Point q{c.x + kSteps[side].x, c.y + kSteps[side].y};
-            if (!b.Inside(q)) continue;
-            if (!b.Playable(q)) {
-                const int f = b.frame[b.Index(c)][side];
-                if (f != -1 && !Compatible(s[side], f)) return false;
-                continue;
-            }
-            const int j = b.Index(q);
-            if (b.filled[j] && !Compatible(s[side], b.sides[j][(side + 2) % 4])) return false;
-        }
-        return true;
-    }
 
     void Finish() {
         BoardModel after = m_;
@@ -549,6 +597,7 @@ private:
             if (here >= 0) after.Clear(need.cell);
         }
         for (const PlanStep& step : assigned_) {
+            if (step.pool < 0) continue;
             after.Put(step.to, step.sides, 0, true);
             const PoolTile& tile = pool_[step.pool];
             if (tile.waiting || tile.cell != step.to || step.turns != 0) ++plan.moves;
@@ -566,7 +615,9 @@ private:
                 plan.waitingHome.pool = static_cast<int>(p);
                 if (!Home(after, pool_[p].sides, &plan.waitingHome)) return;
             }
-        if (after.Mismatches() > m_.Mismatches()) return;
+        const int before = m_.Mismatches();
+        if (after.Mismatches() > before || (cells_.empty() && after.Mismatches() >= before)) return;
+        if (clean_ && after.Mismatches() > 0) return;
         plan.found = true;
         best_ = plan;
     }
@@ -574,6 +625,7 @@ private:
     const BoardModel& m_;
     std::vector<PoolTile> pool_;
     int budget_;
+    bool clean_ = false;
     const std::vector<std::pair<Point, std::array<int, 4>>>& remembered_;
     std::vector<int> poolAt_;
     std::vector<Point> cells_;
@@ -599,6 +651,34 @@ bool MonsterComplete(const BoardModel& m, const std::vector<Point>& cells) {
             if (!m.filled[j] || !Fit(v, m.sides[j][(side + 2) % 4])) return false;
         }
     return true;
+}
+
+// The single tiles a plan may move: every movable one but those round a
+// monster that already fits, which stay where they are. `open` gets the
+// monsters that do not fit yet.
+std::vector<PoolTile> FreeTiles(const BoardModel& m, std::vector<int>* open) {
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < m.filled.size(); ++i)
+        if (m.filled[i] && m.monster[i] > 0 && std::find(ids.begin(), ids.end(), m.monster[i]) == ids.end())
+            ids.push_back(m.monster[i]);
+    std::vector<char> keep(m.filled.size(), 0);
+    for (int id : ids) {
+        const std::vector<Point> cells = MonsterCells(m, id);
+        if (!MonsterComplete(m, cells)) {
+            open->push_back(id);
+            continue;
+        }
+        for (const Point& c : cells)
+            for (const Point& step : kSteps)
+                if (m.Playable({c.x + step.x, c.y + step.y})) keep[m.Index({c.x + step.x, c.y + step.y})] = 1;
+    }
+    std::vector<PoolTile> pool;
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            const int i = m.Index({x, y});
+            if (m.filled[i] && m.monster[i] == 0 && m.movable[i] && !keep[i]) pool.push_back({{x, y}, m.sides[i], false});
+        }
+    return pool;
 }
 
 }  // namespace
@@ -696,6 +776,7 @@ void MonstersPlayer::Drag(Point from, Point to) {
 }
 
 void MonstersPlayer::DropAt(const CSquareGrid& board, Point from, Point cell, int turns) {
+    if (std::getenv("PROBE_ACTS")) std::fprintf(stderr, "  drop %s (%d,%d)->(%d,%d) t%d\n", probeTag_, from.x, from.y, cell.x, cell.y, turns);
     Drag(from, CellCentre(board, cell));
     pendingTurns_ = turns;
     pendingCell_ = cell;
@@ -703,6 +784,7 @@ void MonstersPlayer::DropAt(const CSquareGrid& board, Point from, Point cell, in
 }
 
 void MonstersPlayer::TurnAt(const CSquareGrid& board, Point cell, int turns) {
+    if (std::getenv("PROBE_ACTS")) std::fprintf(stderr, "  turn %s (%d,%d) t%d\n", probeTag_, cell.x, cell.y, turns);
     pendingTurns_ = turns - 1;
     pendingCell_ = cell;
     Click(CellCentre(board, cell));
@@ -738,12 +820,18 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
-    if (const TileBase* tile = screen.GetWaitingTile();
-        tile != nullptr && screen.GetWaitingMonster() == nullptr && !tile->IsAnimating() && !screen.IsDropPending()) {
-        const Point at = tile->GetPosition();
-        const bool ready = timed_ ? at.x >= 880 && at.y > kPlanLowestTop
-                                  : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top;
-        if (ready && FollowMonsterPlan(*board, *tile)) return;
+    if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
+        FollowSchedule(*board, screen.GetWaitingTile()))
+        return;
+    if (const TileBase* tile = screen.GetWaitingTile(); screen.GetWaitingMonster() == nullptr && !screen.IsDropPending()) {
+        const Point at = tile != nullptr ? tile->GetPosition() : Point{};
+        const bool ready = tile == nullptr ||
+                           (!tile->IsAnimating() &&
+                            (timed_ ? at.x >= 880 && at.y > kPlanLowestTop
+                                    : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top));
+        probeTag_ = "plan";
+        if (ready && FollowMonsterPlan(*board, tile)) return;
+        probeTag_ = "other";
     }
     stuckMends_ = screen.HasNoMismatch() ? 0 : stuckMends_ + 1;
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
@@ -854,6 +942,9 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
     // Nowhere to go without a bad fit: a single tile on the board moves out
     // of a cell where this one fits; failing that, the cell with the fewest
     // bad fits, all of them against single tiles that can be turned or moved.
+    probeTag_ = "shuffle";
+    if (!target.found && MakeRoomByShuffle(board, tile)) return true;
+    probeTag_ = "place";
     if (!target.found && MakeRoomFor(board, SidesOf(tile))) return true;
     if (!target.found && timed_ && PlaceTileMended(board, tile, false)) return true;
     if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
@@ -1116,40 +1207,28 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
     return true;
 }
 
-bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase& waiting) {
-    if (&waiting != planTile_) planTile_ = &waiting, planMoves_ = 0;
+bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting) {
+    if (waiting != planTile_) planTile_ = waiting, planMoves_ = 0;
     if (planMoves_ >= kPlanMoves) return false;
     const BoardModel m = ModelOf(board);
-    const std::array<int, 4> waitingSides = ToArray(SidesOf(waiting));
     std::uint64_t key = Fingerprint(m);
-    for (int side : waitingSides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    if (waiting != nullptr)
+        for (int side : SidesOf(*waiting)) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
     if (key == fruitlessBoard_) return false;
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < m.filled.size(); ++i)
-        if (m.filled[i] && m.monster[i] > 0 && std::find(ids.begin(), ids.end(), m.monster[i]) == ids.end())
-            ids.push_back(m.monster[i]);
-    // The tiles round a monster that already fits stay where they are.
-    std::vector<char> keep(m.filled.size(), 0);
     std::vector<int> open;
-    for (int id : ids) {
-        const std::vector<Point> cells = MonsterCells(m, id);
-        if (!MonsterComplete(m, cells)) {
-            open.push_back(id);
-            continue;
-        }
-        for (const Point& c : cells)
-            for (const Point& step : kSteps)
-                if (m.Playable({c.x + step.x, c.y + step.y})) keep[m.Index({c.x + step.x, c.y + step.y})] = 1;
-    }
-    std::vector<PoolTile> pool;
-    for (int y = 0; y < m.rows; ++y)
-        for (int x = 0; x < m.columns; ++x) {
-            const int i = m.Index({x, y});
-            if (m.filled[i] && m.monster[i] == 0 && m.movable[i] && !keep[i]) pool.push_back({{x, y}, m.sides[i], false});
-        }
-    pool.push_back({{-1, -1}, waitingSides, true});
+    std::vector<PoolTile> pool = FreeTiles(m, &open);
+    if (waiting != nullptr) pool.push_back({{-1, -1}, ToArray(SidesOf(*waiting)), true});
     MonsterPlan best;
-    for (int id : open) {
+    // Bad fits are mended first: the single tiles in them and the others
+    // are shuffled until none is left in a bad fit.
+    if (m.Mismatches() > 0) {
+        const std::vector<char> bad = InBadFit(m);
+        std::vector<Point> cells;
+        for (const PoolTile& tile : pool)
+            if (!tile.waiting && bad[m.Index(tile.cell)]) cells.push_back(tile.cell);
+        if (!cells.empty()) best = MonsterPlanner(m, pool, kPlanNodes, planMemory_).Repair(cells);
+    }
+    for (int id : best.found ? std::vector<int>{} : open) {
         MonsterPlanner planner(m, pool, kPlanNodes, planMemory_);
         const MonsterPlan plan = planner.Plan(MonsterCells(m, id));
         if (plan.found && (!best.found || plan.moves < best.moves)) best = plan;
@@ -1158,50 +1237,174 @@ bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase&
         fruitlessBoard_ = key;
         return false;
     }
-    planMemory_.clear();
-    for (const PlanStep& step : best.fills) planMemory_.push_back({step.to, step.sides});
+    if (!MakePlanMove(board, m, pool, best, waiting, {-1, -1})) {
+        fruitlessBoard_ = key;
+        return false;
+    }
     ++planMoves_;
-    for (const PlanStep& step : best.evictions) {
-        MakeMove(board, MoveKind::MoveTile, pool[step.pool].cell, step.to, step.turns, {});
-        return true;
-    }
-    for (const PlanStep& step : best.fills) {
-        const PoolTile& tile = pool[step.pool];
-        if (tile.waiting) continue;
-        if (tile.cell == step.to) {
-            if (step.turns == 0) continue;
-            TurnAt(board, step.to, step.turns);
-            return true;
-        }
-        if (m.Free(step.to)) {
-            MakeMove(board, MoveKind::MoveTile, tile.cell, step.to, step.turns, {});
-            return true;
-        }
-    }
+    return true;
+}
+
+bool MonstersPlayer::MakePlanMove(const CSquareGrid& board, const BoardModel& m, const std::vector<PoolTile>& pool,
+                                  const MonsterPlan& best, const TileBase* waiting, Point reserved) {
+    planMemory_.clear();
     for (const PlanStep& step : best.fills)
-        if (pool[step.pool].waiting && m.Free(step.to)) {
-            DropAt(board, waiting.GetCentre(), step.to, step.turns);
+        if (step.pool >= 0) planMemory_.push_back({step.to, step.sides});
+    // The plan is laid out move by move on a copy of the board once, and
+    // then followed without another search, so that it cannot go round.
+    std::vector<PlanStep> steps;
+    for (const PlanStep& step : best.evictions) steps.push_back(step);
+    for (const PlanStep& step : best.fills)
+        if (step.pool >= 0) steps.push_back(step);
+    std::vector<Point> at;
+    for (const PoolTile& tile : pool) at.push_back(tile.cell);
+    std::vector<char> done(steps.size(), 0);
+    BoardModel now = m;
+    std::vector<ScheduledMove> moves;
+    const auto wanted = [&](Point c) {
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            if (!done[k] && steps[k].to == c) return true;
+        return c == reserved;
+    };
+    for (int guard = 0; guard < 4 * static_cast<int>(steps.size()) + 4; ++guard) {
+        // Moves that can be made now; one that makes no bad fit goes first.
+        int pick = -1;
+        bool pickSafe = false;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            if (done[k]) continue;
+            const Point from = at[steps[k].pool];
+            if (from != steps[k].to && !now.Free(steps[k].to)) continue;
+            BoardModel lifted = now;
+            if (from.x >= 0) lifted.Clear(from);
+            const bool safe = FitsQuietly(lifted, steps[k].to, steps[k].sides);
+            if (pick < 0 || (safe && !pickSafe)) pick = static_cast<int>(k), pickSafe = safe;
+            if (pickSafe) break;
+        }
+        if (pick >= 0) {
+            const PlanStep& step = steps[pick];
+            const Point from = at[step.pool];
+            done[pick] = 1;
+            if (from == step.to && step.turns == 0) continue;
+            moves.push_back({from, step.to, step.turns, from.x >= 0 ? now.sides[now.Index(from)] : pool[step.pool].sides});
+            if (from.x >= 0) now.Clear(from);
+            now.Put(step.to, step.sides, 0, true);
+            at[step.pool] = step.to;
+            continue;
+        }
+        bool left = false;
+        for (std::size_t k = 0; k < steps.size() && !left; ++k) left = !done[k];
+        if (!left) break;
+        // Tiles that go round in a ring: the one on a wanted cell steps aside
+        // to a free cell that nothing wants.
+        bool stepped = false;
+        for (std::size_t k = 0; k < steps.size() && !stepped; ++k) {
+            if (done[k]) continue;
+            const Point blocked = steps[k].to;
+            int occupant = -1;
+            for (std::size_t p = 0; p < at.size(); ++p)
+                if (at[p] == blocked) occupant = static_cast<int>(p);
+            if (occupant < 0) continue;
+            for (int y = 0; y < m.rows && !stepped; ++y)
+                for (int x = 0; x < m.columns && !stepped; ++x) {
+                    const Point c{x, y};
+                    if (!now.Free(c) || wanted(c)) continue;
+                    const std::array<int, 4> sides = now.sides[now.Index(blocked)];
+                    moves.push_back({blocked, c, 0, sides});
+                    now.Clear(blocked);
+                    now.Put(c, sides, 0, true);
+                    at[occupant] = c;
+                    // Its own step, if any, now starts from there with the
+                    // same turns, as the tile was not turned on the way.
+                    stepped = true;
+                }
+        }
+        if (!stepped) return false;
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        if (!done[k]) return false;
+    if (moves.empty()) return false;
+    schedule_ = moves;
+    (void)waiting;
+    return FollowSchedule(board, waiting);
+}
+
+bool MonstersPlayer::FollowSchedule(const CSquareGrid& board, const TileBase* waiting) {
+    if (schedule_.empty()) return false;
+    const ScheduledMove move = schedule_.front();
+    schedule_.erase(schedule_.begin());
+    // The board must still be as the plan left it for this move.
+    bool ok = false;
+    if (move.from.x < 0) {
+        ok = waiting != nullptr && ToArray(SidesOf(*waiting)) == move.sides && FreeCell(board, move.to.x, move.to.y);
+    } else if (const TileBase* tile = TileAt(board, move.from.x, move.from.y)) {
+        ok = tile->GetMonsterId() == 0 && board.IsTileMovableAt(move.from.x, move.from.y) &&
+             ToArray(SidesOf(*tile)) == move.sides && (move.from == move.to || FreeCell(board, move.to.x, move.to.y));
+    }
+    if (!ok) {
+        schedule_.clear();
+        return false;
+    }
+    if (move.from.x < 0) {
+        DropAt(board, waiting->GetCentre(), move.to, move.turns);
+    } else if (move.from == move.to) {
+        TurnAt(board, move.to, move.turns);
+    } else {
+        MakeMove(board, MoveKind::MoveTile, move.from, move.to, move.turns, {});
+    }
+    return true;
+}
+
+bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase& tile) {
+    const BoardModel m = ModelOf(board);
+    std::vector<int> open;
+    const std::vector<PoolTile> pool = FreeTiles(m, &open);
+    // Each spot of the tile, fewest bad fits first, with the single tiles
+    // it would meet badly moved or swapped until none is left.
+    struct Spot {
+        int bad;
+        Point cell;
+        std::array<int, 4> sides;
+        std::vector<Point> badCells;
+    };
+    std::vector<Spot> spots;
+    const std::array<int, 4> sides = ToArray(SidesOf(tile));
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            if (!m.Free({x, y})) continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                BoardModel after = m;
+                after.Put({x, y}, Clockwise(sides, turns), 0, false);
+                const std::vector<char> bad = InBadFit(after);
+                if (bad[after.Index({x, y})] == 0) continue;
+                Spot spot{0, {x, y}, Clockwise(sides, turns), {}};
+                for (const PoolTile& p : pool)
+                    if (bad[m.Index(p.cell)]) spot.badCells.push_back(p.cell);
+                spot.bad = static_cast<int>(spot.badCells.size());
+                if (spot.bad > 0) spots.push_back(spot);
+            }
+        }
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.bad < b.bad; });
+    int nodes = kShuffleNodes;
+    for (const Spot& spot : spots) {
+        if (nodes <= 0) break;
+        BoardModel after = m;
+        after.Put(spot.cell, spot.sides, 0, false);
+        MonsterPlanner planner(after, pool, std::min(nodes, kPlanNodes), planMemory_);
+        planner.RequireNoBadFit();
+        const MonsterPlan plan = planner.Repair(spot.badCells);
+        nodes -= std::min(nodes, kPlanNodes) - std::max(0, planner.NodesLeft());
+        if (plan.found && MakePlanMove(board, m, pool, plan, nullptr, spot.cell)) {
+            // The plans round the monsters wait until this tile is down.
+            planTile_ = &tile;
+            planMoves_ = kPlanMoves;
             return true;
         }
-    // Tiles that go round in a ring: one of them steps aside to a free cell
-    // that no fill wants.
-    for (const PlanStep& step : best.fills) {
-        if (m.Free(step.to)) continue;
-        for (int y = 0; y < m.rows; ++y)
-            for (int x = 0; x < m.columns; ++x) {
-                const Point c{x, y};
-                bool wanted = false;
-                for (const PlanStep& other : best.fills) wanted = wanted || other.to == c;
-                if (!m.Free(c) || wanted) continue;
-                MakeMove(board, MoveKind::MoveTile, step.to, c, 0, {});
-                return true;
-            }
     }
-    fruitlessBoard_ = key;
     return false;
 }
 
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
+    probeTag_ = "mend";
     // The untimed game mends tile by tile first, and searches the board only
     // once that has gone on for long without an end.
     if (timed_ || stuckMends_ > kStuckMends) {

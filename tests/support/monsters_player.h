@@ -11,6 +11,9 @@
 
 class BlocksScreen;
 class CSquareGrid;
+struct BoardModel;
+struct MonsterPlan;
+struct PoolTile;
 class TileBase;
 class TileGroup;
 
@@ -70,7 +73,17 @@ private:
     // One move towards a board on which every side of a monster fits, found
     // by a search of the single tiles and the waiting tile round it; false
     // when there is none to make.
-    bool FollowMonsterPlan(const CSquareGrid& board, const TileBase& waiting);
+    bool FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting);
+    // The next move of a plan found on `m` for the tiles of `pool`; no tile
+    // steps aside onto `reserved`.
+    bool MakePlanMove(const CSquareGrid& board, const BoardModel& m, const std::vector<PoolTile>& pool,
+                      const MonsterPlan& plan, const TileBase* waiting, Point reserved);
+    // The next move of the plan being followed; false (and the plan
+    // dropped) when the board is no longer as it expects.
+    bool FollowSchedule(const CSquareGrid& board, const TileBase* waiting);
+    // Moves single tiles so that the waiting tile has a spot without a bad
+    // fit, found by a search of a fixed number of nodes.
+    bool MakeRoomByShuffle(const CSquareGrid& board, const TileBase& tile);
     bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
     Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
                        const std::vector<Point>& avoid = {}) const;
@@ -93,6 +106,7 @@ private:
     // monster from, or turns the monster when no spot can be cleared.
     bool MakeRoomForMonster(const CSquareGrid& board, const TileGroup& monster);
 
+    const char* probeTag_ = "";
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;
@@ -110,6 +124,15 @@ private:
     const TileBase* planTile_ = nullptr;
     int planMoves_ = 0;
     std::uint64_t fruitlessBoard_ = 0;
+    // The moves of the plan being followed, each with the sides the tile
+    // shows before it (from -1, -1: the waiting tile).
+    struct ScheduledMove {
+        Point from;
+        Point to;
+        int turns = 0;
+        std::array<int, 4> sides{};
+    };
+    std::vector<ScheduledMove> schedule_;
     // Quarter turns still to give a tile just put down, and its cell.
     int pendingTurns_ = 0;
     Point pendingCell_;
