@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/window.h"
 #include "screens/blocks_screen.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/level_selection.h"
 #include "tests/support/monsters_hub_run.h"
 #include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
@@ -176,54 +176,50 @@ void BM_QuietMonstersTickOnNullBackEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_QuietMonstersTickOnNullBackEnd)->Unit(benchmark::kMicrosecond);
 
-// The seed of level 0's sequence: 1000, or ORVANE_SEED_BASE to try the
-// levels on other deals.
-std::uint32_t SeedBase() {
-    const char* base = std::getenv("ORVANE_SEED_BASE");
-    return base != nullptr ? static_cast<std::uint32_t>(std::strtoul(base, nullptr, 10)) : 1000;
-}
-
 // The headless player through the hub on every built-in level, each on a
-// fixed random sequence of its own and at most kTickLimit ticks.
-void BM_MonstersPlayerAllLevels(benchmark::State& state) {
+// fixed random sequence of its own (seed 1000 + level; ORVANE_SEED_BASE and
+// ORVANE_LEVELS choose others) and at most kTickLimit ticks.
+void BM_MonstersPlayerAllLevels(benchmark::State& state, PlayerMode mode) {
     constexpr int kTickLimit = 20000;
+    const LevelSelection selection = LevelSelectionFromEnvironment(1000);
     int wins = 0;
     std::vector<int> ticks;
     for (auto _ : state) {
         wins = 0;
         ticks.clear();
-        for (PlayerMode mode : {PlayerMode::Monsters, PlayerMode::TimedMonsters})
-            for (int level = 0; level < 36; ++level) {
-                TempWorkdir workdir;
-                HeadlessEngine engine;
-                ScopedRandomSource random(FixedSequence(SeedBase() + level));
-                g_FrameCounter = 0;
-                ResetColourDigits();
-                WriteMonstersRoster(mode, level);
-                Game game;
-                const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
-                std::fprintf(stderr,
-                             "%s %2d: %s after %d ticks, %d of %d monsters left, %d monster tiles lost; of the last "
-                             "%d ticks, %d with a bad fit, %d with a monster in its box, %d with a dealt tile "
-                             "waiting\n",
-                             mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters", level,
-                             run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
-                             Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount,
-                             run.monsterTilesLost, run.ticksSinceLastChange, run.ticksWithBadFit,
-                             run.ticksWithMonsterWaiting, run.ticksWithTileWaiting);
-                if (run.monsterTilesLost > 0) state.SkipWithError("a monster tile was lost");
-                if (run.word == command::kGameWon) {
-                    ++wins;
-                    ticks.push_back(run.ticks);
-                }
+        for (int level : selection.levels) {
+            TempWorkdir workdir;
+            HeadlessEngine engine;
+            ScopedRandomSource random(FixedSequence(selection.SeedOf(level)));
+            g_FrameCounter = 0;
+            ResetColourDigits();
+            WriteMonstersRoster(mode, level);
+            Game game;
+            const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
+            std::fprintf(stderr,
+                         "%s %2d: %s after %d ticks, %d of %d monsters left, %d monster tiles lost; of the last "
+                         "%d ticks, %d with a bad fit, %d with a monster in its box, %d with a dealt tile "
+                         "waiting, seed %u\n",
+                         mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters", level,
+                         run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
+                         Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount,
+                         run.monsterTilesLost, run.ticksSinceLastChange, run.ticksWithBadFit,
+                         run.ticksWithMonsterWaiting, run.ticksWithTileWaiting, selection.SeedOf(level));
+            if (run.monsterTilesLost > 0) state.SkipWithError("a monster tile was lost");
+            if (run.word == command::kGameWon) {
+                ++wins;
+                ticks.push_back(run.ticks);
             }
+        }
     }
     std::sort(ticks.begin(), ticks.end());
-    state.counters["levels"] = 72;
+    state.counters["levels"] = static_cast<double>(selection.levels.size());
     state.counters["wins"] = wins;
     state.counters["median_ticks_of_wins"] = ticks.empty() ? 0 : ticks[ticks.size() / 2];
 }
-BENCHMARK(BM_MonstersPlayerAllLevels)->Unit(benchmark::kSecond)->Iterations(1);
+// One run per game, so that the two can be run apart.
+BENCHMARK_CAPTURE(BM_MonstersPlayerAllLevels, untimed, PlayerMode::Monsters)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_MonstersPlayerAllLevels, timed, PlayerMode::TimedMonsters)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The headless player on every built-in Stacks level, through the hub on the
 // null back end: how many levels it wins, the lines it makes and the ticks a
-// level takes. Not a speed measure: the figures are the counters.
+// level takes, each level on a fixed random sequence of its own (seed
+// level + 1; ORVANE_SEED_BASE and ORVANE_LEVELS choose others). Not a speed
+// measure: the figures are the counters.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/headless_engine.h"
+#include "tests/support/level_selection.h"
 #include "tests/support/stacks_player_run.h"
 #include "tests/support/temp_workdir.h"
 
@@ -18,13 +21,14 @@ constexpr int kLevels = 36;
 constexpr int kTickBudget = 60000;
 
 void BM_StacksPlayerOnEveryLevel(benchmark::State& state) {
+    const LevelSelection selection = LevelSelectionFromEnvironment(1, kLevels);
     std::vector<StacksRun> runs;
     for (auto _ : state) {
         runs.clear();
-        for (int level = 0; level < kLevels; ++level) {
+        for (int level : selection.levels) {
             TempWorkdir workdir;
             HeadlessEngine engine;
-            runs.push_back(PlayStacksLevel(level, kTickBudget));
+            runs.push_back(PlayStacksLevel(level, kTickBudget, selection.SeedOf(level)));
         }
     }
     int wins = 0;
@@ -34,9 +38,9 @@ void BM_StacksPlayerOnEveryLevel(benchmark::State& state) {
         wins += run.won ? 1 : 0;
         lines += run.linesMade;
         ticks.push_back(run.ticks);
-        std::fprintf(stderr, "level %2d: %s, %d of %d lines, %d ticks\n", run.level,
+        std::fprintf(stderr, "level %2d: %s, %d of %d lines, %d ticks, seed %u\n", run.level,
                      run.won ? "won " : run.lost ? "lost" : "out of ticks", run.linesMade, run.linesToMake,
-                     run.ticks);
+                     run.ticks, run.seed);
     }
     std::sort(ticks.begin(), ticks.end());
     state.counters["wins"] = wins;

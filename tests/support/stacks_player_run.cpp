@@ -64,10 +64,15 @@ bool EnterStacksLevelThroughHub(Game& game) {
 }
 
 StacksRun PlayStacksLevel(int level, int tickBudget) {
+    return PlayStacksLevel(level, tickBudget, static_cast<std::uint32_t>(level) + 1);
+}
+
+StacksRun PlayStacksLevel(int level, int tickBudget, std::uint32_t seed) {
     StacksRun run;
     run.level = level;
+    run.seed = seed;
     WriteStacksRoster(level);
-    ScopedRandomSource random(FixedSequence(static_cast<std::uint32_t>(level) + 1));
+    ScopedRandomSource random(FixedSequence(seed));
     ResetColourDigits();
     g_FrameCounter = 0;
     Game game;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 // One built-in Stacks level played through the hub by the headless player,
 // from the main menu's "PlayStacks" word to the word that ends the level.
 struct StacksRun {
     int level = 0;
+    std::uint32_t seed = 0; // of the level's random sequence
     bool won = false;
     bool lost = false;      // "GameLost"; neither means the tick budget ran out
     int linesToMake = 0;
@@ -22,6 +25,7 @@ void WriteStacksRoster(int level);
 bool EnterStacksLevelThroughHub(Game& game);
 
 // In the current working directory (which needs the game's Data), with a
-// fixed random sequence of its own (seed level + 1) and a player at that
-// level who has seen every card.
+// fixed random sequence of its own (seed level + 1 unless given) and a player
+// at that level who has seen every card.
 StacksRun PlayStacksLevel(int level, int tickBudget);
+StacksRun PlayStacksLevel(int level, int tickBudget, std::uint32_t seed);
