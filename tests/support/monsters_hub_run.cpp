@@ -1,11 +1,6 @@
 #include "tests/support/monsters_hub_run.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include "board/tile_base.h"
-#include "board/tile_tray.h"
-#include "board/tile_group.h"
 
 #include <memory>
 #include <vector>
@@ -73,17 +68,6 @@ MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tick
         const std::string& pending = screen->GetPendingCommand();
         if (pending == "GameWon" || pending == "GameLost") run.word = pending;
         if (!idle || screen->GetHelpScreen() != nullptr) bot.Act(*screen);
-        if (std::getenv("PROBE_TRACE") && run.ticks % 100 == 0)
-            if (const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard())) {
-                int free = 0;
-                for (int x = 0; x < board->GetColumns(); ++x)
-                    for (int y = 0; y < board->GetRows(); ++y) free += board->IsCellPlayable(x, y) && !board->FindTileAtCell(x, y, nullptr);
-                std::fprintf(stderr, "t%d left %d free %d mismatch %d tile %d monster %d tray %d\n", run.ticks, screen->GetMonstersLeft(), free,
-                             screen->HasNoMismatch() ? 0 : 1, screen->GetWaitingTile() ? screen->GetWaitingTile()->GetPosition().y : -1,
-                             screen->GetWaitingMonster() != nullptr, screen->GetTray() ? screen->GetTray()->GetTileCount() : -1);
-                if (screen->GetWaitingTile()) std::fprintf(stderr, "  busy %d anim %d bomb %d x %d holding %d heldm %d\n", board->IsBusy(), screen->GetWaitingTile()->IsAnimating(), screen->GetWaitingTile()->GetBombKind(), screen->GetWaitingTile()->GetPosition().x, screen->IsHolding(), screen->GetHeldMonster() != nullptr);
-                if (std::getenv("PROBE_TRACE")[0] == '2') std::fprintf(stderr, "%s", MonstersPlayer::DescribeBoard(*board).c_str());
-            }
         if (const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard()))
             if (run.ticks + 1 == tickLimit || screen->GetPendingCommand() == "GameLost")
                 run.board = MonstersPlayer::DescribeBoard(*board);

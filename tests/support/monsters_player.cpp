@@ -1,8 +1,6 @@
 #include "tests/support/monsters_player.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <array>
 #include <climits>
 #include <set>
@@ -776,7 +774,6 @@ void MonstersPlayer::Drag(Point from, Point to) {
 }
 
 void MonstersPlayer::DropAt(const CSquareGrid& board, Point from, Point cell, int turns) {
-    if (std::getenv("PROBE_ACTS")) std::fprintf(stderr, "  drop %s (%d,%d)->(%d,%d) t%d\n", probeTag_, from.x, from.y, cell.x, cell.y, turns);
     Drag(from, CellCentre(board, cell));
     pendingTurns_ = turns;
     pendingCell_ = cell;
@@ -784,7 +781,6 @@ void MonstersPlayer::DropAt(const CSquareGrid& board, Point from, Point cell, in
 }
 
 void MonstersPlayer::TurnAt(const CSquareGrid& board, Point cell, int turns) {
-    if (std::getenv("PROBE_ACTS")) std::fprintf(stderr, "  turn %s (%d,%d) t%d\n", probeTag_, cell.x, cell.y, turns);
     pendingTurns_ = turns - 1;
     pendingCell_ = cell;
     Click(CellCentre(board, cell));
@@ -829,9 +825,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
                            (!tile->IsAnimating() &&
                             (timed_ ? at.x >= 880 && at.y > kPlanLowestTop
                                     : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top));
-        probeTag_ = "plan";
         if (ready && FollowMonsterPlan(*board, tile)) return;
-        probeTag_ = "other";
     }
     stuckMends_ = screen.HasNoMismatch() ? 0 : stuckMends_ + 1;
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
@@ -942,9 +936,7 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
     // Nowhere to go without a bad fit: a single tile on the board moves out
     // of a cell where this one fits; failing that, the cell with the fewest
     // bad fits, all of them against single tiles that can be turned or moved.
-    probeTag_ = "shuffle";
     if (!target.found && MakeRoomByShuffle(board, tile)) return true;
-    probeTag_ = "place";
     if (!target.found && MakeRoomFor(board, SidesOf(tile))) return true;
     if (!target.found && timed_ && PlaceTileMended(board, tile, false)) return true;
     if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
@@ -1324,7 +1316,6 @@ bool MonstersPlayer::MakePlanMove(const CSquareGrid& board, const BoardModel& m,
         if (!done[k]) return false;
     if (moves.empty()) return false;
     schedule_ = moves;
-    (void)waiting;
     return FollowSchedule(board, waiting);
 }
 
@@ -1404,7 +1395,6 @@ bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase&
 }
 
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
-    probeTag_ = "mend";
     // The untimed game mends tile by tile first, and searches the board only
     // once that has gone on for long without an end.
     if (timed_ || stuckMends_ > kStuckMends) {

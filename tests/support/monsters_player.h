@@ -106,7 +106,6 @@ private:
     // monster from, or turns the monster when no spot can be cleared.
     bool MakeRoomForMonster(const CSquareGrid& board, const TileGroup& monster);
 
-    const char* probeTag_ = "";
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;
