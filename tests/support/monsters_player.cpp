@@ -26,6 +26,10 @@ constexpr int kStuckMends = 200;
 // the player makes for one waiting tile by such plans.
 constexpr int kPlanNodes = 6000;
 constexpr int kPlanMoves = 6;
+// The untimed game has no clock to beat: its searches may look four times as
+// far, and it may follow more plans for one tile.
+constexpr int kUntimedPlanNodes = 4 * kPlanNodes;
+constexpr int kUntimedPlanMoves = 30;
 // Nodes the search for room for the waiting tile may visit in all.
 constexpr int kShuffleNodes = 24000;
 // The timed waiting tile's top below which it is set down at once.
@@ -793,7 +797,8 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
 
 bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting) {
     if (waiting != planTile_) planTile_ = waiting, planMoves_ = 0;
-    if (planMoves_ >= kPlanMoves) return false;
+    if (planMoves_ >= (timed_ ? kPlanMoves : kUntimedPlanMoves)) return false;
+    const int nodes = timed_ ? kPlanNodes : kUntimedPlanNodes;
     const BoardModel m = ModelOf(board);
     std::uint64_t key = Fingerprint(m);
     if (waiting != nullptr)
@@ -810,11 +815,11 @@ bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase*
         std::vector<Point> cells;
         for (const PoolTile& tile : pool)
             if (!tile.waiting && bad[m.Index(tile.cell)]) cells.push_back(tile.cell);
-        int nodes = 0;
-        if (!cells.empty()) best = PlanRepair(m, pool, kPlanNodes, planMemory_, cells, false, &nodes);
+        int used = 0;
+        if (!cells.empty()) best = PlanRepair(m, pool, nodes, planMemory_, cells, false, &used);
     }
     for (int id : best.found ? std::vector<int>{} : open) {
-        const MonsterPlan plan = PlanRoundMonster(m, pool, kPlanNodes, planMemory_, MonsterCells(m, id));
+        const MonsterPlan plan = PlanRoundMonster(m, pool, nodes, planMemory_, MonsterCells(m, id));
         if (plan.found && (!best.found || plan.moves < best.moves)) best = plan;
     }
     if (!best.found || best.moves == 0) {
@@ -978,7 +983,7 @@ bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase&
         if (plan.found && MakePlanMove(board, m, pool, plan, nullptr, spot.cell)) {
             // The plans round the monsters wait until this tile is down.
             planTile_ = &tile;
-            planMoves_ = kPlanMoves;
+            planMoves_ = kUntimedPlanMoves;
             return true;
         }
     }
