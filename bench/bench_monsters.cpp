@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -205,6 +206,10 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state, PlayerMode mode) {
                          Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount,
                          run.monsterTilesLost, run.ticksSinceLastChange, run.ticksWithBadFit,
                          run.ticksWithMonsterWaiting, run.ticksWithTileWaiting, selection.SeedOf(level));
+            // ORVANE_MONSTERS_BOARDS: the board a level not won ended on, as the
+            // player saw it, for the reason it was not won.
+            if (std::getenv("ORVANE_MONSTERS_BOARDS") != nullptr && run.word != command::kGameWon)
+                std::fprintf(stderr, "%s", run.board.c_str());
             if (run.monsterTilesLost > 0) state.SkipWithError("a monster tile was lost");
             if (run.word == command::kGameWon) {
                 ++wins;

@@ -69,7 +69,7 @@ constexpr int kTimedOpenAfter = 16;
 // The timed Monsters level the third start plays (counted from 0; the
 // roster holds the ones before it won) and the random sequence it plays on.
 constexpr int kTimedMonstersLevel = 0;
-constexpr std::uint32_t kTimedMonstersSeed = 10;
+constexpr std::uint32_t kTimedMonstersSeed = 1;
 // The won scores the second start must show, written after the first.
 const std::string kExpectFile = "expected.txt";
 
@@ -448,8 +448,8 @@ void ThirdStart(WindowSession& run) {
     BackToMainPage(run, "timed Puzzle");
 
     // Timed Monsters on a random sequence of its own from its Play on: the
-    // Monsters player beats this level's clock on about one sequence in two,
-    // and this is one of them.
+    // Monsters player beats this level's clock on about one sequence in
+    // three (18 of the level run's seeds 1 to 50), and this is one of them.
     EnterFromMainPage(run, "timed Monsters", kTimedMonstersGameAt,
                       [] { SetRandomSource(FixedSequence(kTimedMonstersSeed)); });
     run.Add("timed Monsters level 1 won", MonstersLevelWon("timed_monsters_level"), 30000);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/square_grid.h"
 #include "engine/screen.h"
 #include "flow/game.h"
 #include "flow/roster_file.h"
@@ -67,6 +68,9 @@ MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tick
         const std::string& pending = screen->GetPendingCommand();
         if (pending == "GameWon" || pending == "GameLost") run.word = pending;
         if (!idle || screen->GetHelpScreen() != nullptr) bot.Act(*screen);
+        if (const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard()))
+            if (run.ticks + 1 == tickLimit || screen->GetPendingCommand() == "GameLost")
+                run.board = MonstersPlayer::DescribeBoard(*board);
         game.Update();
     }
     if (run.word.empty()) return run;

@@ -31,6 +31,8 @@ struct MonstersHubRun {
     int ticksWithBadFit = 0;
     int ticksWithMonsterWaiting = 0;
     int ticksWithTileWaiting = 0;
+    // The board as the run left it (MonstersPlayer::DescribeBoard).
+    std::string board;
 };
 
 // One player at `level` of the mode with every tutorial card seen, and

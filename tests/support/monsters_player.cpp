@@ -11,17 +11,30 @@
 #include "board/tile_base.h"
 #include "board/tile_group.h"
 #include "screens/blocks_screen.h"
+#include "tests/support/monsters_board_model.h"
+#include "tests/support/monsters_tile_plan.h"
 
 namespace {
 
-constexpr int kBlack = 1000;
-constexpr Point kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};  // north, east, south, west
 // Ticks to let a turn or a drop settle before looking again.
 constexpr int kTurnWait = 12;
 constexpr int kDropWait = 2;
 // Mends in a row, without the board ever fitting, before the untimed player
 // searches for one.
 constexpr int kStuckMends = 200;
+// Nodes a search for the tiles round one monster may visit, and the moves
+// the player makes for one waiting tile by such plans.
+constexpr int kPlanNodes = 6000;
+constexpr int kPlanMoves = 6;
+// The untimed game has no clock to beat: its searches may look four times as
+// far, and it may follow more plans for one tile.
+constexpr int kUntimedPlanNodes = 4 * kPlanNodes;
+constexpr int kUntimedPlanMoves = 30;
+// Nodes the search for room for the waiting tile may visit in all.
+constexpr int kShuffleNodes = 24000;
+// The timed waiting tile's top below which it is set down at once.
+constexpr int kPlanLowestTop = 420;
+
 
 const TileBase* TileAt(const CSquareGrid& board, int x, int y) {
     int index = 0;
@@ -34,15 +47,7 @@ std::vector<int> SidesOf(const TileBase& tile) {
     return sides;
 }
 
-// Two facing sides that the board does not mark as a bad fit.
-bool Compatible(int a, int b) {
-    return a == b || a == 0 || b == 0 || a == kBlack || b == kBlack;
-}
 
-// Two facing sides that let both tiles be captured.
-bool Fit(int a, int b) {
-    return a != kBlack && b != kBlack && (a == b || a == 0 || b == 0);
-}
 
 bool FreeCell(const CSquareGrid& board, int x, int y) {
     return board.IsCellPlayable(x, y) && !board.FindTileAtCell(x, y, nullptr);
@@ -105,67 +110,7 @@ bool Mismatched(const CSquareGrid& board, Point cell, const std::vector<int>& si
     return false;
 }
 
-
-// What the player sees of the board, as plain values it can try moves on
-// before making one: each playable cell's tile (its sides, its monster, whether
-// it can be lifted) and what the frame shows beside it.
-struct BoardModel {
-    int columns = 0;
-    int rows = 0;
-    std::vector<char> playable;
-    std::vector<char> filled;
-    std::vector<std::array<int, 4>> sides;
-    std::vector<int> monster;
-    std::vector<char> movable;
-    // What a side faces when its neighbour is not a playable cell (-1: nothing).
-    std::vector<std::array<int, 4>> frame;
-
-    int Index(Point c) const { return c.y * columns + c.x; }
-    bool Inside(Point c) const { return c.x >= 0 && c.y >= 0 && c.x < columns && c.y < rows; }
-    bool Playable(Point c) const { return Inside(c) && playable[Index(c)]; }
-    bool Free(Point c) const { return Playable(c) && !filled[Index(c)]; }
-
-    // Bad fits shown on the board: tile against tile once, tile against frame.
-    int Mismatches() const {
-        int count = 0;
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < columns; ++x) {
-                const int i = y * columns + x;
-                if (!playable[i] || !filled[i]) continue;
-                for (int side = 0; side < 4; ++side) {
-                    const Point next{x + kSteps[side].x, y + kSteps[side].y};
-                    if (!Playable(next)) {
-                        const int f = frame[i][side];
-                        if (f != -1 && !Compatible(sides[i][side], f)) ++count;
-                        continue;
-                    }
-                    if (side != 1 && side != 2) continue;
-                    const int j = Index(next);
-                    if (filled[j] && !Compatible(sides[i][side], sides[j][(side + 2) % 4])) ++count;
-                }
-            }
-        return count;
-    }
-
-    void Put(Point c, const std::array<int, 4>& s, int id, bool canMove) {
-        const int i = Index(c);
-        filled[i] = 1, sides[i] = s, monster[i] = id, movable[i] = canMove;
-    }
-    void Clear(Point c) { filled[Index(c)] = 0; }
-};
-
-std::array<int, 4> ToArray(const std::vector<int>& v) {
-    std::array<int, 4> a{};
-    for (int k = 0; k < 4 && k < static_cast<int>(v.size()); ++k) a[k] = v[k];
-    return a;
-}
-
-// Quarter turns clockwise on screen (one click on a placed tile each).
-std::array<int, 4> Clockwise(std::array<int, 4> s, int turns) {
-    for (int k = 0; k < turns; ++k) s = {s[3], s[0], s[1], s[2]};
-    return s;
-}
-
+// What the player sees of the board, as plain values it can try moves on.
 BoardModel ModelOf(const CSquareGrid& board) {
     BoardModel m;
     m.columns = board.GetColumns();
@@ -203,13 +148,6 @@ struct BoardMove {
     int cost = 0;
 };
 
-std::vector<Point> MonsterCells(const BoardModel& m, int id) {
-    std::vector<Point> cells;
-    for (int y = 0; y < m.rows; ++y)
-        for (int x = 0; x < m.columns; ++x)
-            if (m.filled[m.Index({x, y})] && m.monster[m.Index({x, y})] == id) cells.push_back({x, y});
-    return cells;
-}
 
 // Calls `visit(move, board after it)` for every move there is.
 template <typename Visit>
@@ -375,6 +313,41 @@ static std::vector<Point> TurnedCells(std::vector<Point> cells, int turns) {
     return cells;
 }
 
+std::string MonstersPlayer::DescribeBoard(const CSquareGrid& board) {
+    const BoardModel m = ModelOf(board);
+    const auto side = [](int v) { return v == kBlack ? 'B' : v < 0 ? ' ' : static_cast<char>('0' + v % 10); };
+    std::string text;
+    for (int y = 0; y < m.rows; ++y) {
+        std::string lines[3];
+        for (int x = 0; x < m.columns; ++x) {
+            const Point c{x, y};
+            std::string block = "#########";
+            if (m.Playable(c)) {
+                const int i = m.Index(c);
+                block = "   ";
+                block += "   ";
+                block += "   ";
+                const std::array<int, 4> f = m.frame[i];
+                if (m.filled[i]) {
+                    const std::array<int, 4>& s = m.sides[i];
+                    block[1] = side(s[0]), block[5] = side(s[1]), block[7] = side(s[2]), block[3] = side(s[3]);
+                    block[4] = m.monster[i] > 0 ? static_cast<char>('a' + (m.monster[i] - 1) % 26) : (m.movable[i] ? '.' : '*');
+                } else {
+                    block[4] = '_';
+                }
+                // The frame's colour in the corners next to the side it faces.
+                if (f[0] != -1) block[0] = side(f[0]);
+                if (f[1] != -1) block[2] = side(f[1]);
+                if (f[2] != -1) block[8] = side(f[2]);
+                if (f[3] != -1) block[6] = side(f[3]);
+            }
+            for (int r = 0; r < 3; ++r) lines[r] += block.substr(r * 3, 3);
+        }
+        for (const std::string& line : lines) text += line + "\n";
+    }
+    return text;
+}
+
 std::vector<int> MonstersPlayer::TurnedSides(const std::vector<int>& sides, int turns) {
     std::vector<int> turned = sides;
     for (int k = 0; k < turns; ++k) turned = {turned[3], turned[0], turned[1], turned[2]};
@@ -439,6 +412,17 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
+    if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
+        FollowSchedule(*board, screen.GetWaitingTile()))
+        return;
+    if (const TileBase* tile = screen.GetWaitingTile(); screen.GetWaitingMonster() == nullptr && !screen.IsDropPending()) {
+        const Point at = tile != nullptr ? tile->GetPosition() : Point{};
+        const bool ready = tile == nullptr ||
+                           (!tile->IsAnimating() &&
+                            (timed_ ? at.x >= 880 && at.y > kPlanLowestTop
+                                    : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top));
+        if (ready && FollowMonsterPlan(*board, tile)) return;
+    }
     stuckMends_ = screen.HasNoMismatch() ? 0 : stuckMends_ + 1;
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
 
@@ -548,6 +532,7 @@ bool MonstersPlayer::PlaceTile(const BlocksScreen& screen, const CSquareGrid& bo
     // Nowhere to go without a bad fit: a single tile on the board moves out
     // of a cell where this one fits; failing that, the cell with the fewest
     // bad fits, all of them against single tiles that can be turned or moved.
+    if (!target.found && MakeRoomByShuffle(board, tile)) return true;
     if (!target.found && MakeRoomFor(board, SidesOf(tile))) return true;
     if (!target.found && timed_ && PlaceTileMended(board, tile, false)) return true;
     if (!target.found) target = LeastBadCellFor(board, SidesOf(tile));
@@ -808,6 +793,201 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
     seenBoards_.insert(Fingerprint(m));
     MakeMove(board, MoveKind::MoveTile, from, to, bestTurns, {});
     return true;
+}
+
+bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting) {
+    if (waiting != planTile_) planTile_ = waiting, planMoves_ = 0;
+    if (planMoves_ >= (timed_ ? kPlanMoves : kUntimedPlanMoves)) return false;
+    const int nodes = timed_ ? kPlanNodes : kUntimedPlanNodes;
+    const BoardModel m = ModelOf(board);
+    std::uint64_t key = Fingerprint(m);
+    if (waiting != nullptr)
+        for (int side : SidesOf(*waiting)) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    if (key == fruitlessBoard_) return false;
+    std::vector<int> open;
+    std::vector<PoolTile> pool = FreeTiles(m, &open);
+    if (waiting != nullptr) pool.push_back({{-1, -1}, ToArray(SidesOf(*waiting)), true});
+    MonsterPlan best;
+    // Bad fits are mended first: the single tiles in them and the others
+    // are shuffled until none is left in a bad fit.
+    if (m.Mismatches() > 0) {
+        const std::vector<char> bad = InBadFit(m);
+        std::vector<Point> cells;
+        for (const PoolTile& tile : pool)
+            if (!tile.waiting && bad[m.Index(tile.cell)]) cells.push_back(tile.cell);
+        int used = 0;
+        if (!cells.empty()) best = PlanRepair(m, pool, nodes, planMemory_, cells, false, &used);
+    }
+    for (int id : best.found ? std::vector<int>{} : open) {
+        const MonsterPlan plan = PlanRoundMonster(m, pool, nodes, planMemory_, MonsterCells(m, id));
+        if (plan.found && (!best.found || plan.moves < best.moves)) best = plan;
+    }
+    if (!best.found || best.moves == 0) {
+        fruitlessBoard_ = key;
+        return false;
+    }
+    if (!MakePlanMove(board, m, pool, best, waiting, {-1, -1})) {
+        fruitlessBoard_ = key;
+        return false;
+    }
+    ++planMoves_;
+    return true;
+}
+
+bool MonstersPlayer::MakePlanMove(const CSquareGrid& board, const BoardModel& m, const std::vector<PoolTile>& pool,
+                                  const MonsterPlan& best, const TileBase* waiting, Point reserved) {
+    planMemory_.clear();
+    for (const PlanStep& step : best.fills)
+        if (step.pool >= 0) planMemory_.push_back({step.to, step.sides});
+    // The plan is laid out move by move on a copy of the board once, and
+    // then followed without another search, so that it cannot go round.
+    std::vector<PlanStep> steps;
+    for (const PlanStep& step : best.evictions) steps.push_back(step);
+    for (const PlanStep& step : best.fills)
+        if (step.pool >= 0) steps.push_back(step);
+    std::vector<Point> at;
+    for (const PoolTile& tile : pool) at.push_back(tile.cell);
+    std::vector<char> done(steps.size(), 0);
+    BoardModel now = m;
+    std::vector<ScheduledMove> moves;
+    const auto wanted = [&](Point c) {
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            if (!done[k] && steps[k].to == c) return true;
+        return c == reserved;
+    };
+    for (int guard = 0; guard < 4 * static_cast<int>(steps.size()) + 4; ++guard) {
+        // Moves that can be made now; one that makes no bad fit goes first.
+        int pick = -1;
+        bool pickSafe = false;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            if (done[k]) continue;
+            const Point from = at[steps[k].pool];
+            if (from != steps[k].to && !now.Free(steps[k].to)) continue;
+            BoardModel lifted = now;
+            if (from.x >= 0) lifted.Clear(from);
+            const bool safe = FitsQuietly(lifted, steps[k].to, steps[k].sides);
+            if (pick < 0 || (safe && !pickSafe)) pick = static_cast<int>(k), pickSafe = safe;
+            if (pickSafe) break;
+        }
+        if (pick >= 0) {
+            const PlanStep& step = steps[pick];
+            const Point from = at[step.pool];
+            done[pick] = 1;
+            if (from == step.to && step.turns == 0) continue;
+            moves.push_back({from, step.to, step.turns, from.x >= 0 ? now.sides[now.Index(from)] : pool[step.pool].sides});
+            if (from.x >= 0) now.Clear(from);
+            now.Put(step.to, step.sides, 0, true);
+            at[step.pool] = step.to;
+            continue;
+        }
+        bool left = false;
+        for (std::size_t k = 0; k < steps.size() && !left; ++k) left = !done[k];
+        if (!left) break;
+        // Tiles that go round in a ring: the one on a wanted cell steps aside
+        // to a free cell that nothing wants.
+        bool stepped = false;
+        for (std::size_t k = 0; k < steps.size() && !stepped; ++k) {
+            if (done[k]) continue;
+            const Point blocked = steps[k].to;
+            int occupant = -1;
+            for (std::size_t p = 0; p < at.size(); ++p)
+                if (at[p] == blocked) occupant = static_cast<int>(p);
+            if (occupant < 0) continue;
+            for (int y = 0; y < m.rows && !stepped; ++y)
+                for (int x = 0; x < m.columns && !stepped; ++x) {
+                    const Point c{x, y};
+                    if (!now.Free(c) || wanted(c)) continue;
+                    const std::array<int, 4> sides = now.sides[now.Index(blocked)];
+                    moves.push_back({blocked, c, 0, sides});
+                    now.Clear(blocked);
+                    now.Put(c, sides, 0, true);
+                    at[occupant] = c;
+                    // Its own step, if any, now starts from there with the
+                    // same turns, as the tile was not turned on the way.
+                    stepped = true;
+                }
+        }
+        if (!stepped) return false;
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        if (!done[k]) return false;
+    if (moves.empty()) return false;
+    schedule_ = moves;
+    return FollowSchedule(board, waiting);
+}
+
+bool MonstersPlayer::FollowSchedule(const CSquareGrid& board, const TileBase* waiting) {
+    if (schedule_.empty()) return false;
+    const ScheduledMove move = schedule_.front();
+    schedule_.erase(schedule_.begin());
+    // The board must still be as the plan left it for this move.
+    bool ok = false;
+    if (move.from.x < 0) {
+        ok = waiting != nullptr && ToArray(SidesOf(*waiting)) == move.sides && FreeCell(board, move.to.x, move.to.y);
+    } else if (const TileBase* tile = TileAt(board, move.from.x, move.from.y)) {
+        ok = tile->GetMonsterId() == 0 && board.IsTileMovableAt(move.from.x, move.from.y) &&
+             ToArray(SidesOf(*tile)) == move.sides && (move.from == move.to || FreeCell(board, move.to.x, move.to.y));
+    }
+    if (!ok) {
+        schedule_.clear();
+        return false;
+    }
+    if (move.from.x < 0) {
+        DropAt(board, waiting->GetCentre(), move.to, move.turns);
+    } else if (move.from == move.to) {
+        TurnAt(board, move.to, move.turns);
+    } else {
+        MakeMove(board, MoveKind::MoveTile, move.from, move.to, move.turns, {});
+    }
+    return true;
+}
+
+bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase& tile) {
+    const BoardModel m = ModelOf(board);
+    std::vector<int> open;
+    const std::vector<PoolTile> pool = FreeTiles(m, &open);
+    // Each spot of the tile, fewest bad fits first, with the single tiles
+    // it would meet badly moved or swapped until none is left.
+    struct Spot {
+        int bad;
+        Point cell;
+        std::array<int, 4> sides;
+        std::vector<Point> badCells;
+    };
+    std::vector<Spot> spots;
+    const std::array<int, 4> sides = ToArray(SidesOf(tile));
+    for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) {
+            if (!m.Free({x, y})) continue;
+            for (int turns = 0; turns < 4; ++turns) {
+                BoardModel after = m;
+                after.Put({x, y}, Clockwise(sides, turns), 0, false);
+                const std::vector<char> bad = InBadFit(after);
+                if (bad[after.Index({x, y})] == 0) continue;
+                Spot spot{0, {x, y}, Clockwise(sides, turns), {}};
+                for (const PoolTile& p : pool)
+                    if (bad[m.Index(p.cell)]) spot.badCells.push_back(p.cell);
+                spot.bad = static_cast<int>(spot.badCells.size());
+                if (spot.bad > 0) spots.push_back(spot);
+            }
+        }
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.bad < b.bad; });
+    int nodes = kShuffleNodes;
+    for (const Spot& spot : spots) {
+        if (nodes <= 0) break;
+        BoardModel after = m;
+        after.Put(spot.cell, spot.sides, 0, false);
+        int used = 0;
+        const MonsterPlan plan = PlanRepair(after, pool, std::min(nodes, kPlanNodes), planMemory_, spot.badCells, true, &used);
+        nodes -= used;
+        if (plan.found && MakePlanMove(board, m, pool, plan, nullptr, spot.cell)) {
+            // The plans round the monsters wait until this tile is down.
+            planTile_ = &tile;
+            planMoves_ = kUntimedPlanMoves;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
 
 class BlocksScreen;
 class CSquareGrid;
+struct BoardModel;
+struct MonsterPlan;
+struct PoolTile;
 class TileBase;
 class TileGroup;
 
@@ -38,6 +43,12 @@ public:
     // (one click each).
     static std::vector<int> TurnedSides(const std::vector<int>& sides, int turns);
 
+    // The board as the player sees it, three text lines a row of cells: each
+    // tile's sides (0 blank, 1..7 a colour, B black) round its monster's
+    // letter (a for monster 1, '.' a single tile), '_' a free cell, what the
+    // frame shows beside a playable cell, '#' elsewhere.
+    static std::string DescribeBoard(const CSquareGrid& board);
+
 private:
     struct Target {
         Point cell;
@@ -59,6 +70,20 @@ private:
     bool TurnOrSetDownMonster(const CSquareGrid& board, const TileGroup& monster, Point cell, int turns);
     bool PlaceTile(const BlocksScreen& screen, const CSquareGrid& board, const TileBase& tile);
     bool MendMismatch(const CSquareGrid& board);
+    // One move towards a board on which every side of a monster fits, found
+    // by a search of the single tiles and the waiting tile round it; false
+    // when there is none to make.
+    bool FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting);
+    // The next move of a plan found on `m` for the tiles of `pool`; no tile
+    // steps aside onto `reserved`.
+    bool MakePlanMove(const CSquareGrid& board, const BoardModel& m, const std::vector<PoolTile>& pool,
+                      const MonsterPlan& plan, const TileBase* waiting, Point reserved);
+    // The next move of the plan being followed; false (and the plan
+    // dropped) when the board is no longer as it expects.
+    bool FollowSchedule(const CSquareGrid& board, const TileBase* waiting);
+    // Moves single tiles so that the waiting tile has a spot without a bad
+    // fit, found by a search of a fixed number of nodes.
+    bool MakeRoomByShuffle(const CSquareGrid& board, const TileBase& tile);
     bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
     Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
                        const std::vector<Point>& avoid = {}) const;
@@ -90,6 +115,23 @@ private:
     // Looks at the waiting monster in its box since it came.
     int monsterTurnsInBox_ = 0;
     int wait_ = 0;
+    // The last plan's tiles round the monster (cell, sides), tried first by
+    // the next search so that the plan holds from move to move.
+    std::vector<std::pair<Point, std::array<int, 4>>> planMemory_;
+    // Moves made for the present waiting tile, and the board and tile that
+    // the last search found no plan for.
+    const TileBase* planTile_ = nullptr;
+    int planMoves_ = 0;
+    std::uint64_t fruitlessBoard_ = 0;
+    // The moves of the plan being followed, each with the sides the tile
+    // shows before it (from -1, -1: the waiting tile).
+    struct ScheduledMove {
+        Point from;
+        Point to;
+        int turns = 0;
+        std::array<int, 4> sides{};
+    };
+    std::vector<ScheduledMove> schedule_;
     // Quarter turns still to give a tile just put down, and its cell.
     int pendingTurns_ = 0;
     Point pendingCell_;
