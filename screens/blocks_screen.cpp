@@ -80,7 +80,7 @@ BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool time
         huntingBoard_.SetEffect(std::make_unique<MoveWithBounce>(kHuntingBoard.x, kHuntingBoard.y, 20, 30));
         logo_.Create("Data/Images/GameLogo_Monsters3D.png", kLogo);
         logo_.SetOpacity(0);
-        logo_.SetEffect(std::make_unique<FadeIn>(0, 20, 100, 0));
+        logo_.SetEffect(std::make_unique<FadeIn>(kNoDelay, game_effects::kLogoFadeInTicks, kFullOpacity, kNoOpacity));
         MakePawns();
     }
 
@@ -218,7 +218,9 @@ void BlocksScreen::MakePawns() {
     for (int c = 1; c <= level_->colourCount; ++c) {
         auto pawn = MakePicture("Data/Images/GemmePion" + IntToString(g_ColourDigits[c]) + ".png",
                                 250 + 100 * (c - 1), 5);
-        pawn->SetEffect(std::make_unique<FadeIn>(20 + 10 * (c - 1), 50, 100, 0));
+        pawn->SetEffect(std::make_unique<FadeIn>(
+            game_effects::kPawnFadeInDelay + game_effects::kPawnFadeInStagger * (c - 1), game_effects::kPawnFadeInTicks,
+            kFullOpacity, kNoOpacity));
         pawns_.push_back(std::move(pawn));
     }
 }

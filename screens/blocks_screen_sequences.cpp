@@ -100,7 +100,7 @@ void BlocksScreen::UpdateMenuButton() {
 void BlocksScreen::UpdateVictory() {
     if (resultState_ == ResultState::WinZoom) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(winPicture_.GetSprite());
-        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Victory"));
         if (CGrid* board = GetBoard()) board->FadeOutBoard(false);
         RestartMainMusic();
         resultState_ = ResultState::TrophyRow;
@@ -120,7 +120,7 @@ void BlocksScreen::OnVictoryStepReached(VictoryStep step) {
     if (step == VictoryStep::ScoreToFinalLayout) PlaceTrophyRow();
     if (step == VictoryStep::WinPictureFading) {
         for (auto& four : pictures_)
-            for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(0, kTrophyFadeTicks));
+            for (auto& picture : four) picture->SetEffect(std::make_unique<FadeOut>(kNoDelay, kTrophyFadeTicks));
     }
 }
 

@@ -14,6 +14,13 @@ inline constexpr float kZoomStartScale = 10.0f;
 inline constexpr int kThrobTicks = 100;
 inline constexpr int kThrobBeats = 10;
 
+// The logo fades in as a level opens; the pawns after it, one colour after
+// the other.
+inline constexpr int kLogoFadeInTicks = 20;
+inline constexpr int kPawnFadeInDelay = 20;
+inline constexpr int kPawnFadeInStagger = 10;
+inline constexpr int kPawnFadeInTicks = 50;
+
 // The time bonus and the menu button fade in as play begins.
 inline constexpr int kPanelFadeInTicks = 20;
 

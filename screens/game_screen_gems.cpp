@@ -122,7 +122,7 @@ void GameScreen::GiveAllGemsBonus(int points) {
         if (SpriteGroup* group = pawn->GetGroup()) {
             group->CancelEffect();
         }
-        pawn->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobBeats));
+        pawn->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
     }
     allGemsBonusGiven_ = true;
     PlayMenuSound("AllGemmes");

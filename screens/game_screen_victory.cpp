@@ -29,7 +29,7 @@ VictoryStep GameScreen::UpdateVictoryEnd(VictoryStep step, BonusCountDown countD
         scorePanel_->SetThrobWhileCounting(false);
         scorePanel_->Add(timeBonus_->GetValue());
         PlayMenuSound("Bonus");
-        timeBonus_->SetEffect(std::make_unique<Throb>(0, kThrobTicks, kThrobBeats));
+        timeBonus_->SetEffect(std::make_unique<Throb>(kNoDelay, kThrobTicks, kThrobBeats));
         step = VictoryStep::BonusCountingDown;
     }
     if (step == VictoryStep::BonusCountingDown) {

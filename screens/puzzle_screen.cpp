@@ -73,13 +73,15 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
         logo_.Create(kLogo, kLogoAt);
         logo_.SetSpriteAlpha(255);
         logo_.SetOpacity(0);
-        logo_.SetEffect(std::make_unique<FadeIn>(0, 20, 50, 0));
+        logo_.SetEffect(std::make_unique<FadeIn>(kNoDelay, game_effects::kLogoFadeInTicks, kLogoOpacity, kNoOpacity));
 
         for (int i = 1; i <= colourCount; ++i) {
             auto pawn = std::make_unique<MenuPicture>();
             const Point at{i % 2 == 1 ? kPawnLeftX : kPawnRightX, kPawnMiddleY + kPawnSpacing * (i - colourCount / 2)};
             pawn->Create("Data/Images/GemmePion" + IntToString(g_ColourDigits[i]) + ".png", at);
-            pawn->SetEffect(std::make_unique<FadeIn>(20 + 10 * (i - 1), 50, 100, 0));
+            pawn->SetEffect(std::make_unique<FadeIn>(
+                game_effects::kPawnFadeInDelay + game_effects::kPawnFadeInStagger * (i - 1), game_effects::kPawnFadeInTicks,
+                kFullOpacity, kNoOpacity));
             pawns_.push_back(std::move(pawn));
         }
 

@@ -90,6 +90,8 @@ inline constexpr int kSetbackSpeed = 2;
 inline constexpr int kChronoZoomDelay = 20;
 inline constexpr int kHandZoomDelay = 60;
 inline constexpr int kClockFadeTicks = 20;
+// The logo is shown at half its opacity behind the board.
+inline constexpr int kLogoOpacity = 50;
 // The bell rings in the second half of the hand's path, after a gap of up to
 // kBellGapSpan ticks and two more, shorter as the hand nears the chrono.
 inline constexpr int kBellGapSpan = 96;

@@ -190,13 +190,13 @@ void PuzzleScreen::UpdateVictory() {
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(winPicture_.GetSprite());
         }
-        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Victory"));
         board->FadeOutBoard(false);
         waitingTile_.reset();
         RestartMainMusic();
         if (IsTimed()) {
-            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
-            if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(0, 20));
+            if (chronoGroup_) chronoGroup_->SetEffect(std::make_unique<FadeOut>(kNoDelay, kClockFadeTicks));
+            if (handGroup_) handGroup_->SetEffect(std::make_unique<FadeOut>(kNoDelay, kClockFadeTicks));
         }
         resultState_ = ResultState::AwaitWinPicture;
     }

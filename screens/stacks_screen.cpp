@@ -76,7 +76,7 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
         }
         CreateShown(logo_, kLogoImage, kLogoPosition);
         logo_.SetOpacity(0);
-        logo_.SetEffect(std::make_unique<FadeIn>(0, 20, 50, 0));
+        logo_.SetEffect(std::make_unique<FadeIn>(kNoDelay, kLogoFadeInTicks, kLogoOpacity, kNoOpacity));
         if (const FrameLayout* frame = FrameFor(columns_)) {
             CreateShown(frame_, frame->image, {frame->rest.x, 0});
             frame_.SetPosition({frame->rest.x, -ImageSize(frame_.GetSprite()).height});
@@ -92,7 +92,7 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
         if (g_Renderer != nullptr) {
             pawn->Create("Data/Images/GemmePion" + IntToString(g_ColourDigits[c]) + ".png", PawnPosition(c));
             pawn->SetOpacity(0);
-            pawn->SetEffect(std::make_unique<FadeIn>(150 + 30 * c, 50, 100, 0));
+            pawn->SetEffect(std::make_unique<FadeIn>(kPawnFadeInBase + kPawnFadeInGap * c, kPawnFadeInTicks, kFullOpacity, kNoOpacity));
         }
         pawns_.push_back(std::move(pawn));
     }

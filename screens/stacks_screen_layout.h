@@ -56,6 +56,11 @@ inline constexpr std::string_view kBannerImage = "Data/Images/NumberOfLines.png"
 inline constexpr int kBannerStartY = 202;
 inline constexpr Point kBannerRest{336, 152};
 inline constexpr int kBannerFadeTicks = 50;
+// The logo is shown at half its opacity; the pawns fade in once the goal
+// banner has come in, this far apart.
+inline constexpr int kLogoOpacity = 50;
+inline constexpr int kPawnFadeInBase = 150;
+inline constexpr int kPawnFadeInGap = 30;
 
 
 inline constexpr Point kGemsBonusPosition{337, 289};

@@ -175,8 +175,8 @@ void StacksScreen::UpdateVictory() {
             g_Renderer->BringToFront(emptyBoxes_.GetSprite());
         }
         auto effect = std::make_unique<Sequence>();
-        effect->Add(std::make_unique<FadeIn>(0, 20, 100, 0, "Bonus"));
-        effect->Add(std::make_unique<FadeOut>(80, 20));
+        effect->Add(std::make_unique<FadeIn>(kNoDelay, kEmptyCellsFadeTicks, kFullOpacity, kNoOpacity, "Bonus"));
+        effect->Add(std::make_unique<FadeOut>(kEmptyCellsStayTicks, kEmptyCellsFadeTicks));
         emptyBoxes_.SetEffect(std::move(effect));
         board->AwardEmptyCellBonus();
         resultState_ = ResultState::EmptyCellBonus;
@@ -186,10 +186,10 @@ void StacksScreen::UpdateVictory() {
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(winPicture_.GetSprite());
         }
-        winPicture_.SetEffect(std::make_unique<ZoomDown>(20, 10.0f, 0, "Victory"));
+        winPicture_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Victory"));
         if (fallingTile_) {
             fallingTile_->FinishEffects();
-            fallingTile_->QueueEffect(std::make_unique<FadeOut>(0, 50), true);
+            fallingTile_->QueueEffect(std::make_unique<FadeOut>(kNoDelay, kLossFadeTicks), true);
         }
         FadeOutTheGame();
         resultState_ = ResultState::YouWin;
