@@ -14,6 +14,7 @@
 #include "platform/offscreen_render_backend.h"
 #include "platform/png_image.h"
 #include "tests/support/temp_workdir.h"
+#include "tests/support/draw_command_at.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ std::string WriteBandedPng(const std::string& name, int width, int height) {
     return name;
 }
 
-DrawCommand At(int texture, float x, float y) {
-    DrawCommand command;
-    command.texture = texture;
-    command.x = x;
-    command.y = y;
-    return command;
-}
 
 TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) {
     TempWorkdir workdir;
@@ -66,11 +60,11 @@ TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) 
     }
     for (int frame = 0; frame < 120; ++frame) {
         std::vector<DrawCommand> draws;
-        draws.push_back(At(0, 0, 0));
+        draws.push_back(DrawAt(0, 0, 0));
         // Sprites that drift by whole and by part pixels, some turning,
         // growing or fading, one going under the panel and out again.
         for (int i = 0; i < 12; ++i) {
-            DrawCommand sprite = At(2, static_cast<float>((i * 83 + frame * (i % 4)) % 960),
+            DrawCommand sprite = DrawAt(2, static_cast<float>((i * 83 + frame * (i % 4)) % 960),
                                     static_cast<float>((i * 59 + frame * 2) % 700) + (i % 3 == 0 ? 0.5f : 0.0f));
             if (i % 4 == 1) sprite.rotation = 0.03f * static_cast<float>(frame + i);
             if (i % 5 == 2) sprite.scaleX = sprite.scaleY = 1.0f + 0.01f * static_cast<float>(frame % 40);
@@ -79,12 +73,12 @@ TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) 
         }
         // A panel that stands still for a while, then moves, over the
         // sprites drawn before it and under those after.
-        draws.insert(draws.begin() + 6, At(1, frame < 60 ? 300.0f : 300.0f + static_cast<float>(frame - 60), 200));
+        draws.insert(draws.begin() + 6, DrawAt(1, frame < 60 ? 300.0f : 300.0f + static_cast<float>(frame - 60), 200));
         // Small sprites that come and go, and two that change places in the
         // order every ten frames.
-        if (frame % 7 < 4) draws.push_back(At(3, 500, 100));
-        DrawCommand first = At(3, 600, 600);
-        DrawCommand second = At(2, 610, 610);
+        if (frame % 7 < 4) draws.push_back(DrawAt(3, 500, 100));
+        DrawCommand first = DrawAt(3, 600, 600);
+        DrawCommand second = DrawAt(2, 610, 610);
         second.argb = 0x80FFFFFF;
         if (frame / 10 % 2 == 0) {
             draws.push_back(first);

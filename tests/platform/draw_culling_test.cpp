@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/still_draws.h"
+#include "tests/support/draw_command_at.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ RgbaImage Image(int width, int height, std::uint8_t (*alpha)(int x, int y)) {
     return image;
 }
 
-DrawCommand At(int texture, float x, float y) {
-    DrawCommand command;
-    command.texture = texture;
-    command.x = x;
-    command.y = y;
-    return command;
-}
 
 const ImageCoverage kScreen(Image(1024, 768, [](int, int) -> std::uint8_t { return 255; }));
 const ImageCoverage kSprite(Image(64, 64, [](int x, int) -> std::uint8_t { return x < 32 ? 255 : 128; }));
@@ -52,29 +46,29 @@ TEST(DrawCulling, WhatSolidDrawsInFrontCoverCompletelyIsLeftOut) {
         DrawCulling::Draw front;
         bool backShown;  // a 64x64 sprite at (100, 100) behind `front`
     };
-    DrawCommand faded = At(1, 0, 0);
+    DrawCommand faded = DrawAt(1, 0, 0);
     faded.argb = 0xFEFFFFFF;
-    DrawCommand turned = At(1, 0, 0);
+    DrawCommand turned = DrawAt(1, 0, 0);
     turned.rotation = 0.5f;
-    DrawCommand scaled = At(1, 0, 0);
+    DrawCommand scaled = DrawAt(1, 0, 0);
     scaled.scaleX = 1.5f;
     const Case cases[] = {
-        {"a solid screen", {At(1, 0, 0), &kScreen}, false},
-        {"a solid screen, tinted", {[] { DrawCommand c = At(1, 0, 0); c.argb = 0xFF102030; return c; }(), &kScreen}, false},
-        {"a solid screen moved off by one pixel", {At(1, 101, 0), &kScreen}, true},
+        {"a solid screen", {DrawAt(1, 0, 0), &kScreen}, false},
+        {"a solid screen, tinted", {[] { DrawCommand c = DrawAt(1, 0, 0); c.argb = 0xFF102030; return c; }(), &kScreen}, false},
+        {"a solid screen moved off by one pixel", {DrawAt(1, 101, 0), &kScreen}, true},
         {"a solid screen not quite opaque", {faded, &kScreen}, true},
         {"a solid screen, turned", {turned, &kScreen}, true},
         {"a solid screen, scaled from the corner", {scaled, &kScreen}, false},
-        {"a solid sprite over the very box", {At(2, 100, 100), &kSolidSprite}, false},
-        {"a solid sprite over most of it", {At(2, 101, 100), &kSolidSprite}, true},
-        {"a sprite half solid", {At(2, 100, 100), &kSprite}, true},
-        {"the solid half of a picture", {At(3, 80, 80), &kHalf}, false},
-        {"the clear half of a picture", {At(3, -200, 80), &kHalf}, true},
+        {"a solid sprite over the very box", {DrawAt(2, 100, 100), &kSolidSprite}, false},
+        {"a solid sprite over most of it", {DrawAt(2, 101, 100), &kSolidSprite}, true},
+        {"a sprite half solid", {DrawAt(2, 100, 100), &kSprite}, true},
+        {"the solid half of a picture", {DrawAt(3, 80, 80), &kHalf}, false},
+        {"the clear half of a picture", {DrawAt(3, -200, 80), &kHalf}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DrawCulling culling(1024, 768);
-        const std::vector<DrawCulling::Draw> frame = {{At(2, 100, 100), &kSprite}, c.front};
+        const std::vector<DrawCulling::Draw> frame = {{DrawAt(2, 100, 100), &kSprite}, c.front};
         const std::vector<DrawPiece> pieces = culling.Cull(frame, true);
         EXPECT_EQ(PiecesOf(pieces, 0), c.backShown ? 1 : 0);
         EXPECT_GE(PiecesOf(pieces, 1), 1) << "what is in front always shows";
@@ -84,7 +78,7 @@ TEST(DrawCulling, WhatSolidDrawsInFrontCoverCompletelyIsLeftOut) {
 TEST(DrawCulling, LargePicturesGoByTheirTilesThatShowJoinedIntoRectangles) {
     DrawCulling culling(1024, 768);
     // The solid half goes as one unblended draw; the clear half not at all.
-    const std::vector<DrawPiece> pieces = culling.Cull({{At(3, 10, 20), &kHalf}}, true);
+    const std::vector<DrawPiece> pieces = culling.Cull({{DrawAt(3, 10, 20), &kHalf}}, true);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].srcLeft, 0);
     EXPECT_EQ(pieces[0].srcTop, 0);
@@ -98,14 +92,14 @@ TEST(DrawCulling, LargePicturesGoByTheirTilesThatShowJoinedIntoRectangles) {
     // A solid sprite over the middle of the picture leaves the tiles it
     // covers out: what is left still shows every pixel around it.
     const std::vector<DrawPiece> around =
-        culling.Cull({{At(3, 0, 0), &kHalf}, {At(2, 64, 64), &kSolidSprite}}, true);
+        culling.Cull({{DrawAt(3, 0, 0), &kHalf}, {DrawAt(2, 64, 64), &kSolidSprite}}, true);
     double pixels = 0;
     for (const DrawPiece& piece : around)
         if (piece.command == 0) pixels += static_cast<double>(piece.srcW) * piece.srcH;
     EXPECT_EQ(pixels, 256.0 * 256.0 - 64.0 * 64.0);
 
     // Off, the picture goes whole and blended: the whole image is not solid.
-    const std::vector<DrawPiece> whole = culling.Cull({{At(3, 10, 20), &kHalf}}, false);
+    const std::vector<DrawPiece> whole = culling.Cull({{DrawAt(3, 10, 20), &kHalf}}, false);
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_EQ(whole[0].srcW, 512);
     EXPECT_TRUE(whole[0].blended);
@@ -113,8 +107,8 @@ TEST(DrawCulling, LargePicturesGoByTheirTilesThatShowJoinedIntoRectangles) {
 
 TEST(StillDraws, TheDrawsTheFrameBeforeMadeTooEachPairedOnce) {
     StillDraws still;
-    const DrawCommand screen = At(1, 0, 0);
-    const DrawCommand sprite = At(2, 100, 100);
+    const DrawCommand screen = DrawAt(1, 0, 0);
+    const DrawCommand sprite = DrawAt(2, 100, 100);
     DrawCommand moved = sprite;
     moved.x = 101;
     constexpr int kNew = StillDraws::kNew;
