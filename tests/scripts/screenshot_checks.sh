@@ -6,6 +6,10 @@
 # generated Data folder), shots (the screenshot folder) and game_pid, and
 # defines fail (message), usually as window_run_fail with its own name.
 
+# The pictures compared are small, and the runs go side by side: one thread
+# each for ImageMagick, which would otherwise start one a core per command.
+export MAGICK_THREAD_LIMIT="${MAGICK_THREAD_LIMIT:-1}"
+
 # Where SDL puts the letterboxed picture on a screen of the given size
 # ("1280x1024"): scaled by the smaller of the two ratios, rounded down,
 # centred; and how strictly a scaled screenshot is compared.
