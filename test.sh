@@ -4,14 +4,14 @@
 # in the sanitizer build, the real window under Xvfb, and the fuzz targets
 # when there are any.
 #
-# Once the normal build is done, the rest runs side by side: the sanitizer
-# build (then its tests and the soak) and the fuzz build, under nice, while
-# the normal build's tests and the window runs go on, each window run on a
+# The stages run side by side: the sanitizer build (then its tests and the
+# soak) and after it the fuzz build, under nice, beside the normal build,
+# and once that is done its tests and the window runs, each window run on a
 # display and in a folder of its own. Every stage writes to a log of its own
-# under build/test_logs/, printed whole when the stage ends. ORVANE_JOBS
-# (default: the number of cores) bounds the builds and each ctest run;
-# ORVANE_WINDOW_JOBS (default: ORVANE_JOBS, at least 2) the window runs at
-# once.
+# under build/test_logs/, printed whole when the stage ends; the end names
+# every stage that failed. ORVANE_JOBS (default: the number of cores) bounds
+# each build and each ctest run; ORVANE_WINDOW_JOBS (default: ORVANE_JOBS, at
+# least 2) the window runs at once.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/.ci/setup.sh"
 source "$ORVANE_ROOT/.ci/stages.sh"
@@ -19,16 +19,15 @@ cd "$ORVANE_ROOT"
 started=$SECONDS
 
 orvane_install_packages "${ORVANE_PACKAGES[@]}" "${ORVANE_TEST_PACKAGES[@]}"
-orvane_build
-orvane_check_data
 stages_log_dir="$ORVANE_BUILD/test_logs"
 rm -rf "$stages_log_dir"
 
 window_jobs="${ORVANE_WINDOW_JOBS:-$((ORVANE_JOBS > 2 ? ORVANE_JOBS : 2))}"
 stage_pool_size window "$window_jobs"
-# The builds and the fuzzers yield the processor to the tests and the
-# window runs, whose games tick in real time.
-stage_pool_size build 2
+# The sanitizer and fuzz builds, one after the other, yield the processor to
+# the normal build, the tests and the window runs, whose games tick in real
+# time.
+stage_pool_size build 1
 
 # No test opens a real window or sound device; the ctest properties say the
 # same, this covers anything started by hand from here.
@@ -44,6 +43,10 @@ sanitized() {
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
 
+normal_build() {
+    orvane_build
+    orvane_check_data
+}
 normal_tests() {
     headless
     nice -n 5 ctest --test-dir "$ORVANE_BUILD" --output-on-failure -j "$ORVANE_JOBS" --timeout 300
@@ -51,7 +54,7 @@ normal_tests() {
 sanitizer_build() {
     sanitized
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF
-    nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS"
+    nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS" --target all orvane_soak
 }
 sanitizer_tests() {
     sanitized
@@ -67,26 +70,27 @@ soak() {
 stage_add "sanitizer build" build "" sanitizer_build
 stage_add "sanitizer build's tests" "" "sanitizer build" sanitizer_tests
 stage_add "soak" "" "sanitizer build" soak
-stage_add "normal build's tests" "" "" normal_tests
+stage_add "normal build" "" "" normal_build
+stage_add "normal build's tests" "" "normal build" normal_tests
 
 # ---- The real window under Xvfb ---------------------------------------------
 # The longest first, so that the last to start are short.
 game="$ORVANE_BUILD/orvane"
 # The end to end run in its two parts, which play in folders of their own.
 e2e=(tests/scripts/end_to_end_run.sh "$ORVANE_BUILD/tests/orvane_end_to_end")
-stage_add "end to end run (first and second starts)" window "" "${e2e[@]}" "$ORVANE_BUILD/e2e_screenshots/first" first
-stage_add "end to end run (third start)" window "" "${e2e[@]}" "$ORVANE_BUILD/e2e_screenshots/third" third
-stage_add "shared-folder check" window "" tests/scripts/shared_folder_check.sh "$game"
-stage_add "exit-save check" window "" tests/scripts/exit_saves_check.sh "$game"
-stage_add "Stacks window run" window "" tests/scripts/stacks_window_run.sh "$game"
-stage_add "Puzzle window run" window "" tests/scripts/puzzle_window_run.sh "$game"
-stage_add "options and score screenshots" window "" tests/scripts/options_and_score_screenshots.sh "$game"
-stage_add "Monsters window run" window "" tests/scripts/monsters_window_run.sh "$game"
+stage_add "end to end run (first and second starts)" window "normal build" "${e2e[@]}" "$ORVANE_BUILD/e2e_screenshots/first" first
+stage_add "end to end run (third start)" window "normal build" "${e2e[@]}" "$ORVANE_BUILD/e2e_screenshots/third" third
+stage_add "shared-folder check" window "normal build" tests/scripts/shared_folder_check.sh "$game"
+stage_add "exit-save check" window "normal build" tests/scripts/exit_saves_check.sh "$game"
+stage_add "Stacks window run" window "normal build" tests/scripts/stacks_window_run.sh "$game"
+stage_add "Puzzle window run" window "normal build" tests/scripts/puzzle_window_run.sh "$game"
+stage_add "options and score screenshots" window "normal build" tests/scripts/options_and_score_screenshots.sh "$game"
+stage_add "Monsters window run" window "normal build" tests/scripts/monsters_window_run.sh "$game"
 for size in 1024x768 1280x1024 1920x1080; do
-    stage_add "menu screenshots ($size)" window "" \
+    stage_add "menu screenshots ($size)" window "normal build" \
         tests/scripts/menu_screenshots.sh "$game" "$ORVANE_BUILD/menu_screenshots/$size" "$size"
 done
-stage_add "real-window check" window "" tests/scripts/real_window_check.sh "$game"
+stage_add "real-window check" window "normal build" tests/scripts/real_window_check.sh "$game"
 
 # ---- Fuzz step ---------------------------------------------------------------
 # Runs only when fuzz/ exists: its libFuzzer targets (CMake option ORVANE_FUZZ,

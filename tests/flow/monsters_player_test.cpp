@@ -2,6 +2,7 @@
 // and Play buttons to a won level, with mouse events only.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/frame_counter.h"
@@ -34,6 +35,11 @@ struct MonstersLevel {
     PlayerMode mode;
     int level;
 };
+
+// How a case reads in the list of tests.
+void PrintTo(const MonstersLevel& c, std::ostream* os) {
+    *os << (c.mode == PlayerMode::Monsters ? "Monsters" : "timed Monsters") << " level " << c.level;
+}
 
 class MonstersPlayerLevel : public testing::TestWithParam<MonstersLevel> {};
 

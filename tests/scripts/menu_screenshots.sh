@@ -89,9 +89,8 @@ expect_picture main_page 60 press_ok_or_skip_logos \
     "GameLogo_Stacks.png 407 266"
 
 # The Puzzle page at level 0: the level bar's first step, no Score button.
-click 800 300
-park_mouse
-expect_picture game_page 30 nothing \
+press 800 300
+expect_picture game_page 30 "press_again_while_shown ButtonQuit.png 795 700 800 300" \
     "ButtonPlay.png 784 700" "ButtonMenu.png 62 700" \
     "LevelInfraRed.png 274 510" "GameLogo_Puzzle3D.png 36 188" \
     "$(game_page_comment Puzzle)" \

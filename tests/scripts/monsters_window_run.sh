@@ -51,9 +51,8 @@ expect_picture main_page 60 press_ok_or_skip_logos "ButtonOptions.png 20 700" "B
     "GameLogo_Monsters.png 76 228"
 
 # The Monsters page, then Play once the page has come in.
-click 190 300
-park_mouse
-expect_picture monsters_page 30 nothing "ButtonPlay.png 784 700" "ButtonMenu.png 62 700" \
+press 190 300
+expect_picture monsters_page 30 "press_again_while_shown ButtonQuit.png 795 700 190 300" "ButtonPlay.png 784 700" "ButtonMenu.png 62 700" \
     "$(game_page_comment Monsters)"
 press 860 720
 

@@ -36,9 +36,8 @@ type_first_player
 expect_picture main_page 60 press_ok_or_skip_logos "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
 
 # The Puzzle page, then Play once the page has come in.
-click 800 300
-park_mouse
-expect_picture game_page 30 nothing "ButtonPlay.png 784 700" "$(game_page_comment Puzzle)"
+press 800 300
+expect_picture game_page 30 "press_again_while_shown ButtonQuit.png 795 700 800 300" "ButtonPlay.png 784 700" "$(game_page_comment Puzzle)"
 press 860 720
 
 # Level 0 opens on its help screen; a click closes it. The first card comes

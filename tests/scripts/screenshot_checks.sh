@@ -127,12 +127,18 @@ checks_pass() {
     return "$all"
 }
 
+# The limits of the waits are stretched by this factor: a loaded machine, or
+# window runs side by side, slow the game down, and a wait that is met ends
+# at once.
+wait_factor="${ORVANE_WAIT_FACTOR:-3}"
+
 # Takes screenshots until one passes the checks (running the optional
-# action between tries), then keeps it as <name>.png.
+# action between tries), then keeps it as <name>.png; gives up after timeout
+# seconds times the wait factor.
 expect_picture() {
     local name=$1 timeout=$2 action=$3
     shift 3
-    local deadline=$((SECONDS + timeout))
+    local deadline=$((SECONDS + timeout * wait_factor))
     while true; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing $name"
         screenshot
@@ -175,7 +181,7 @@ press_again_while_shown() {
 # runs on and still shows its picture at (px, py): a page that is still
 # coming in does not hear it. The caller then waits for the game's end.
 press_to_end() {
-    local image=$1 px=$2 py=$3 x=$4 y=$5 deadline=$((SECONDS + 60))
+    local image=$1 px=$2 py=$3 x=$4 y=$5 deadline=$((SECONDS + 30 * wait_factor))
     press "$x" "$y"
     while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$game_pid" 2>/dev/null; do
         sleep 0.5

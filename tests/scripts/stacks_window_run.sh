@@ -66,9 +66,8 @@ type_first_player
 expect_picture main_page 60 press_ok_or_skip_logos "ButtonQuit.png 795 700"
 
 # The Stacks page, then Play once the page has come in.
-click 530 400
-park_mouse
-expect_picture stacks_page 30 nothing "ButtonPlay.png 784 700" "$(game_page_comment Stacks)"
+press 530 400
+expect_picture stacks_page 30 "press_again_while_shown ButtonQuit.png 795 700 530 400" "ButtonPlay.png 784 700" "$(game_page_comment Stacks)"
 press 860 720
 
 # Level 0 opens its help screen; a click closes it. Its text and the well's
@@ -94,7 +93,7 @@ card_shows() { cream_at "$1" 700 110 || cream_at "$1" 720 700; }
 # over the pop-up would close it again. Space with no card turns the tile,
 # which the checks below allow for.
 window="$(DISPLAY="$display" xdotool search --name '^Orvane$' | head -n 1)"
-deadline=$((SECONDS + 90))
+deadline=$((SECONDS + 90 * wait_factor))
 cards=0
 escaped_at=-100
 while [ "$SECONDS" -lt "$deadline" ]; do
