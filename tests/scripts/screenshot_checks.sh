@@ -127,14 +127,9 @@ checks_pass() {
     return "$all"
 }
 
-# The limits of the waits are stretched by this factor: a loaded machine, or
-# window runs side by side, slow the game down, and a wait that is met ends
-# at once.
-wait_factor="${ORVANE_WAIT_FACTOR:-3}"
-
 # Takes screenshots until one passes the checks (running the optional
 # action between tries), then keeps it as <name>.png; gives up after timeout
-# seconds times the wait factor.
+# seconds times the wait factor (of xvfb_session.sh).
 expect_picture() {
     local name=$1 timeout=$2 action=$3
     shift 3
