@@ -4,10 +4,11 @@
 # in the sanitizer build, the real window under Xvfb, and the fuzz targets
 # when there are any.
 #
-# The stages run side by side: the sanitizer build (then its tests and the
-# soak) and after it the fuzz build, under nice, beside the normal build,
-# and once that is done its tests and the window runs, each window run on a
-# display and in a folder of its own. Every stage writes to a log of its own
+# The stages run side by side: the sanitizer build beside the normal build,
+# the soak first, which is the longest stage and starts once it is built,
+# then the rest, under nice, and the fuzz build after it; once the normal
+# build is done, its tests and the window runs, each window run on a display
+# and in a folder of its own. Every stage writes to a log of its own
 # under build/test_logs/, printed whole when the stage ends; the end names
 # every stage that failed. ORVANE_JOBS (default: the number of cores) bounds
 # each build and each ctest run; ORVANE_WINDOW_JOBS (default: ORVANE_JOBS, at
@@ -24,9 +25,9 @@ rm -rf "$stages_log_dir"
 
 window_jobs="${ORVANE_WINDOW_JOBS:-$((ORVANE_JOBS > 2 ? ORVANE_JOBS : 2))}"
 stage_pool_size window "$window_jobs"
-# The sanitizer and fuzz builds, one after the other, yield the processor to
-# the normal build, the tests and the window runs, whose games tick in real
-# time.
+# The sanitizer and fuzz builds go one after the other. Past the soak they
+# yield the processor to the tests and the window runs, whose games tick in
+# real time.
 stage_pool_size build 1
 
 # No test opens a real window or sound device; the ctest properties say the
@@ -51,10 +52,15 @@ normal_tests() {
     headless
     nice -n 5 ctest --test-dir "$ORVANE_BUILD" --output-on-failure -j "$ORVANE_JOBS" --timeout 300
 }
-sanitizer_build() {
+# The soak and the art it plays with first: the soak is the longest stage.
+sanitizer_soak_build() {
     sanitized
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF
-    nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS" --target all orvane_soak
+    cmake --build build-asan -j "$ORVANE_JOBS" --target orvane_art orvane_soak
+}
+sanitizer_build() {
+    sanitized
+    nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS"
 }
 sanitizer_tests() {
     sanitized
@@ -64,12 +70,13 @@ sanitizer_tests() {
 # full million ticks of `cmake --build build-asan --target soak`.
 soak() {
     sanitized
-    nice -n 5 build-asan/tests/soak/orvane_soak --ticks "${ORVANE_SOAK_TICKS:-300000}" --seed "${ORVANE_SOAK_SEED:-1}"
+    build-asan/tests/soak/orvane_soak --ticks "${ORVANE_SOAK_TICKS:-300000}" --seed "${ORVANE_SOAK_SEED:-1}"
 }
 
-stage_add "sanitizer build" build "" sanitizer_build
+stage_add "sanitizer build of the soak" build "" sanitizer_soak_build
+stage_add "soak" "" "sanitizer build of the soak" soak
+stage_add "sanitizer build" build "sanitizer build of the soak" sanitizer_build
 stage_add "sanitizer build's tests" "" "sanitizer build" sanitizer_tests
-stage_add "soak" "" "sanitizer build" soak
 stage_add "normal build" "" "" normal_build
 stage_add "normal build's tests" "" "normal build" normal_tests
 
