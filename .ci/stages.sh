@@ -47,8 +47,12 @@ stage_start() {
     local i=$1 name=${stage_names[$1]} pool=${stage_pools[$1]} log
     log="$(stage_log "$name")"
     echo "-- started: $name"
-    # Each stage in a subshell of its own: what it exports stays there.
+    # Each stage in a subshell of its own, so that what it exports stays
+    # there, and in a process group of its own (job control on while it
+    # starts), so that stages_stop can end it with all it started.
+    set -m
     (eval "${stage_commands[$i]}") </dev/null >"$log" 2>&1 &
+    set +m
     stage_pid_index[$!]=$i
     stage_started[$name]=$SECONDS
     stage_state[$name]=running
@@ -111,8 +115,19 @@ stages_wait_one() {
     echo "== end of $name"
 }
 
+# Ends the stages still running, with every process they started (test.sh
+# interrupted, or ending on an error of its own).
+stages_stop() {
+    local pid
+    for pid in "${!stage_pid_index[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+}
+
 stages_run() {
     mkdir -p "$stages_log_dir"
+    trap stages_stop EXIT
+    trap 'exit 130' INT TERM
     while true; do
         stages_start_ready
         [ ${#stage_pid_index[@]} -gt 0 ] || break
