@@ -62,9 +62,11 @@ sanitizer_build() {
     sanitized
     nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS"
 }
+# The longest sanitized test takes a minute and a half on a quiet machine,
+# and five or six on a loaded one.
 sanitizer_tests() {
     sanitized
-    nice -n 5 ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 600
+    nice -n 5 ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 1200
 }
 # The whole game under seeded random input, for a shorter budget than the
 # full million ticks of `cmake --build build-asan --target soak`.
