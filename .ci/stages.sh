@@ -46,7 +46,7 @@ stage_log() {
 stage_start() {
     local i=$1 name=${stage_names[$1]} pool=${stage_pools[$1]} log
     log="$(stage_log "$name")"
-    echo "-- started: $name"
+    echo "-- started at $SECONDS s: $name"
     # Each stage in a subshell of its own, so that what it exports stays
     # there, and in a process group of its own (job control on while it
     # starts), so that stages_stop can end it with all it started.
@@ -103,13 +103,13 @@ stages_wait_one() {
     echo
     if [ "$status" -eq 0 ]; then
         stage_state[$name]=passed
-        echo "== $name: passed in $seconds s (its output, kept in $log:)"
+        echo "== $name: passed in $seconds s, at $SECONDS s (its output, kept in $log:)"
         cat "$log"
         if declare -F stage_passed >/dev/null; then stage_passed "$name"; fi
     else
         stage_state[$name]=failed
         stages_failed+=("$name")
-        echo "== $name: FAILED with exit code $status after $seconds s (its output, kept in $log:)" >&2
+        echo "== $name: FAILED with exit code $status after $seconds s, at $SECONDS s (its output, kept in $log:)" >&2
         cat "$log" >&2
     fi
     echo "== end of $name"
