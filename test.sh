@@ -48,9 +48,12 @@ normal_build() {
     orvane_build
     orvane_check_data
 }
+# The timeouts of both ctest runs are far beyond their longest tests: about
+# 25 s in the normal build and 90 s in the sanitizer build on a quiet
+# machine, five to ten times that when the machine is shared.
 normal_tests() {
     headless
-    nice -n 5 ctest --test-dir "$ORVANE_BUILD" --output-on-failure -j "$ORVANE_JOBS" --timeout 300
+    nice -n 5 ctest --test-dir "$ORVANE_BUILD" --output-on-failure -j "$ORVANE_JOBS" --timeout 1200
 }
 # The soak and the art it plays with first: the soak is the longest stage.
 sanitizer_soak_build() {
@@ -62,8 +65,6 @@ sanitizer_build() {
     sanitized
     nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS"
 }
-# The longest sanitized test takes a minute and a half on a quiet machine,
-# and five or six on a loaded one.
 sanitizer_tests() {
     sanitized
     nice -n 5 ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 1200

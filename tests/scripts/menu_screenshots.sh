@@ -99,7 +99,7 @@ expect_picture game_page 30 "press_again_while_shown ButtonQuit.png 795 700 800 
 # Back to the main page once the Puzzle page has settled (its comment shown),
 # then Quit.
 press 100 720
-expect_picture main_page_again 30 "press_again_while_shown ButtonMenu.png 62 700 100 720" \
+expect_picture main_page_again 30 "press_again_while_shown LevelInfraRed.png 274 510 100 720" \
     "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
 rm -f "$shots/main_page_again.png"
 press_to_end ButtonQuit.png 795 700 850 720

@@ -164,11 +164,13 @@ press() {
 # An action for expect_picture after press: the same click once more while
 # the last screenshot still shows the picture at (px, py), at most every 3
 # seconds. A page that is still coming in does not hear a click, and one it
-# hears makes that picture go within a few ticks.
+# hears makes that picture go within a few ticks. The picture must show
+# nearly whole, on any screen size (a shown picture matches 99 to 100% there):
+# a click again on the next page could press another of its buttons.
 press_again_while_shown() {
     local image=$1 px=$2 py=$3 x=$4 y=$5
     [ $((SECONDS - pressed_at)) -ge 3 ] || return 0
-    [ "$(match_percent "$(picture_path "$image")" "$px" "$py")" -ge "$shown_percent" ] || return 0
+    [ "$(match_percent "$(picture_path "$image")" "$px" "$py")" -ge 90 ] || return 0
     press "$x" "$y"
 }
 
@@ -210,7 +212,7 @@ type_first_player() {
 # The action while waiting for the main page after the name: OK once more
 # while the panel still shows it, otherwise a click, which skips the logos.
 press_ok_or_skip_logos() {
-    if [ "$(match_percent "$(picture_path ButtonOK.png)" 467 617)" -ge "$shown_percent" ]; then
+    if [ "$(match_percent "$(picture_path ButtonOK.png)" 467 617)" -ge 90 ]; then
         press_again_while_shown ButtonOK.png 467 617 500 640
     else
         skip_logos
