@@ -6,8 +6,9 @@
 #
 # The stages run side by side: the sanitizer build beside the normal build,
 # the soak first, which is the longest stage and starts once it is built,
-# then the rest, under nice, and the fuzz build after it; once the normal
-# build is done, its tests and the window runs, each window run on a display
+# then the rest and its tests, and the fuzz build after it under nice; once
+# the normal build is done, its tests (under nice: they are done long before
+# the sanitizer build's) and the window runs, each window run on a display
 # and in a folder of its own. Every stage writes to a log of its own
 # under build/test_logs/, printed whole when the stage ends; the end names
 # every stage that failed. ORVANE_JOBS (default: the number of cores) bounds
@@ -25,9 +26,8 @@ rm -rf "$stages_log_dir"
 
 window_jobs="${ORVANE_WINDOW_JOBS:-$((ORVANE_JOBS > 2 ? ORVANE_JOBS : 2))}"
 stage_pool_size window "$window_jobs"
-# The sanitizer and fuzz builds go one after the other. Past the soak they
-# yield the processor to the tests and the window runs, whose games tick in
-# real time.
+# The sanitizer and fuzz builds go one after the other: the sanitizer build,
+# then its tests, are the longest way through the run.
 stage_pool_size build 1
 
 # No test opens a real window or sound device; the ctest properties say the
@@ -63,11 +63,11 @@ sanitizer_soak_build() {
 }
 sanitizer_build() {
     sanitized
-    nice -n 10 cmake --build build-asan -j "$ORVANE_JOBS"
+    cmake --build build-asan -j "$ORVANE_JOBS"
 }
 sanitizer_tests() {
     sanitized
-    nice -n 5 ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 1200
+    ctest --test-dir build-asan --output-on-failure -j "$ORVANE_JOBS" --timeout 1200
 }
 # The whole game under seeded random input, for a shorter budget than the
 # full million ticks of `cmake --build build-asan --target soak`.
