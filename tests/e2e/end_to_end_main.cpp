@@ -16,7 +16,8 @@
 // and a timed Monsters level won, each score screen seen and closed, and
 // Quit.
 //
-// usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER
+// usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER [first|third]
+// (first: the first two starts only; third: the third only)
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -535,9 +536,13 @@ bool CheckRosterOnDisk(const fs::path& folder) {
 
 }  // namespace
 
+// The first start and the second, which checks what the first saved, in one
+// folder; the third start, on a roster of its own, in another. Both parts,
+// one after the other, unless one is named.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER\n";
+    const std::string part = argc == 4 ? argv[3] : "";
+    if ((argc != 3 && argc != 4) || (argc == 4 && part != "first" && part != "third")) {
+        std::cerr << "usage: orvane_end_to_end DATA_FOLDER SCREENSHOT_FOLDER [first|third]\n";
         return 2;
     }
     const fs::path data = fs::absolute(argv[1]);
@@ -548,25 +553,29 @@ int main(int argc, char** argv) {
     const fs::path folder = folderTemplate;
     fs::create_directory_symlink(data, folder / "Data");
 
-    std::cout << "First start\n";
-    const int first = StartInChild(folder, shots.string(), 1);
-    if (first != 0) {
-        std::cerr << "FAILED: the first start ended with " << first << " (the game folder is " << folder << ")\n";
-        return 1;
+    if (part != "third") {
+        std::cout << "First start\n";
+        const int first = StartInChild(folder, shots.string(), 1);
+        if (first != 0) {
+            std::cerr << "FAILED: the first start ended with " << first << " (the game folder is " << folder << ")\n";
+            return 1;
+        }
+        if (!CheckRosterOnDisk(folder)) return 1;
+        std::cout << "Second start\n";
+        const int second = StartInChild(folder, shots.string(), 2);
+        if (second != 0) {
+            std::cerr << "FAILED: the second start ended with " << second << " (the game folder is " << folder << ")\n";
+            return 1;
+        }
     }
-    if (!CheckRosterOnDisk(folder)) return 1;
-    std::cout << "Second start\n";
-    const int second = StartInChild(folder, shots.string(), 2);
-    if (second != 0) {
-        std::cerr << "FAILED: the second start ended with " << second << " (the game folder is " << folder << ")\n";
-        return 1;
-    }
-    WriteTimedRoster(folder);
-    std::cout << "Third start\n";
-    const int third = StartInChild(folder, shots.string(), 3);
-    if (third != 0) {
-        std::cerr << "FAILED: the third start ended with " << third << " (the game folder is " << folder << ")\n";
-        return 1;
+    if (part != "first") {
+        WriteTimedRoster(folder);
+        std::cout << "Third start\n";
+        const int third = StartInChild(folder, shots.string(), 3);
+        if (third != 0) {
+            std::cerr << "FAILED: the third start ended with " << third << " (the game folder is " << folder << ")\n";
+            return 1;
+        }
     }
     fs::remove_all(folder);
     std::cout << "End to end run passed; screenshots in " << shots.string() << "\n";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,24 @@ TEST_F(ScreenLayoutTest, TheMenuPagesAndTheOptions) {
     Check("menu_options", {kPopUpPanel});
 }
 
-TEST_F(ScreenLayoutTest, TheScoreScreenInItsStates) {
+// The score screen in one of its states, each a test of its own for ctest to
+// run beside the others.
+struct ScoreScreenCase {
+    const char* scene;
+    int won;
+    bool rival;
+    bool askReset;
+    // The sixteenth level's announcement of the timed game stands over
+    // the chart for a while, then fades: the screen rests after it.
+    int ticks = 400;
+};
+
+// How a case reads in the list of tests.
+void PrintTo(const ScoreScreenCase& c, std::ostream* os) { *os << c.scene; }
+
+class ScreenLayoutScoreTest : public ScreenLayoutTest, public ::testing::WithParamInterface<ScoreScreenCase> {};
+
+TEST_P(ScreenLayoutScoreTest, TheScoreScreenInItsState) {
     const Panel panel{{"CadreJeuPuzzle.png", "FondScore.png"},
                       {"YourScore.png", "HighScore.png", "CadreYourValue.png", "CadreHighValue.png",
                        "CadreHighName.png", "YourLastLevelWas.png", "Step.png", "SlightlyBelow.png",
@@ -159,36 +177,31 @@ TEST_F(ScreenLayoutTest, TheScoreScreenInItsStates) {
                        "BestScoreInfinite.png", "StepNbInfinite.png", "UnlockNewGame.png",
                        "ButtonOK.png", "ResetGame.png", "AboutToReset.png", "Yes.png", "No.png", "Dot.png",
                        "BigDot.png", "HighScoreStar.png", "BigHighScoreStar.png"}};
-    struct Case {
-        const char* scene;
-        int won;
-        bool rival;
-        bool askReset;
-        // The sixteenth level's announcement of the timed game stands over
-        // the chart for a while, then fades: the screen rests after it.
-        int ticks = 400;
-    };
-    for (const Case& c : {Case{"score_reference", 6, false, false}, Case{"score_reset_question", 6, false, true},
-                          Case{"score_best_player", 9, true, false}, Case{"score_timed_game_opened", 16, false, false, 900},
-                          Case{"score_all_levels", 36, false, false}, Case{"score_endless_level", 37, false, false}}) {
-        SCOPED_TRACE(c.scene);
-        game.reset();
-        WriteRoster(c.won, c.rival);
-        Start();
-        ASSERT_TRUE(WaitForMenu(*game));
-        game->ShowScoreCurves(ScoreType::Puzzle);
-        Ticks(c.ticks);
-        ASSERT_NE(game->GetScoreScreen(), nullptr);
-        if (c.askReset) {
-            Click({823, 661});
-            Ticks(60);
-        }
-        Check(c.scene, {panel}, "FondEllipse.png");
-        // Nothing of the menu page under the score screen shows inside its panel.
-        engine.GetRenderer().Render();
-        EXPECT_EQ(LayoutCheck(engine.GetRenderBackend()).SeeThrough("CadreJeuPuzzle.png", "FondEllipse.png"), "");
+    const ScoreScreenCase& c = GetParam();
+    WriteRoster(c.won, c.rival);
+    Start();
+    ASSERT_TRUE(WaitForMenu(*game));
+    game->ShowScoreCurves(ScoreType::Puzzle);
+    Ticks(c.ticks);
+    ASSERT_NE(game->GetScoreScreen(), nullptr);
+    if (c.askReset) {
+        Click({823, 661});
+        Ticks(60);
     }
+    Check(c.scene, {panel}, "FondEllipse.png");
+    // Nothing of the menu page under the score screen shows inside its panel.
+    engine.GetRenderer().Render();
+    EXPECT_EQ(LayoutCheck(engine.GetRenderBackend()).SeeThrough("CadreJeuPuzzle.png", "FondEllipse.png"), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(States, ScreenLayoutScoreTest,
+                         ::testing::Values(ScoreScreenCase{"score_reference", 6, false, false},
+                                           ScoreScreenCase{"score_reset_question", 6, false, true},
+                                           ScoreScreenCase{"score_best_player", 9, true, false},
+                                           ScoreScreenCase{"score_timed_game_opened", 16, false, false, 900},
+                                           ScoreScreenCase{"score_all_levels", 36, false, false},
+                                           ScoreScreenCase{"score_endless_level", 37, false, false}),
+                         [](const ::testing::TestParamInfo<ScoreScreenCase>& info) { return std::string(info.param.scene); });
 
 // Each game from its first level: the help screen at rest, the game with its
 // panels, then the pop-up menu over it.

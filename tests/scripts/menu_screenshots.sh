@@ -79,39 +79,30 @@ expect_picture choose_player 30 nothing \
     "!ButtonOK.png 467 617"
 
 # Type "ann" on the keyboard and confirm.
-key_a=(262 295)
-key_n=(362 429)  # n: column 1, row 2
-click "${key_a[@]}"
-click "${key_n[@]}"
-click "${key_n[@]}"
-sleep 0.6
-click 500 640
-park_mouse
+type_first_player
 
 # The logos are skipped by clicks; then the main page builds itself and shows
 # the new player's name ("ANN" is 101 pixels wide, centred on x 512).
-expect_picture main_page 60 skip_logos \
+expect_picture main_page 60 press_ok_or_skip_logos \
     "Welcome.png 424 626" "LetterA.png 462 664" "LetterN.png 495 664" \
     "ClickHere.png 379 721" "ButtonOptions.png 20 700" "ButtonQuit.png 795 700" \
     "GameLogo_Stacks.png 407 266"
 
 # The Puzzle page at level 0: the level bar's first step, no Score button.
-click 800 300
-park_mouse
-comment_width="$(identify -format '%w' "$data/Images/CommentsPuzzleIR.png")"
-expect_picture game_page 30 nothing \
+press 800 300
+expect_picture game_page 30 "press_again_while_shown ButtonQuit.png 795 700 800 300" \
     "ButtonPlay.png 784 700" "ButtonMenu.png 62 700" \
     "LevelInfraRed.png 274 510" "GameLogo_Puzzle3D.png 36 188" \
-    "CommentsPuzzleIR.png $((512 - comment_width / 2)) 615" \
+    "$(game_page_comment Puzzle)" \
     "!ButtonScore.png 394 700"
 
-# Back to the main page once the Puzzle page has settled, then Quit.
-sleep 2
-click 100 720
-park_mouse
-expect_picture main_page_again 30 nothing "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
+# Back to the main page once the Puzzle page has settled (its comment shown),
+# then Quit.
+press 100 720
+expect_picture main_page_again 30 "press_again_while_shown LevelInfraRed.png 274 510 100 720" \
+    "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
 rm -f "$shots/main_page_again.png"
-click 850 720
+press_to_end ButtonQuit.png 795 700 850 720
 xvfb_wait_for_game_exit 300 Quit
 [ "$status" -eq 0 ] || fail "exit code $status after Quit"
 [ -f "$workdir/Orvane.ply" ] || fail "no roster file after Quit"

@@ -46,27 +46,21 @@ drag() {
 # A first start: type "ann" and confirm (as the menu screenshots do).
 park_mouse
 expect_picture choose_player 30 nothing "ChoosePlayer.png 179 82" "EditBox.png 345 147"
-click 262 295
-click 362 429
-click 362 429
-sleep 0.6
-click 500 640
-park_mouse
-expect_picture main_page 60 skip_logos "ButtonOptions.png 20 700" "ButtonQuit.png 795 700" \
+type_first_player
+expect_picture main_page 60 press_ok_or_skip_logos "ButtonOptions.png 20 700" "ButtonQuit.png 795 700" \
     "GameLogo_Monsters.png 76 228"
 
-# The Monsters page, then Play.
-click 190 300
-park_mouse
-expect_picture monsters_page 30 nothing "ButtonPlay.png 784 700" "ButtonMenu.png 62 700"
-sleep 1
-click 860 720
-park_mouse
+# The Monsters page, then Play once the page has come in.
+press 190 300
+expect_picture monsters_page 30 "press_again_while_shown ButtonQuit.png 795 700 190 300" "ButtonPlay.png 784 700" "ButtonMenu.png 62 700" \
+    "$(game_page_comment Monsters)"
+press 860 720
 
 # Level 0 opens on its help; once it is closed the level comes in. Its
 # first monster, type 1 (two cells, one above the other), rests in the
 # middle of the box at (886, 598); the board of layout 0 starts at (328, 192).
-expect_picture monsters_help 30 nothing "GameTitleMonsters.png 352 337"
+expect_picture monsters_help 30 "press_again_while_shown ButtonPlay.png 784 700 860 720" \
+    "GameTitleMonsters.png 352 337"
 click_aside
 expect_picture monsters_level 30 click_aside \
     "GameLogo_Monsters3D.png 20 20" "Monster1.png 886 598" "ButtonMenu.png 30 700"
@@ -85,14 +79,15 @@ done
 expect_picture monster_on_board 10 nothing "Monster1.png 456 320" "!Monster1.png 886 598"
 
 # The first tile brings its card, which takes the keys while it is open:
-# it is closed first. Then Escape opens the pop-up menu over the paused game
-# (centred on the board's middle, x 552).
-sleep 2
+# it is waited for and closed first. Then Escape opens the pop-up menu over
+# the paused game (centred on the board's middle, x 552).
+expect_picture tile_card 30 nothing "TutoPopUpMonstersTile.png 575 352"
+rm -f "$shots/tile_card.png"
 expect_picture card_closed 30 click_aside "!TutoPopUpMonstersTile.png 575 352"
 rm -f "$shots/card_closed.png"
 DISPLAY="$display" xdotool key Escape
 expect_picture pop_up 20 nothing "PopUp_ResumeGame.png 456 279" "PopUp_ExitToDesktop.png 436 518"
-click 552 534
+press_to_end PopUp_ExitToDesktop.png 436 518 552 534
 xvfb_wait_for_game_exit 300 "Exit to desktop"
 [ "$status" -eq 0 ] || fail "exit code $status after Exit to desktop"
 rm -f "$shots/current.png"

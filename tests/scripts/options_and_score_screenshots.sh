@@ -90,9 +90,8 @@ stop_game
 start_game main_page_second_run
 
 # The Puzzle page offers its Score button: six levels are won.
-click 800 300
-park_mouse
-expect_picture puzzle_page 30 nothing "ButtonScore.png 394 700" "ButtonPlay.png 784 700"
+press 800 300
+expect_picture puzzle_page 30 "press_again_while_shown ButtonQuit.png 795 700 800 300" "ButtonScore.png 394 700" "ButtonPlay.png 784 700"
 
 # The curve's third and fourth points (x 221 and 240 on the chart; the first
 # two lie under the "Your score" label, the fifth under the pulsing big

@@ -32,35 +32,26 @@ window_run_start_game
 # A first start: the player "ann", typed on the panel's keyboard.
 park_mouse
 expect_picture choose_player 30 nothing "ChoosePlayer.png 179 82"
-click 262 295
-click 362 429
-click 362 429
-sleep 0.6
-click 500 640
-park_mouse
-expect_picture main_page 60 skip_logos "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
+type_first_player
+expect_picture main_page 60 press_ok_or_skip_logos "ButtonOptions.png 20 700" "ButtonQuit.png 795 700"
 
-# The Puzzle page, then Play.
-click 800 300
-park_mouse
-expect_picture game_page 30 nothing "ButtonPlay.png 784 700"
-sleep 1
-click 860 720
-park_mouse
+# The Puzzle page, then Play once the page has come in.
+press 800 300
+expect_picture game_page 30 "press_again_while_shown ButtonQuit.png 795 700 800 300" "ButtonPlay.png 784 700" "$(game_page_comment Puzzle)"
+press 860 720
 
 # Level 0 opens on its help screen; a click closes it. The first card comes
 # once the waiting tile has arrived, and takes a click only after 80 ticks,
 # which a loaded machine stretches: it is clicked until it has gone.
-expect_picture help_screen 30 nothing "GameTitlePuzzle.png 371 346"
-click 512 384
-park_mouse
-expect_picture first_card 30 nothing "TutoPopUpPuzzleFirst.png 520 304"
+expect_picture help_screen 30 "press_again_while_shown ButtonPlay.png 784 700 860 720" "GameTitlePuzzle.png 371 346"
+press 512 384
+expect_picture first_card 30 "press_again_while_shown GameTitlePuzzle.png 371 346 512 384" \
+    "TutoPopUpPuzzleFirst.png 520 304"
 close_card() {
     click 10 10
     park_mouse
     sleep 0.6
 }
-sleep 1
 close_card
 expect_picture card_closed 60 close_card "!TutoPopUpPuzzleFirst.png 520 304"
 
@@ -79,10 +70,16 @@ convert "$data/Images/CadreJeuPuzzle.png" -crop "48x400+$((frame_w - 48))+120" +
 frame_check=("$workdir/frame_left.png $frame_x $((frame_y + 120))"
     "$workdir/frame_right.png $((frame_x + frame_w - 48)) $((frame_y + 120))")
 expect_picture puzzle_level 30 nothing "${frame_check[@]}" "ButtonMenu.png 30 700" "!TutoPopUpPuzzleFirst.png 520 304"
+# Only the triangle's top quarter of the tile is compared: after 15 s of play
+# without a capture, which a loaded machine can take to get here, the game
+# rings a tile's middle as a hint.
+for digit in 0 1 2 3 4 5 6 7; do
+    convert "$data/Images/CarreNord$digit.png" -crop 64x16+0+0 +repage "$workdir/north_top$digit.png"
+done
 tile_shown() {
     local x=$1 y=$2 digit percent
     for digit in 0 1 2 3 4 5 6 7; do
-        percent="$(match_percent "$data/Images/CarreNord$digit.png" "$x" "$y")"
+        percent="$(match_percent "$workdir/north_top$digit.png" "$x" "$y")"
         [ "$percent" -ge 95 ] && return 0
     done
     return 1
@@ -103,9 +100,8 @@ expect_picture pop_up 30 nothing \
     "PopUp_ResumeGame.png 516 279" "PopUp_Help.png 578 217" "PopUp_RestartLevel.png 511 400"
 
 # Resume closes it and the level is back.
-click 612 293
-park_mouse
-expect_picture resumed 30 nothing "!PopUp_ResumeGame.png 516 279" "ButtonMenu.png 30 700" "${frame_check[@]}"
+press 612 293
+expect_picture resumed 30 "press_again_while_shown PopUp_ResumeGame.png 516 279 612 293" "!PopUp_ResumeGame.png 516 279" "ButtonMenu.png 30 700" "${frame_check[@]}"
 rm -f "$shots/current.png"
 
 # A while of play for the recording: clicks turn tiles, some are captured.

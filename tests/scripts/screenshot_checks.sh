@@ -6,6 +6,10 @@
 # generated Data folder), shots (the screenshot folder) and game_pid, and
 # defines fail (message), usually as window_run_fail with its own name.
 
+# The pictures compared are small, and the runs go side by side: one thread
+# each for ImageMagick, which would otherwise start one a core per command.
+export MAGICK_THREAD_LIMIT="${MAGICK_THREAD_LIMIT:-1}"
+
 # Where SDL puts the letterboxed picture on a screen of the given size
 # ("1280x1024"): scaled by the smaller of the two ratios, rounded down,
 # centred; and how strictly a scaled screenshot is compared.
@@ -124,11 +128,12 @@ checks_pass() {
 }
 
 # Takes screenshots until one passes the checks (running the optional
-# action between tries), then keeps it as <name>.png.
+# action between tries), then keeps it as <name>.png; gives up after timeout
+# seconds times the wait factor (of xvfb_session.sh).
 expect_picture() {
     local name=$1 timeout=$2 action=$3
     shift 3
-    local deadline=$((SECONDS + timeout))
+    local deadline=$((SECONDS + timeout * wait_factor))
     while true; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing $name"
         screenshot
@@ -149,6 +154,70 @@ expect_picture() {
 }
 nothing() { :; }
 skip_logos() { click 10 10; }
+
+# A click on a button, remembered for press_again_while_shown.
+press() {
+    click "$1" "$2"
+    park_mouse
+    pressed_at=$SECONDS
+}
+# An action for expect_picture after press: the same click once more while
+# the last screenshot still shows the picture at (px, py), at most every 3
+# seconds. A page that is still coming in does not hear a click, and one it
+# hears makes that picture go within a few ticks. The picture must show
+# nearly whole, on any screen size (a shown picture matches 99 to 100% there):
+# a click again on the next page could press another of its buttons.
+press_again_while_shown() {
+    local image=$1 px=$2 py=$3 x=$4 y=$5
+    [ $((SECONDS - pressed_at)) -ge 3 ] || return 0
+    [ "$(match_percent "$(picture_path "$image")" "$px" "$py")" -ge 90 ] || return 0
+    press "$x" "$y"
+}
+
+# Presses (x, y), a button that ends the game, and again while the game
+# runs on and still shows its picture at (px, py): a page that is still
+# coming in does not hear it. The caller then waits for the game's end.
+press_to_end() {
+    local image=$1 px=$2 py=$3 x=$4 y=$5 deadline=$((SECONDS + 30 * wait_factor))
+    press "$x" "$y"
+    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$game_pid" 2>/dev/null; do
+        sleep 0.5
+        screenshot
+        press_again_while_shown "$image" "$px" "$py" "$x" "$y"
+    done
+}
+
+# The Comments picture of a game page at level 0 ("Puzzle", "Monsters",
+# "Stacks") as a check, centred under the level bar. It is the last of the
+# page to come in: once it shows, the page hears its buttons.
+game_page_comment() {
+    local width
+    width="$(identify -format '%w' "$data/Images/Comments${1}IR.png")"
+    echo "Comments${1}IR.png $((512 - width / 2)) 615"
+}
+
+# A first start: the player "ann" typed on the name panel's keyboard (a at
+# column 0, row 0; n at column 1, row 2), then OK once the panel offers it.
+# OK fades in and hears a press only once whole; the wait for the main page
+# that follows uses press_ok_or_skip_logos.
+type_first_player() {
+    click 262 295
+    click 362 429
+    click 362 429
+    park_mouse
+    expect_picture ok_offered 30 nothing "ButtonOK.png 467 617"
+    rm -f "$shots/ok_offered.png"
+    press 500 640
+}
+# The action while waiting for the main page after the name: OK once more
+# while the panel still shows it, otherwise a click, which skips the logos.
+press_ok_or_skip_logos() {
+    if [ "$(match_percent "$(picture_path ButtonOK.png)" 467 617)" -ge 90 ]; then
+        press_again_while_shown ButtonOK.png 467 617 500 640
+    else
+        skip_logos
+    fi
+}
 
 # What the window runs share around their checks. A run defines fail as
 # window_run_fail with its own name ("Puzzle window run").

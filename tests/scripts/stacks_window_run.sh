@@ -62,30 +62,21 @@ tile_place() {
 # A first start: a player named "ann", then the main page.
 park_mouse
 expect_picture choose_player 30 nothing "ChoosePlayer.png 179 82"
-click 262 295
-click 362 429
-click 362 429
-sleep 0.6
-click 500 640
-park_mouse
-expect_picture main_page 60 skip_logos "ButtonQuit.png 795 700"
+type_first_player
+expect_picture main_page 60 press_ok_or_skip_logos "ButtonQuit.png 795 700"
 
-# The Stacks page, then Play.
-click 530 400
-park_mouse
-expect_picture stacks_page 30 nothing "ButtonPlay.png 784 700"
-sleep 1.5
-click 860 720
-park_mouse
+# The Stacks page, then Play once the page has come in.
+press 530 400
+expect_picture stacks_page 30 "press_again_while_shown ButtonQuit.png 795 700 530 400" "ButtonPlay.png 784 700" "$(game_page_comment Stacks)"
+press 860 720
 
 # Level 0 opens its help screen; a click closes it. Its text and the well's
 # frame are drawn over moving decorations, so a lower share of them matches.
 shown_percent=60
-expect_picture stacks_help 30 nothing "HelpStacksQ1Text.png 144 25"
-sleep 1
-click 512 384
-park_mouse
-expect_picture stacks_well 30 nothing "CadreJeuW5.png 308 107"
+expect_picture stacks_help 30 "press_again_while_shown ButtonPlay.png 784 700 860 720" "HelpStacksQ1Text.png 144 25"
+press 512 384
+expect_picture stacks_well 30 "press_again_while_shown HelpStacksQ1Text.png 144 25 512 384" \
+    "CadreJeuW5.png 308 107" "!HelpStacksQ1Text.png 144 25"
 
 # A card shows at the cream point of one of the two places the first level's
 # cards take: over the falling tile (550, 22) and beside the landed tile.
@@ -102,7 +93,7 @@ card_shows() { cream_at "$1" 700 110 || cream_at "$1" 720 700; }
 # over the pop-up would close it again. Space with no card turns the tile,
 # which the checks below allow for.
 window="$(DISPLAY="$display" xdotool search --name '^Orvane$' | head -n 1)"
-deadline=$((SECONDS + 90))
+deadline=$((SECONDS + 90 * wait_factor))
 cards=0
 escaped_at=-100
 while [ "$SECONDS" -lt "$deadline" ]; do

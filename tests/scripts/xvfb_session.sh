@@ -4,6 +4,12 @@
 # defines fail (message) and starts the game itself, storing its id in
 # game_pid.
 
+# The waits here and in the scripts are bounds, not expectations: on a loaded
+# machine, or beside other window runs, a start or an exit can take many
+# seconds. Each bound is stretched by this factor; a wait that is met ends at
+# once.
+wait_factor="${ORVANE_WAIT_FACTOR:-3}"
+
 # Starts Xvfb with the screen size given ("1280x1024") on a display that
 # Xvfb picks itself (-displayfd): it takes the display's lock as it binds,
 # so two runs at once can never share a display and screenshot each other's
@@ -22,7 +28,7 @@ xvfb_session_start() {
     Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -nolisten tcp >"$workdir/xvfb.txt" 2>&1 &
     xvfb_pid=$!
     exec {fd}>&-
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * wait_factor))); do
         if grep -q '^[0-9][0-9]*$' "$workdir/display_number.txt" 2>/dev/null; then
             number="$(head -n 1 "$workdir/display_number.txt")"
             break
@@ -41,11 +47,11 @@ xvfb_session_cleanup() {
     rm -rf "$workdir"
 }
 
-# The waits below are bounds, not expectations: on a loaded machine a start
-# or an exit can take many seconds, so the scripts give 30.
-# Waits up to tries tenths of a second for the game's window; sets window.
+# The scripts give 30 seconds to a start or an exit, times the wait factor.
+# Waits up to tries tenths of a second (times the factor) for the game's
+# window; sets window.
 xvfb_wait_for_window() {
-    local tries=$1
+    local tries=$(($1 * wait_factor))
     window=""
     for _ in $(seq "$tries"); do
         window="$(DISPLAY="$display" xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)"
@@ -56,10 +62,10 @@ xvfb_wait_for_window() {
     fail "no window named Orvane appeared"
 }
 
-# Waits up to tries tenths of a second for the game to end after what was
-# done ("SIGTERM", "Quit"); sets status to its exit code.
+# Waits up to tries tenths of a second (times the factor) for the game to end
+# after what was done ("SIGTERM", "Quit"); sets status to its exit code.
 xvfb_wait_for_game_exit() {
-    local tries=$1 after=$2
+    local tries=$(($1 * wait_factor)) after=$2
     for _ in $(seq "$tries"); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
