@@ -128,24 +128,24 @@ void MainDialog::OnDestroy() {
 bool MainDialog::OnWindowEvent(const platform::WindowEvent& event) {
     using Kind = platform::WindowEvent::Kind;
     switch (event.kind) {
-        case Kind::Input:
-            translator_.Translate(event.input, *this);
-            return false;
-        case Kind::Close:
-            return true;
-        case Kind::Expose:
-            OnPaint();
-            return false;
-        case Kind::Minimised:
-            OnMinimised();
-            return false;
-        case Kind::Restored:
-        case Kind::FocusGained:
-            OnRestored();
-            return false;
-        case Kind::DeviceReset:
-            OnDeviceReset();
-            return false;
+    case Kind::Input:
+        translator_.Translate(event.input, *this);
+        return false;
+    case Kind::Close:
+        return true;
+    case Kind::Expose:
+        OnPaint();
+        return false;
+    case Kind::Minimised:
+        OnMinimised();
+        return false;
+    case Kind::Restored:
+    case Kind::FocusGained:
+        OnRestored();
+        return false;
+    case Kind::DeviceReset:
+        OnDeviceReset();
+        return false;
     }
     return false;
 }

@@ -175,8 +175,8 @@ int Compare(platform::Window& window) {
                 }
             }
         }
-        std::printf("%s: %zu frames, %ld pixels differ, by at most %d\n", screen.name.c_str(), shown.size(),
-                    differing, most);
+        std::printf("%s: %zu frames, %ld pixels differ, by at most %d\n", screen.name.c_str(), shown.size(), differing,
+                    most);
         failures += shown.empty() || shown.size() != whole.size() || differing > 0;
     }
     return failures == 0 ? 0 : 1;
@@ -200,12 +200,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_at_rest: no display: %s\n", window.GetError().c_str());
         return 1;
     }
-    std::printf("Window: SDL renderer \"%s\"; %.0f s a measurement after 1 s of the same, each screen just after\n"
-                "the bare program of two full screens a frame at 50 Hz. CPU in %% of one core, every thread of\n"
-                "the process; frames presented a second.\n\n",
-                window.GetRendererName().c_str(), seconds);
-    std::printf("| screen | bare: CPU | frames/s | game: CPU | frames/s | screens drawn | game / bare | every sprite "
-                "whole: CPU | frames/s | screens drawn |\n");
+    std::printf(
+        "Window: SDL renderer \"%s\"; %.0f s a measurement after 1 s of the same, each screen just after\n"
+        "the bare program of two full screens a frame at 50 Hz. CPU in %% of one core, every thread of\n"
+        "the process; frames presented a second.\n\n",
+        window.GetRendererName().c_str(), seconds);
+    std::printf(
+        "| screen | bare: CPU | frames/s | game: CPU | frames/s | screens drawn | game / bare | every sprite "
+        "whole: CPU | frames/s | screens drawn |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     int failures = 0;
     const std::string only = argc > 2 ? argv[2] : "";
@@ -223,8 +225,8 @@ int main(int argc, char** argv) {
         }
         std::printf("| %s | %.0f %% | %.1f | %.0f %% | %.1f | %.2f | %.2f | %.0f %% | %.1f | %.2f |\n",
                     screen.name.c_str(), bare.cpuPercent, bare.framesPerSecond, game.cpuPercent, game.framesPerSecond,
-                    game.screensDrawn, bare.cpuPercent > 0 ? game.cpuPercent / bare.cpuPercent : 0.0,
-                    whole.cpuPercent, whole.framesPerSecond, whole.screensDrawn);
+                    game.screensDrawn, bare.cpuPercent > 0 ? game.cpuPercent / bare.cpuPercent : 0.0, whole.cpuPercent,
+                    whole.framesPerSecond, whole.screensDrawn);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

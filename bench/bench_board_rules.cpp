@@ -33,8 +33,8 @@ public:
         std::filesystem::create_directory_symlink(data, stage_.GetFolder() / "Data", error);
         // In play the effect images stay loaded while effects run; keeping a
         // sprite of each keeps their textures cached between boards.
-        std::vector<std::string> kept = {"RoundFX", "Plusc0", "PuzzleHelpCursor", "StarPuzzle", "FondGrille",
-                                         "CarreBase", "PionNoir", "BombSurround"};
+        std::vector<std::string> kept = {"RoundFX",    "Plusc0",    "PuzzleHelpCursor", "StarPuzzle",
+                                         "FondGrille", "CarreBase", "PionNoir",         "BombSurround"};
         for (int digit = 0; digit < 10; ++digit) kept.push_back(std::to_string(digit) + "c0");
         for (const char* stem : {"CarreNord", "CarreEst", "CarreSud", "CarreOuest"}) {
             for (int digit = 0; digit < 8; ++digit) kept.push_back(stem + std::to_string(digit));

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -48,9 +48,9 @@ MonstersLevel FullBoardLevel() {
 // that form two-tile monsters of their own.
 std::unique_ptr<BlocksScreen> FullBoardScreen(const MonstersLevel& level) {
     auto screen = std::make_unique<BlocksScreen>(level, nullptr, false);
-    for (int i = 0; i < 2000 && !(screen->GetIntroState() == BlocksScreen::IntroState::Playing &&
-                                   screen->GetWaitingMonster() != nullptr &&
-                                   !screen->GetWaitingMonster()->IsAnimationRunning());
+    for (int i = 0;
+         i < 2000 && !(screen->GetIntroState() == BlocksScreen::IntroState::Playing &&
+                       screen->GetWaitingMonster() != nullptr && !screen->GetWaitingMonster()->IsAnimationRunning());
          ++i) {
         ++g_FrameCounter;
         screen->Update();
@@ -224,7 +224,9 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state, PlayerMode mode) {
 }
 // One run per game, so that the two can be run apart.
 BENCHMARK_CAPTURE(BM_MonstersPlayerAllLevels, untimed, PlayerMode::Monsters)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_MonstersPlayerAllLevels, timed, PlayerMode::TimedMonsters)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_MonstersPlayerAllLevels, timed, PlayerMode::TimedMonsters)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 

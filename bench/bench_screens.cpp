@@ -2,26 +2,26 @@
 // tick of each (the largest update plus render over a window of play, each
 // tick the median of three seeded runs) on the null back end and in a real
 // SDL window, beside the raw SDL yardstick drawing as many sprites from one
-// texture as the window drew, and as many as cover the pixels it drew; how many ticks a second the screen runs headless; and the
-// process's peak memory. Run it under a display (bench/run_all.sh starts
-// Xvfb); without one only the headless figures are printed.
+// texture as the window drew, and as many as cover the pixels it drew; how many ticks a second the screen runs
+// headless; and the process's peak memory. Run it under a display (bench/run_all.sh starts Xvfb); without one only the
+// headless figures are printed.
 //
 //   bench_screens                 the table of screens
 //   bench_screens --first-frame   the game's own start-up in the window up to
 //                                 its first drawn frame, then the time since
 //                                 the process started and the peak memory
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/engine_singletons.h"
@@ -152,7 +152,8 @@ SceneTicks MeasureMedian(const Scene& scene, const std::function<std::unique_ptr
                          TickSelection selection) {
     constexpr int kRuns = 3;
     std::vector<SceneTicks> runs{MeasureScene(scene, display(), selection)};
-    for (int run = 1; run < kRuns && runs.front().entered; ++run) runs.push_back(MeasureScene(scene, display(), selection));
+    for (int run = 1; run < kRuns && runs.front().entered; ++run)
+        runs.push_back(MeasureScene(scene, display(), selection));
     SceneTicks median = runs.front();
     for (const SceneTicks& run : runs) median.ticks.resize(std::min(median.ticks.size(), run.ticks.size()));
     const auto middle = [&runs](std::size_t i, double TickCost::*field) {
@@ -191,12 +192,14 @@ int PrintScreenTable() {
     } else {
         std::printf("No window (%s): headless figures only\n\n", window.GetError().c_str());
     }
-    std::printf("Busiest tick of each screen, in ms (update + render), each tick the median of three runs; the\n"
-                "raw SDL frame (median of 30) draws 64x64 sprites from one texture: as many as the window's\n"
-                "busiest tick drew, and beside it as many as cover the pixels that tick drew.\n\n");
-    std::printf("| screen | ticks | headless: tick, sprites | update | render | window: tick, sprites, draws, "
-                "screens of pixels | update | render | raw SDL, as many draws | window / raw | raw SDL, as many "
-                "pixels | window / raw | headless ticks/s |\n");
+    std::printf(
+        "Busiest tick of each screen, in ms (update + render), each tick the median of three runs; the\n"
+        "raw SDL frame (median of 30) draws 64x64 sprites from one texture: as many as the window's\n"
+        "busiest tick drew, and beside it as many as cover the pixels that tick drew.\n\n");
+    std::printf(
+        "| screen | ticks | headless: tick, sprites | update | render | window: tick, sprites, draws, "
+        "screens of pixels | update | render | raw SDL, as many draws | window / raw | raw SDL, as many "
+        "pixels | window / raw | headless ticks/s |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     int failures = 0;
     for (const Scene& scene : scenes::AllScenes()) {

@@ -39,8 +39,10 @@ void BM_StacksPlayerOnEveryLevel(benchmark::State& state) {
         lines += run.linesMade;
         ticks.push_back(run.ticks);
         std::fprintf(stderr, "level %2d: %s, %d of %d lines, %d ticks, seed %u\n", run.level,
-                     run.won ? "won " : run.lost ? "lost" : "out of ticks", run.linesMade, run.linesToMake,
-                     run.ticks, run.seed);
+                     run.won    ? "won "
+                     : run.lost ? "lost"
+                                : "out of ticks",
+                     run.linesMade, run.linesToMake, run.ticks, run.seed);
     }
     std::sort(ticks.begin(), ticks.end());
     state.counters["wins"] = wins;

@@ -57,7 +57,8 @@ public:
                 if (x == kGapColumn) continue;
                 bool bomb = false;
                 for (Point at : kBombs) bomb = bomb || (at.x == x && at.y == y);
-                std::unique_ptr<TileBase> tile = bomb ? board->NewBombTile(4, true, 0) : board->NewTile(false, 0, false, true);
+                std::unique_ptr<TileBase> tile =
+                    bomb ? board->NewBombTile(4, true, 0) : board->NewTile(false, 0, false, true);
                 board->PlaceTile(tile, x, y, false, nullptr);
             }
         }

@@ -4,12 +4,12 @@
 // renderer on the null back end standing in as the game's renderer, and a
 // Puzzle level's board built as the Puzzle screen builds it.
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "board/board_layout.h"

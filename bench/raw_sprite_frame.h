@@ -4,13 +4,13 @@
 // frame of turned, tinted 64 by 64 sprites of one image drawn straight
 // through SDL with the game's window settings, nothing of the game between.
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/sprite_record.h"
@@ -43,9 +43,9 @@ public:
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
                 const bool edge = x < 4 || y < 4 || x > 59 || y > 59;
-                image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(edge ? 255 : 40 + number),
-                                                         static_cast<std::uint8_t>(edge ? 255 : 120),
-                                                         static_cast<std::uint8_t>(200), 255});
+                image.pixels.insert(image.pixels.end(),
+                                    {static_cast<std::uint8_t>(edge ? 255 : 40 + number),
+                                     static_cast<std::uint8_t>(edge ? 255 : 120), static_cast<std::uint8_t>(200), 255});
             }
         }
         const std::string path = (path_ / ("Tile" + std::to_string(number) + ".png")).string();
@@ -60,8 +60,9 @@ public:
         image.height = platform::kSurfaceHeight;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y | 0x10),
-                                                         static_cast<std::uint8_t>(x ^ y), 255});
+                image.pixels.insert(image.pixels.end(),
+                                    {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y | 0x10),
+                                     static_cast<std::uint8_t>(x ^ y), 255});
             }
         }
         const std::string path = (path_ / "Screen.png").string();
@@ -109,8 +110,7 @@ public:
     void Draw(int frame) {
         for (std::size_t i = 0; i < sprites_.size(); ++i) {
             // The renderer's handles start at 2.
-            sprites_[i].rotation =
-                AngleOf(static_cast<int>(i) + 2, frame) * std::numbers::pi_v<float> / 180.0f;
+            sprites_[i].rotation = AngleOf(static_cast<int>(i) + 2, frame) * std::numbers::pi_v<float> / 180.0f;
         }
         raw_.DrawFrame(sprites_);
     }

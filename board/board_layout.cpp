@@ -2,8 +2,8 @@
 
 #include "board/board_layout_table.h"
 
-void BuildBoardLayout(int number, int& rows, int& columns, std::vector<Point>& topList,
-                      std::vector<Point>& rightList, std::vector<Point>& bottomList, std::vector<Point>& leftList) {
+void BuildBoardLayout(int number, int& rows, int& columns, std::vector<Point>& topList, std::vector<Point>& rightList,
+                      std::vector<Point>& bottomList, std::vector<Point>& leftList) {
     if (number < 0 || number >= kBoardLayoutCount) {
         return;
     }

@@ -45,9 +45,11 @@ inline constexpr LayoutCell kLayout3Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 7}, 
 inline constexpr LayoutCell kLayout3Left[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {4, 3}, {4, 4}};
 
 inline constexpr LayoutCell kLayout4Top[] = {{1, 0}, {2, 0}, {3, 0}, {4, 2}, {5, 2}, {6, 0}, {7, 0}, {8, 0}};
-inline constexpr LayoutCell kLayout4Right[] = {{9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}, {4, 1}, {4, 2}, {4, 5}, {4, 6}};
+inline constexpr LayoutCell kLayout4Right[] = {{9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5},
+                                               {9, 6}, {4, 1}, {4, 2}, {4, 5}, {4, 6}};
 inline constexpr LayoutCell kLayout4Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 5}, {5, 5}, {6, 7}, {7, 7}, {8, 7}};
-inline constexpr LayoutCell kLayout4Left[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {5, 1}, {5, 2}, {5, 5}, {5, 6}};
+inline constexpr LayoutCell kLayout4Left[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5},
+                                              {0, 6}, {5, 1}, {5, 2}, {5, 5}, {5, 6}};
 
 inline constexpr LayoutCell kLayout5Top[] = {{1, 2}, {2, 1}, {3, 0}, {4, 1}, {5, 2}};
 inline constexpr LayoutCell kLayout5Right[] = {{4, 1}, {5, 2}, {6, 3}, {6, 4}, {6, 5}, {5, 6}, {4, 7}};
@@ -89,19 +91,26 @@ inline constexpr LayoutCell kLayout12Right[] = {{5, 1}, {11, 1}, {5, 2}, {11, 2}
 inline constexpr LayoutCell kLayout12Bottom[] = {{1, 5}, {7, 5}, {2, 5}, {8, 5}, {3, 5}, {9, 5}, {4, 5}, {10, 5}};
 inline constexpr LayoutCell kLayout12Left[] = {{0, 1}, {6, 1}, {0, 2}, {6, 2}, {0, 3}, {6, 3}, {0, 4}, {6, 4}};
 
-inline constexpr LayoutCell kLayout13Top[] = {{1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 2}, {6, 1}, {7, 0}, {8, 0}, {9, 1}, {4, 5}, {5, 6}, {6, 5}};
-inline constexpr LayoutCell kLayout13Right[] = {{9, 1}, {10, 2}, {10, 3}, {10, 4}, {9, 5}, {8, 6}, {7, 7}, {6, 8}, {4, 1}, {5, 2}, {5, 4}, {4, 5}, {5, 6}};
-inline constexpr LayoutCell kLayout13Bottom[] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 8}, {7, 7}, {8, 6}, {9, 5}, {4, 5}, {5, 4}, {6, 5}};
-inline constexpr LayoutCell kLayout13Left[] = {{1, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {6, 1}, {5, 2}, {5, 4}, {6, 5}, {5, 6}};
+inline constexpr LayoutCell kLayout13Top[] = {{1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 2}, {6, 1},
+                                              {7, 0}, {8, 0}, {9, 1}, {4, 5}, {5, 6}, {6, 5}};
+inline constexpr LayoutCell kLayout13Right[] = {{9, 1}, {10, 2}, {10, 3}, {10, 4}, {9, 5}, {8, 6}, {7, 7},
+                                                {6, 8}, {4, 1},  {5, 2},  {5, 4},  {4, 5}, {5, 6}};
+inline constexpr LayoutCell kLayout13Bottom[] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 8},
+                                                 {7, 7}, {8, 6}, {9, 5}, {4, 5}, {5, 4}, {6, 5}};
+inline constexpr LayoutCell kLayout13Left[] = {{1, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7},
+                                               {4, 8}, {6, 1}, {5, 2}, {5, 4}, {6, 5}, {5, 6}};
 
 inline constexpr LayoutCell kLayout14Top[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 2}, {6, 2}, {7, 2}};
 inline constexpr LayoutCell kLayout14Right[] = {{5, 1}, {8, 3}, {5, 5}, {5, 2}, {8, 4}, {5, 6}};
 inline constexpr LayoutCell kLayout14Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 5}, {6, 5}, {7, 5}};
 inline constexpr LayoutCell kLayout14Left[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}};
 
-inline constexpr LayoutCell kLayout15Top[] = {{1, 1}, {2, 1}, {3, 0}, {4, 1}, {5, 1}, {6, 1}, {7, 0}, {8, 0}, {2, 5}, {8, 3}, {9, 3}};
-inline constexpr LayoutCell kLayout15Right[] = {{4, 1}, {9, 1}, {9, 2}, {8, 3}, {10, 4}, {10, 5}, {9, 6}, {5, 6}, {5, 7}};
-inline constexpr LayoutCell kLayout15Bottom[] = {{1, 4}, {2, 4}, {2, 7}, {3, 8}, {4, 8}, {5, 6}, {6, 6}, {7, 7}, {8, 7}, {9, 6}, {8, 3}};
+inline constexpr LayoutCell kLayout15Top[] = {{1, 1}, {2, 1}, {3, 0}, {4, 1}, {5, 1}, {6, 1},
+                                              {7, 0}, {8, 0}, {2, 5}, {8, 3}, {9, 3}};
+inline constexpr LayoutCell kLayout15Right[] = {{4, 1},  {9, 1}, {9, 2}, {8, 3}, {10, 4},
+                                                {10, 5}, {9, 6}, {5, 6}, {5, 7}};
+inline constexpr LayoutCell kLayout15Bottom[] = {{1, 4}, {2, 4}, {2, 7}, {3, 8}, {4, 8}, {5, 6},
+                                                 {6, 6}, {7, 7}, {8, 7}, {9, 6}, {8, 3}};
 inline constexpr LayoutCell kLayout15Left[] = {{2, 1}, {6, 1}, {0, 2}, {0, 3}, {2, 4}, {2, 5}, {1, 6}, {2, 7}, {6, 6}};
 
 inline constexpr LayoutCell kLayout16Top[] = {{1, 0}, {2, 0}, {3, 0}};
@@ -109,9 +118,11 @@ inline constexpr LayoutCell kLayout16Right[] = {{4, 1}, {4, 2}, {4, 3}};
 inline constexpr LayoutCell kLayout16Bottom[] = {{1, 4}, {2, 4}, {3, 4}};
 inline constexpr LayoutCell kLayout16Left[] = {{0, 1}, {0, 2}, {0, 3}};
 
-inline constexpr LayoutCell kLayout17Top[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {1, 4}, {5, 4}, {2, 4}, {6, 4}, {3, 4}, {7, 4}};
+inline constexpr LayoutCell kLayout17Top[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
+                                              {1, 4}, {5, 4}, {2, 4}, {6, 4}, {3, 4}, {7, 4}};
 inline constexpr LayoutCell kLayout17Right[] = {{8, 1}, {8, 2}, {5, 3}, {5, 4}, {8, 5}, {8, 6}};
-inline constexpr LayoutCell kLayout17Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {1, 3}, {5, 3}, {2, 3}, {6, 3}, {3, 3}, {7, 3}};
+inline constexpr LayoutCell kLayout17Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7},
+                                                 {1, 3}, {5, 3}, {2, 3}, {6, 3}, {3, 3}, {7, 3}};
 inline constexpr LayoutCell kLayout17Left[] = {{0, 1}, {0, 2}, {3, 3}, {3, 4}, {0, 5}, {0, 6}};
 
 inline constexpr LayoutCell kLayout18Top[] = {{1, 4}, {2, 1}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 4}};
@@ -130,23 +141,29 @@ inline constexpr LayoutCell kLayout20Bottom[] = {{1, 4}, {6, 4}, {2, 4}, {7, 4},
 inline constexpr LayoutCell kLayout20Left[] = {{0, 1}, {3, 4}, {0, 2}, {3, 5}, {0, 3}, {3, 6}};
 
 inline constexpr LayoutCell kLayout21Top[] = {{1, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 2}, {7, 1}, {8, 0}, {9, 0}};
-inline constexpr LayoutCell kLayout21Right[] = {{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6}, {3, 1}, {4, 2}, {5, 3}, {5, 5}, {4, 6}};
-inline constexpr LayoutCell kLayout21Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 6}, {5, 5}, {6, 6}, {7, 7}, {8, 7}, {9, 7}};
-inline constexpr LayoutCell kLayout21Left[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {7, 1}, {6, 2}, {5, 3}, {5, 5}, {6, 6}};
+inline constexpr LayoutCell kLayout21Right[] = {{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6},
+                                                {3, 1},  {4, 2},  {5, 3},  {5, 5},  {4, 6}};
+inline constexpr LayoutCell kLayout21Bottom[] = {{1, 7}, {2, 7}, {3, 7}, {4, 6}, {5, 5},
+                                                 {6, 6}, {7, 7}, {8, 7}, {9, 7}};
+inline constexpr LayoutCell kLayout21Left[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
+                                               {7, 1}, {6, 2}, {5, 3}, {5, 5}, {6, 6}};
 
 inline constexpr LayoutCell kLayout22Top[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
 inline constexpr LayoutCell kLayout22Right[] = {{8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {8, 7}};
 inline constexpr LayoutCell kLayout22Bottom[] = {{5, 8}, {6, 8}, {7, 8}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
 inline constexpr LayoutCell kLayout22Left[] = {{0, 1}, {0, 2}, {0, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}};
 
-inline constexpr LayoutCell kLayout23Top[] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {1, 4}, {2, 4}, {7, 4}, {8, 4}};
+inline constexpr LayoutCell kLayout23Top[] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0},
+                                              {7, 0}, {1, 4}, {2, 4}, {7, 4}, {8, 4}};
 inline constexpr LayoutCell kLayout23Right[] = {{8, 1}, {8, 2}, {9, 5}, {9, 6}, {9, 7}, {7, 3}, {7, 4}, {4, 7}};
-inline constexpr LayoutCell kLayout23Bottom[] = {{1, 8}, {6, 8}, {2, 8}, {7, 8}, {3, 8}, {8, 8}, {2, 3}, {7, 3}, {4, 7}, {5, 7}};
+inline constexpr LayoutCell kLayout23Bottom[] = {{1, 8}, {6, 8}, {2, 8}, {7, 8}, {3, 8},
+                                                 {8, 8}, {2, 3}, {7, 3}, {4, 7}, {5, 7}};
 inline constexpr LayoutCell kLayout23Left[] = {{1, 1}, {1, 2}, {0, 5}, {0, 6}, {0, 7}, {2, 3}, {2, 4}, {5, 7}};
 
 inline constexpr LayoutCell kLayout24Top[] = {{1, 1}, {2, 0}, {3, 0}, {5, 0}, {6, 0}, {7, 0}, {4, 1}, {1, 4}, {7, 4}};
 inline constexpr LayoutCell kLayout24Right[] = {{8, 5}, {8, 6}, {7, 7}, {8, 1}, {8, 2}, {8, 3}, {4, 7}, {4, 1}, {7, 4}};
-inline constexpr LayoutCell kLayout24Bottom[] = {{5, 8}, {6, 8}, {7, 7}, {1, 8}, {2, 8}, {3, 8}, {1, 4}, {7, 4}, {4, 7}};
+inline constexpr LayoutCell kLayout24Bottom[] = {{5, 8}, {6, 8}, {7, 7}, {1, 8}, {2, 8},
+                                                 {3, 8}, {1, 4}, {7, 4}, {4, 7}};
 inline constexpr LayoutCell kLayout24Left[] = {{1, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 6}, {0, 7}, {1, 4}, {4, 7}, {4, 1}};
 }  // namespace board_layout_data
 

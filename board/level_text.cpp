@@ -30,9 +30,8 @@ public:
 
     bool Failed() const { return failed_; }
     std::string Problem(const char* field) const {
-        return std::string("level text \"") + std::string(text_) + "\" is malformed: " + field +
-               " needs position " + std::to_string(failedAt_) + " of a text of " +
-               std::to_string(text_.size()) + " characters";
+        return std::string("level text \"") + std::string(text_) + "\" is malformed: " + field + " needs position " +
+               std::to_string(failedAt_) + " of a text of " + std::to_string(text_.size()) + " characters";
     }
 
 private:
@@ -57,11 +56,21 @@ int DigitValue(char c) {
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-std::string_view GetPuzzleLevelText(int levelIndex) { return TableText(kPuzzleLevelTexts, levelIndex); }
-std::string_view GetTimedPuzzleLevelText(int levelIndex) { return TableText(kTimedPuzzleLevelTexts, levelIndex); }
-std::string_view GetMonstersLevelText(int levelIndex) { return TableText(kMonstersLevelTexts, levelIndex); }
-std::string_view GetTimedMonstersLevelText(int levelIndex) { return TableText(kTimedMonstersLevelTexts, levelIndex); }
-std::string_view GetStacksLevelText(int levelIndex) { return TableText(kStacksLevelTexts, levelIndex); }
+std::string_view GetPuzzleLevelText(int levelIndex) {
+    return TableText(kPuzzleLevelTexts, levelIndex);
+}
+std::string_view GetTimedPuzzleLevelText(int levelIndex) {
+    return TableText(kTimedPuzzleLevelTexts, levelIndex);
+}
+std::string_view GetMonstersLevelText(int levelIndex) {
+    return TableText(kMonstersLevelTexts, levelIndex);
+}
+std::string_view GetTimedMonstersLevelText(int levelIndex) {
+    return TableText(kTimedMonstersLevelTexts, levelIndex);
+}
+std::string_view GetStacksLevelText(int levelIndex) {
+    return TableText(kStacksLevelTexts, levelIndex);
+}
 
 bool ParsePuzzleLevelText(std::string_view text, bool timed, PuzzleLevel& level, std::string& problem) {
     LevelTextReader in(text);

@@ -58,7 +58,8 @@ void PieceMoveWithBounce::Update() {
         gx = 1.0;
         gy = 0.0;
     } else if (destination_.x != start_.x) {
-        const double r = static_cast<double>(destination_.x - start_.x) / static_cast<double>(destination_.y - start_.y);
+        const double r =
+            static_cast<double>(destination_.x - start_.x) / static_cast<double>(destination_.y - start_.y);
         gx = std::sqrt(1.0 / (r * r + 1.0));
         gy = gx / r;
     }
@@ -77,5 +78,6 @@ void PieceMoveWithBounce::Finish() {
 }
 
 std::unique_ptr<PieceAnimation> PieceMoveWithBounce::Clone() const {
-    return std::make_unique<PieceMoveWithBounce>(destination_.x, destination_.y, delay_, speed_, startSound_, arrivalSound_);
+    return std::make_unique<PieceMoveWithBounce>(destination_.x, destination_.y, delay_, speed_, startSound_,
+                                                 arrivalSound_);
 }

@@ -10,8 +10,7 @@
 // arrives.
 class PieceMoveWithBounce : public PieceAnimation {
 public:
-    PieceMoveWithBounce(int x, int y, int delay, int speed, std::string startSound = {},
-                        std::string arrivalSound = {});
+    PieceMoveWithBounce(int x, int y, int delay, int speed, std::string startSound = {}, std::string arrivalSound = {});
 
     void Start(TileGroup* group) override;
     void Finish() override;

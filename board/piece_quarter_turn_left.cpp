@@ -12,8 +12,8 @@ void PieceQuarterTurnLeft::Start(TileGroup* group) {
 
 void PieceQuarterTurnLeft::Update() {
     if (target_ == nullptr) return;
-    const float angle = startAngle_ - static_cast<float>(frameCounter_) * 90.0f /
-                                          static_cast<float>(SafeDivisor(duration_));
+    const float angle =
+        startAngle_ - static_cast<float>(frameCounter_) * 90.0f / static_cast<float>(SafeDivisor(duration_));
     target_->SetAngle(RaiseAngleAboveZero(angle));
 }
 

@@ -81,8 +81,8 @@ CSquareGrid::~CSquareGrid() {
     effectFirstSprite_.clear();
     effectLastSprite_.clear();
     if (g_Renderer != nullptr) {
-        for (const auto* list : {&effectSprites_, &bonusSprites_, &cellBackgroundSprites_, &starSprites_,
-                                 &linkSprites_}) {
+        for (const auto* list :
+             {&effectSprites_, &bonusSprites_, &cellBackgroundSprites_, &starSprites_, &linkSprites_}) {
             for (SpriteHandle handle : *list) {
                 if (handle != 0) g_Renderer->DeleteSprite(handle);
             }
@@ -271,22 +271,52 @@ bool CSquareGrid::PixelToCell(int px, int py, Point& cell) const {
     return true;
 }
 
-int CSquareGrid::GetColumnX(int column) const { return column * cellSize_ + originX_; }
-int CSquareGrid::GetTop() const { return originY_; }
-int CSquareGrid::GetBottom() const { return rows_ * cellSize_ + originY_; }
-int CSquareGrid::GetLeft() const { return originX_; }
-int CSquareGrid::GetRight() const { return columns_ * cellSize_ + originX_; }
-int CSquareGrid::GetRightBound() const { return GetRight(); }
-int CSquareGrid::GetCellSize() const { return cellSize_; }
+int CSquareGrid::GetColumnX(int column) const {
+    return column * cellSize_ + originX_;
+}
+int CSquareGrid::GetTop() const {
+    return originY_;
+}
+int CSquareGrid::GetBottom() const {
+    return rows_ * cellSize_ + originY_;
+}
+int CSquareGrid::GetLeft() const {
+    return originX_;
+}
+int CSquareGrid::GetRight() const {
+    return columns_ * cellSize_ + originX_;
+}
+int CSquareGrid::GetRightBound() const {
+    return GetRight();
+}
+int CSquareGrid::GetCellSize() const {
+    return cellSize_;
+}
 
-void CSquareGrid::SetColourCount(int count) { colourCount_ = count; }
-void CSquareGrid::SetOneBlankPercent(int percent) { oneBlankPercent_ = percent; }
-void CSquareGrid::SetTwoBlankPercent(int percent) { twoBlankPercent_ = percent; }
-void CSquareGrid::SetThreeBlankPercent(int percent) { threeBlankPercent_ = percent; }
-void CSquareGrid::SetFourBlankPercent(int percent) { fourBlankPercent_ = percent; }
-void CSquareGrid::SetBlackPercent(int percent) { blackPercent_ = percent; }
-int CSquareGrid::GetColourCount() const { return colourCount_; }
-void CSquareGrid::SetStarsOnTop(bool onTop) { starsOnTop_ = onTop; }
+void CSquareGrid::SetColourCount(int count) {
+    colourCount_ = count;
+}
+void CSquareGrid::SetOneBlankPercent(int percent) {
+    oneBlankPercent_ = percent;
+}
+void CSquareGrid::SetTwoBlankPercent(int percent) {
+    twoBlankPercent_ = percent;
+}
+void CSquareGrid::SetThreeBlankPercent(int percent) {
+    threeBlankPercent_ = percent;
+}
+void CSquareGrid::SetFourBlankPercent(int percent) {
+    fourBlankPercent_ = percent;
+}
+void CSquareGrid::SetBlackPercent(int percent) {
+    blackPercent_ = percent;
+}
+int CSquareGrid::GetColourCount() const {
+    return colourCount_;
+}
+void CSquareGrid::SetStarsOnTop(bool onTop) {
+    starsOnTop_ = onTop;
+}
 
 bool CSquareGrid::IsCellPlayable(int x, int y) const {
     return IsInGrid(x, y) && cellKinds_[CellIndex(x, y)] == kCellKindPlayable;

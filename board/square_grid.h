@@ -35,8 +35,7 @@ public:
     bool PlaceTile(std::unique_ptr<TileBase>& tile, int x, int y, bool resolve, bool* matched) override;
     std::unique_ptr<TileBase> RemoveTileAt(int x, int y) override;
     std::unique_ptr<TileBase> NewTile(bool uniform, int colour, bool withGem, bool allowFourEqual) override;
-    std::unique_ptr<TileBase> NewTileWithBlankSides(const std::vector<int>& sides, bool uniform,
-                                                    int colour) override;
+    std::unique_ptr<TileBase> NewTileWithBlankSides(const std::vector<int>& sides, bool uniform, int colour) override;
     std::unique_ptr<TileBase> NewBombTile(int bombKind, bool allowBlank, int colour) override;
     std::unique_ptr<TileBase> NewBlackTile() override;
     void CreateTilesFromEdgeArray() override;
@@ -63,8 +62,8 @@ public:
     bool IsTileMovableAt(int x, int y) const override;
     bool IsTilePlacedByPlayerAt(int x, int y) const override;
 
-    void ResolveTile(int x, int y, std::vector<Point>& points, std::vector<int>& colours,
-                     std::vector<int>& pointValues, bool* matched) override;
+    void ResolveTile(int x, int y, std::vector<Point>& points, std::vector<int>& colours, std::vector<int>& pointValues,
+                     bool* matched) override;
     // Despite its name, newStarCell receives the pixel position (top left) of
     // the cell where a star was lit, not its cell coordinates.
     int CaptureFittingTiles(bool markCells, bool popSound, Point* newStarCell) override;
@@ -198,8 +197,7 @@ private:
     void AddBoardEffect(const std::vector<SpriteHandle>& sprites, std::unique_ptr<Effect> effect,
                         const std::function<void(SpriteGroup&)>& prepare = {});
     // A board sprite placed and tinted; 0 when the image could not be made.
-    static SpriteHandle MakeEffectSprite(const std::string& path, int x, int y, std::uint32_t tint,
-                                         std::uint8_t alpha);
+    static SpriteHandle MakeEffectSprite(const std::string& path, int x, int y, std::uint32_t tint, std::uint8_t alpha);
     void AddRoundRing(Point centre, int colour, int delay, const std::string& sound, std::uint8_t alpha);
     void ReapBoardEffects();
     void DrawMatchEffects(const std::vector<Point>& points, const std::vector<int>& colours,

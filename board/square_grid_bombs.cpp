@@ -43,8 +43,7 @@ void CSquareGrid::ShowExplosionRings(Point topLeft, int delay) {
     }
 }
 
-void CSquareGrid::BlastAround(Point cell, int bombKind, int rankOffset, int colour,
-                              std::vector<BombVictim>& victims) {
+void CSquareGrid::BlastAround(Point cell, int bombKind, int rankOffset, int colour, std::vector<BombVictim>& victims) {
     const int reach = bombKind == kLargeSurround ? 2 : 1;
     for (int dx = -reach; dx <= reach; ++dx) {
         for (int dy = -reach; dy <= reach; ++dy) {

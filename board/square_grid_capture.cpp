@@ -63,8 +63,8 @@ void CSquareGrid::ColourBorderNextTo(int x, int y, const TileBase& tile, bool lo
         borderTriangles_[index]->SetColour(sides[side]);
         if (log) {
             char line[128];
-            std::snprintf(line, sizeof line, "Dans DetroyMonstersIfAny..., mise du triangle n°%d à la couleur %d", index,
-                          sides[side]);
+            std::snprintf(line, sizeof line, "Dans DetroyMonstersIfAny..., mise du triangle n°%d à la couleur %d",
+                          index, sides[side]);
             platform::WriteDebugLine(line);
         }
     }
@@ -121,8 +121,8 @@ int CSquareGrid::CaptureFittingTiles(bool markCells, bool popSound, Point* newSt
         std::vector<int> sides;
         tile.GetSides(sides);
         sides.resize(4, 0);
-        const SpriteGroup* star = cellStars_.size() > static_cast<std::size_t>(cellIndex) ? cellStars_[cellIndex].get()
-                                                                                            : nullptr;
+        const SpriteGroup* star =
+            cellStars_.size() > static_cast<std::size_t>(cellIndex) ? cellStars_[cellIndex].get() : nullptr;
         // A cell whose star already turns has been completed before: it
         // scores nothing more in Puzzle.
         const bool freshStar = star != nullptr && star->HasNoEffect();

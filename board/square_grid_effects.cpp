@@ -106,7 +106,8 @@ std::vector<SpriteHandle> CSquareGrid::GetEffectSprites(int holder) const {
     if (holder < 0 || holder >= GetEffectCount()) {
         return {};
     }
-    return {effectSprites_.begin() + effectFirstSprite_[holder], effectSprites_.begin() + effectLastSprite_[holder] + 1};
+    return {effectSprites_.begin() + effectFirstSprite_[holder],
+            effectSprites_.begin() + effectLastSprite_[holder] + 1};
 }
 
 const Effect* CSquareGrid::GetEffect(int holder) const {

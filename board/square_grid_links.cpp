@@ -59,8 +59,8 @@ int CSquareGrid::PropagateLinkValues(int x, int y) {
         }
         // A coloured right-wall triangle is reached from the tile side next to it.
         int wall = 0;
-        if (side == 3 && x > 0 && FindBorderTriangle(x, y, 3, &wall) && InRange(real, 1, 99) &&
-            edges_[a] > kReached && (InRange(edges_[t], 1, 99) || edges_[a] + 100 < edges_[t])) {
+        if (side == 3 && x > 0 && FindBorderTriangle(x, y, 3, &wall) && InRange(real, 1, 99) && edges_[a] > kReached &&
+            (InRange(edges_[t], 1, 99) || edges_[a] + 100 < edges_[t])) {
             write(t, edges_[a] + 100);
         }
     }

@@ -71,10 +71,14 @@ bool CSquareGrid::PushTileIn(int side, TileBase* tile) {
         // The k-th cell of the line counted inwards from the side.
         const auto cellAt = [&](int k) -> Point {
             switch (side) {
-                case 0: return {line, k};
-                case 1: return {columns_ - 1 - k, line};
-                case 2: return {line, rows_ - 1 - k};
-                default: return {k, line};
+            case 0:
+                return {line, k};
+            case 1:
+                return {columns_ - 1 - k, line};
+            case 2:
+                return {line, rows_ - 1 - k};
+            default:
+                return {k, line};
             }
         };
         int k = 0;

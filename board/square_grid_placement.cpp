@@ -254,9 +254,8 @@ bool CSquareGrid::IsEffectRunning() const {
 }
 
 int CSquareGrid::CountRunningStars() const {
-    return static_cast<int>(std::count_if(cellStars_.begin(), cellStars_.end(), [](const auto& star) {
-        return star && star->IsEffectRunning();
-    }));
+    return static_cast<int>(std::count_if(cellStars_.begin(), cellStars_.end(),
+                                          [](const auto& star) { return star && star->IsEffectRunning(); }));
 }
 
 void CSquareGrid::FadeOutBoard(bool /*flag*/) {

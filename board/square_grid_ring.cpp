@@ -31,7 +31,8 @@ void CSquareGrid::RotateBorderRing() {
         // Only a triangle stopped between two slots matches none: it stays.
         if (slot < 0) {
             char line[128];
-            std::snprintf(line, sizeof line, "RotateBorderRing : le triangle n°%d (%d,%d) n'est sur aucune case de l'anneau",
+            std::snprintf(line, sizeof line,
+                          "RotateBorderRing : le triangle n°%d (%d,%d) n'est sur aucune case de l'anneau",
                           static_cast<int>(i), at.x, at.y);
             platform::WriteDebugLine(line);
             continue;
@@ -45,10 +46,18 @@ void CSquareGrid::RotateBorderRing() {
         } else {
             Point via;
             switch (nextDirection) {
-                case 1: via = {next.x + c, at.y - c}; break;
-                case 3: via = {next.x - c, at.y + c}; break;
-                case 0: via = {at.x - c, next.y - c}; break;
-                default: via = {at.x + c, next.y + c}; break;
+            case 1:
+                via = {next.x + c, at.y - c};
+                break;
+            case 3:
+                via = {next.x - c, at.y + c};
+                break;
+            case 0:
+                via = {at.x - c, next.y - c};
+                break;
+            default:
+                via = {at.x + c, next.y + c};
+                break;
             }
             auto swing = std::make_unique<Sequence>();
             swing->Add(std::make_unique<MoveAndSpin>(via.x, via.y, 45.0f, 0, 15));

@@ -56,9 +56,8 @@ Tile::Tile(int north, int east, int south, int west, int bombKind, bool withGem,
     }
 
     std::array<int, 4> colours = {north, east, south, west};
-    const bool black = std::any_of(colours.begin(), colours.end(), [](int c) {
-        return static_cast<unsigned>(c) >= static_cast<unsigned>(kBlack);
-    });
+    const bool black = std::any_of(colours.begin(), colours.end(),
+                                   [](int c) { return static_cast<unsigned>(c) >= static_cast<unsigned>(kBlack); });
     if (black) {
         colours = {kBlack, kBlack, kBlack, kBlack};
         bombKind = 0;
@@ -84,9 +83,8 @@ Tile::Tile(int north, int east, int south, int west, int bombKind, bool withGem,
             }
             for (int which = 0; which < 4; ++which) {
                 const int layer = Mod4(side - which);
-                sideImages_[which][side] =
-                    MakeSprite(kSideImageStems[which] + ColourDigitText(colours[side]) + ".png", kLayerAngles[layer],
-                               layer == 0 ? 255 : 0);
+                sideImages_[which][side] = MakeSprite(kSideImageStems[which] + ColourDigitText(colours[side]) + ".png",
+                                                      kLayerAngles[layer], layer == 0 ? 255 : 0);
             }
         }
     }

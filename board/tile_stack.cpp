@@ -35,8 +35,8 @@ int DrawPlace(int capacity, Allowed allowed) {
 
 }  // namespace
 
-TileStack::TileStack(CGrid* board, int capacity, int columns, int left, int top, int right, int bottom,
-                     int bombPercent, int blackCount)
+TileStack::TileStack(CGrid* board, int capacity, int columns, int left, int top, int right, int bottom, int bombPercent,
+                     int blackCount)
     : left_(left),
       top_(top),
       right_(right),
@@ -173,9 +173,9 @@ void TileStack::DealIn() {
         const int place = i - columnStarts_[column];
         const int x = left_ + column * horizontalStep_;
         tile->SetPosition(x, kBelowScreen);
-        tile->QueueEffect(std::make_unique<MoveTo>(x, top_ + place * verticalStep_, 10 * place, 20,
-                                                   column == 0 ? "Stack" : ""),
-                          true);
+        tile->QueueEffect(
+            std::make_unique<MoveTo>(x, top_ + place * verticalStep_, 10 * place, 20, column == 0 ? "Stack" : ""),
+            true);
         busy_ = true;
     }
 }

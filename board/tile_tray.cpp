@@ -65,7 +65,8 @@ std::unique_ptr<TileBase> TileTray::TakeTile() {
 }
 
 int TileTray::GetTileCount() const {
-    return static_cast<int>(std::count_if(places_.begin(), places_.end(), [](const auto& tile) { return tile != nullptr; }));
+    return static_cast<int>(
+        std::count_if(places_.begin(), places_.end(), [](const auto& tile) { return tile != nullptr; }));
 }
 
 void TileTray::SlideIn() {

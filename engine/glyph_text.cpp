@@ -47,8 +47,8 @@ int LetterHeightClass(const std::string& letter) {
     return kLetterMetrics[static_cast<std::size_t>(letter[0] - 'a')].heightClass;
 }
 
-Size MakeNameSprites(const std::string& name, SpriteGroup* group, std::vector<SpriteHandle>* handles,
-                     int* outHeight, float scale) {
+Size MakeNameSprites(const std::string& name, SpriteGroup* group, std::vector<SpriteHandle>* handles, int* outHeight,
+                     float scale) {
     if (!CanBuild(group, handles)) {
         return {0, 0};
     }

@@ -23,8 +23,8 @@ int LetterHeightClass(const std::string& letter);
 // tallest letter's height goes to outHeight. Does nothing and returns (0, 0)
 // without a group, without a handle array, with a non-empty one or without a
 // renderer.
-Size MakeNameSprites(const std::string& name, SpriteGroup* group, std::vector<SpriteHandle>* handles,
-                     int* outHeight, float scale);
+Size MakeNameSprites(const std::string& name, SpriteGroup* group, std::vector<SpriteHandle>* handles, int* outHeight,
+                     float scale);
 
 // Builds one hidden sprite per decimal digit ("Data/Images/" + digit +
 // "c0.png"), tinted with g_Palette[paletteIndex], 20 pixels apart at scale 1.

@@ -166,8 +166,8 @@ SpriteHandle Renderer::CreatePicture(const std::string& path) {
     const auto [width, height] = r.imageSizes[static_cast<std::size_t>(textureIndex)];
     const SpriteHandle handle = ++r.lastHandle;
     r.sprites.push_back(std::make_unique<SpriteRecord>(0, 0, 0.0f, 1.0f, 1.0f, 0xFFFFFFFFu, SourceRect{},
-                                                        static_cast<unsigned>(width),
-                                                        static_cast<unsigned>(height), textureIndex));
+                                                       static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                                       textureIndex));
     r.handles.push_back(handle);
     r.drawOrder.push_back(static_cast<int>(r.sprites.size()) - 1);
     ProfilerEnd(section);
@@ -215,8 +215,8 @@ void Renderer::DeleteSprite(SpriteHandle handle) {
     }
     r.drawOrder.erase(kept, r.drawOrder.end());
 
-    const bool textureStillUsed = std::any_of(r.sprites.begin(), r.sprites.end(),
-                                              [texture](const auto& sprite) { return sprite->textureIndex == texture; });
+    const bool textureStillUsed = std::any_of(
+        r.sprites.begin(), r.sprites.end(), [texture](const auto& sprite) { return sprite->textureIndex == texture; });
     if (!textureStillUsed) {
         r.ReleaseTexture(texture);
     }

@@ -35,12 +35,12 @@ struct SpriteRecord {
     int textureIndex = 0;
 
     SpriteRecord() = default;
-    SpriteRecord(int x, int y, float rotation, float scaleX, float scaleY, std::uint32_t argb,
-                 SourceRect source, unsigned width, unsigned height, int textureIndex);
+    SpriteRecord(int x, int y, float rotation, float scaleX, float scaleY, std::uint32_t argb, SourceRect source,
+                 unsigned width, unsigned height, int textureIndex);
 
     void SetAngle(float degrees);
     float GetAngle() const;
 
-    std::uint32_t GetColour() const;       // alpha << 24 | red << 16 | green << 8 | blue
+    std::uint32_t GetColour() const;  // alpha << 24 | red << 16 | green << 8 | blue
     void SetColour(std::uint32_t argb);
 };

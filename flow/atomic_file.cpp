@@ -1,8 +1,8 @@
 #include "flow/atomic_file.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 #include <utility>
 
 AtomicFile::AtomicFile(FileLayer& files, std::string path, std::string permissionsFrom)

@@ -70,7 +70,8 @@ ChoosePlayerScreen::ChoosePlayerScreen(Roster& roster) : roster_(&roster) {
             const int top = kFirstKeyTop + kKeyRowSpacing * (i / kKeysPerRow);
             // A short letter stands 10 px lower than a tall one, as in a
             // name, so that the letters of a row share their baseline.
-            keyPositions_[i] = {cx - GetLetterSize(letter).width / 2, top + kTallLetterClass - LetterHeightClass(letter)};
+            keyPositions_[i] = {cx - GetLetterSize(letter).width / 2,
+                                top + kTallLetterClass - LetterHeightClass(letter)};
             keyRects_[i] = {cx - kKeyHalfWidth, top, cx + kKeyHalfWidth, top + kKeyHeight};
             keys_[i] = MakeMenuSprite("Data/Images/NameLetter" + letter + ".png", keyPositions_[i], true);
         }
@@ -196,9 +197,9 @@ void ChoosePlayerScreen::Update() {
 // The stages after OK: the controls fade, then the panel, then the choice is done.
 void ChoosePlayerScreen::UpdateClosing() {
     if (closeStage_ == CloseStage::Requested && !IsPanelMoving()) {
-        for (Animatable* group : {static_cast<Animatable*>(panelGroup_.get()), static_cast<Animatable*>(ok_.GetGroup()),
-                                  static_cast<Animatable*>(upArrow_.GetGroup()),
-                                  static_cast<Animatable*>(downArrow_.GetGroup())}) {
+        for (Animatable* group :
+             {static_cast<Animatable*>(panelGroup_.get()), static_cast<Animatable*>(ok_.GetGroup()),
+              static_cast<Animatable*>(upArrow_.GetGroup()), static_cast<Animatable*>(downArrow_.GetGroup())}) {
             if (group != nullptr) {
                 group->SetEffect(std::make_unique<FadeOut>(kNoDelay, kChoiceControlsFadeTicks));
             }
@@ -253,7 +254,8 @@ void ChoosePlayerScreen::UpdateArrows() {
 void ChoosePlayerScreen::UpdateNewNameButton() {
     if (choosing_) {
         newName_.SetSpriteAlpha(std::min(newName_.GetSpriteAlpha() + kChoiceFadeStep, 255));
-        const int highlight = GetSpriteAlpha(newNameHighlight_) + (hover_[kNewName] ? kChoiceFadeStep : -kChoiceFadeStep);
+        const int highlight =
+            GetSpriteAlpha(newNameHighlight_) + (hover_[kNewName] ? kChoiceFadeStep : -kChoiceFadeStep);
         SetSpriteAlpha(newNameHighlight_, highlight);
     } else {
         const int a = std::max(newName_.GetSpriteAlpha() - kChoiceFadeStep, 0);
@@ -270,7 +272,8 @@ void ChoosePlayerScreen::UpdateKeyboard() {
             if (keyHover_[i]) {
                 const Size grow = kKeyHoverSizes[i];
                 PlaceSprite(keys_[i],
-                            {keyPositions_[i].x - SafeTrunc(grow.width * 0.15), keyPositions_[i].y - SafeTrunc(grow.height * 0.15)},
+                            {keyPositions_[i].x - SafeTrunc(grow.width * 0.15),
+                             keyPositions_[i].y - SafeTrunc(grow.height * 0.15)},
                             kKeyHoverScale);
             } else {
                 PlaceSprite(keys_[i], keyPositions_[i], 1.0f);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/sprite_group.h"
-#include "flow/choose_player_layout.h"
 #include "engine/widgets/menu_picture.h"
+#include "flow/choose_player_layout.h"
 #include "flow/player_choice_overlay.h"
 #include "flow/roster_text.h"
 
@@ -66,8 +66,8 @@ private:
     struct BuiltName {
         std::unique_ptr<SpriteGroup> group;
         std::vector<SpriteHandle> letters;
-        Size size;          // row width, height of the first letter
-        int tallest = 0;    // height of the tallest letter
+        Size size;        // row width, height of the first letter
+        int tallest = 0;  // height of the tallest letter
     };
     static BuiltName BuildName(const std::string& name);
     void DeleteShownName();

@@ -1,11 +1,11 @@
 #include "flow/file_layer.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 FileLayer& FileLayer::System() {
     static FileLayer layer;

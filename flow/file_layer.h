@@ -4,10 +4,10 @@
 // tests can make any of them fail. The system layer is POSIX: descriptors,
 // fsync and an atomic rename.
 
+#include <sys/types.h>
 #include <cstddef>
 #include <string>
 #include <vector>
-#include <sys/types.h>
 
 #include "platform/regular_file.h"
 

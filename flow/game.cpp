@@ -379,14 +379,14 @@ void Game::EndLevel(const GameScreenRow& row, bool won) {
 
 bool Game::HasGameScreen(PlayerMode mode) const {
     switch (mode) {
-        case PlayerMode::Stacks:
-            return static_cast<bool>(factories_.stacksScreen);
-        case PlayerMode::Puzzle:
-        case PlayerMode::TimedPuzzle:
-            return static_cast<bool>(factories_.puzzleScreen);
-        case PlayerMode::Monsters:
-        case PlayerMode::TimedMonsters:
-            return static_cast<bool>(factories_.blocksScreen);
+    case PlayerMode::Stacks:
+        return static_cast<bool>(factories_.stacksScreen);
+    case PlayerMode::Puzzle:
+    case PlayerMode::TimedPuzzle:
+        return static_cast<bool>(factories_.puzzleScreen);
+    case PlayerMode::Monsters:
+    case PlayerMode::TimedMonsters:
+        return static_cast<bool>(factories_.blocksScreen);
     }
     return false;
 }
@@ -418,26 +418,26 @@ void Game::OpenLevel(PlayerMode mode) {
     // The builders always give a record: a level whose text cannot be read
     // is replaced by a random one.
     switch (mode) {
-        case PlayerMode::Stacks:
-            stacksLevel_ = BuildStacksLevel(level);
-            SetCurrentScreen(factories_.stacksScreen(*stacksLevel_, player));
-            break;
-        case PlayerMode::Puzzle:
-            puzzleLevel_ = BuildPuzzleLevel(level, false);
-            SetCurrentScreen(factories_.puzzleScreen(*puzzleLevel_, player, false));
-            break;
-        case PlayerMode::Monsters:
-            monstersLevel_ = BuildMonstersLevel(level, false);
-            SetCurrentScreen(factories_.blocksScreen(*monstersLevel_, player, false));
-            break;
-        case PlayerMode::TimedPuzzle:
-            timedPuzzleLevel_ = BuildPuzzleLevel(level, true);
-            SetCurrentScreen(factories_.puzzleScreen(*timedPuzzleLevel_, player, true));
-            break;
-        case PlayerMode::TimedMonsters:
-            timedMonstersLevel_ = BuildMonstersLevel(level, true);
-            SetCurrentScreen(factories_.blocksScreen(*timedMonstersLevel_, player, true));
-            break;
+    case PlayerMode::Stacks:
+        stacksLevel_ = BuildStacksLevel(level);
+        SetCurrentScreen(factories_.stacksScreen(*stacksLevel_, player));
+        break;
+    case PlayerMode::Puzzle:
+        puzzleLevel_ = BuildPuzzleLevel(level, false);
+        SetCurrentScreen(factories_.puzzleScreen(*puzzleLevel_, player, false));
+        break;
+    case PlayerMode::Monsters:
+        monstersLevel_ = BuildMonstersLevel(level, false);
+        SetCurrentScreen(factories_.blocksScreen(*monstersLevel_, player, false));
+        break;
+    case PlayerMode::TimedPuzzle:
+        timedPuzzleLevel_ = BuildPuzzleLevel(level, true);
+        SetCurrentScreen(factories_.puzzleScreen(*timedPuzzleLevel_, player, true));
+        break;
+    case PlayerMode::TimedMonsters:
+        timedMonstersLevel_ = BuildMonstersLevel(level, true);
+        SetCurrentScreen(factories_.blocksScreen(*timedMonstersLevel_, player, true));
+        break;
     }
     if (!currentScreen_) {
         // A game screen that could not be made must not leave the game
@@ -451,21 +451,21 @@ void Game::OpenLevel(PlayerMode mode) {
 
 void Game::DeleteLevelRecord(PlayerMode mode) {
     switch (mode) {
-        case PlayerMode::Stacks:
-            stacksLevel_.reset();
-            break;
-        case PlayerMode::Puzzle:
-            puzzleLevel_.reset();
-            break;
-        case PlayerMode::Monsters:
-            monstersLevel_.reset();
-            break;
-        case PlayerMode::TimedPuzzle:
-            timedPuzzleLevel_.reset();
-            break;
-        case PlayerMode::TimedMonsters:
-            timedMonstersLevel_.reset();
-            break;
+    case PlayerMode::Stacks:
+        stacksLevel_.reset();
+        break;
+    case PlayerMode::Puzzle:
+        puzzleLevel_.reset();
+        break;
+    case PlayerMode::Monsters:
+        monstersLevel_.reset();
+        break;
+    case PlayerMode::TimedPuzzle:
+        timedPuzzleLevel_.reset();
+        break;
+    case PlayerMode::TimedMonsters:
+        timedMonstersLevel_.reset();
+        break;
     }
 }
 

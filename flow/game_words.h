@@ -71,16 +71,16 @@ inline constexpr std::array<GameScreenRow, 5> kGameScreenRows = {{
 // The mode whose scores a score type shows.
 constexpr PlayerMode ModeOfScoreType(ScoreType type) {
     switch (type) {
-        case ScoreType::Puzzle:
-            return PlayerMode::Puzzle;
-        case ScoreType::Stacks:
-            return PlayerMode::Stacks;
-        case ScoreType::Monsters:
-            return PlayerMode::Monsters;
-        case ScoreType::TimedPuzzle:
-            return PlayerMode::TimedPuzzle;
-        case ScoreType::TimedMonsters:
-            return PlayerMode::TimedMonsters;
+    case ScoreType::Puzzle:
+        return PlayerMode::Puzzle;
+    case ScoreType::Stacks:
+        return PlayerMode::Stacks;
+    case ScoreType::Monsters:
+        return PlayerMode::Monsters;
+    case ScoreType::TimedPuzzle:
+        return PlayerMode::TimedPuzzle;
+    case ScoreType::TimedMonsters:
+        return PlayerMode::TimedMonsters;
     }
     return PlayerMode::Puzzle;
 }

@@ -125,8 +125,9 @@ MasterScreen::MasterScreen(Player* player, MenuPage page, bool intro)
             levelNames_[i].SetOpacity(0);
         }
         for (int i = 0; i < kStepNumberCount; ++i) {
-            const std::string path = i + 1 == kEndlessStepNumber ? "Data/Images/StepNbInfinite.png"
-                                                                  : "Data/Images/StepNb" + std::to_string(i + 1) + ".png";
+            const std::string path = i + 1 == kEndlessStepNumber
+                                         ? "Data/Images/StepNbInfinite.png"
+                                         : "Data/Images/StepNb" + std::to_string(i + 1) + ".png";
             stepNumbers_[i].Create(path, {0, 0});
             stepNumbers_[i].SetOpacity(0);
         }
@@ -198,9 +199,9 @@ void MasterScreen::ForEachAnimatedPicture(Visit visit) {
             visit(letter);
         }
     }
-    for (MenuPicture* picture : {&welcome_, &ifNotYou_, &clickHere_, &score_.Picture(), &levelBar_, &levelCursor_,
-                                 &options_.Picture(), &quitButton_.Picture(), &play_.Picture(), &menu_.Picture(),
-                                 &introLogo_, &comment_}) {
+    for (MenuPicture* picture :
+         {&welcome_, &ifNotYou_, &clickHere_, &score_.Picture(), &levelBar_, &levelCursor_, &options_.Picture(),
+          &quitButton_.Picture(), &play_.Picture(), &menu_.Picture(), &introLogo_, &comment_}) {
         visit(*picture);
     }
     for (MenuPicture& picture : colourBoxes_) visit(picture);
@@ -264,15 +265,15 @@ void MasterScreen::Update() {
         MoveDecorations();
     }
     switch (state_) {
-        case MenuState::Entering:
-            RunGamePageEntry();
-            break;
-        case MenuState::Interactive:
-            RunGamePageHover();
-            break;
-        case MenuState::Launching:
-            RunLaunch();
-            break;
+    case MenuState::Entering:
+        RunGamePageEntry();
+        break;
+    case MenuState::Interactive:
+        RunGamePageHover();
+        break;
+    case MenuState::Launching:
+        RunLaunch();
+        break;
     }
 }
 

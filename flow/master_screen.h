@@ -9,8 +9,8 @@
 #include "engine/screen.h"
 #include "engine/widgets/hit_rect.h"
 #include "engine/widgets/hover_button.h"
-#include "flow/master_screen_layout.h"
 #include "engine/widgets/menu_picture.h"
+#include "flow/master_screen_layout.h"
 
 class Player;
 class FadePass;
@@ -25,7 +25,7 @@ class MasterScreen : public Screen {
 public:
     // What the menu is doing.
     enum class MenuState {
-        Entering = 0,   // the page is building itself
+        Entering = 0,  // the page is building itself
         Interactive = 1,
         Launching = 2,  // a game page fading out before its game starts
     };

@@ -128,11 +128,10 @@ void MasterScreen::RunGamePageEntry() {
             std::make_unique<ZoomDown>(kStepZoomTicks, kStepZoomStartScale, kStepZoomDelay, "PreBom", "Bom"));
 
         const int colourOfComment = level / kLevelsPerColourStep;
-        const std::string commentPath =
-            colourOfComment >= kColourStepCount
-                ? std::string("Data/Images/CommentsInfinite.png")
-                : "Data/Images/Comments" + std::string(layout->commentWord) +
-                      std::string(kColourSteps[colourOfComment].code) + ".png";
+        const std::string commentPath = colourOfComment >= kColourStepCount
+                                            ? std::string("Data/Images/CommentsInfinite.png")
+                                            : "Data/Images/Comments" + std::string(layout->commentWord) +
+                                                  std::string(kColourSteps[colourOfComment].code) + ".png";
         comment_.Create(commentPath, {0, 0});
         if (comment_.Exists()) {
             const Size size = ImageSize(comment_.GetSprite());

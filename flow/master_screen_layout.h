@@ -91,17 +91,16 @@ inline constexpr int kCommentY = 615;
 inline constexpr Point kLoadingPosition = {350, 363};
 
 // The menus' buttons; each highlight sits a few pixels up and left of its button.
-inline constexpr ButtonLayout kScoreButton = {"Data/Images/ButtonScore.png", "Data/Images/ButtonScorePopUp.png",
-                                            {394, 700}, {392, 693}, {394, 700, 631, 737}};
-inline constexpr ButtonLayout kOptionsButton = {"Data/Images/ButtonOptions.png",
-                                              "Data/Images/ButtonOptionsPopUp.png",
-                                              {20, 700}, {17, 697}, {20, 700, 288, 741}};
-inline constexpr ButtonLayout kQuitButton = {"Data/Images/ButtonQuit.png", "Data/Images/ButtonQuitPopUp.png",
-                                           {795, 700}, {792, 697}, {795, 700, 944, 748}};
-inline constexpr ButtonLayout kPlayButton = {"Data/Images/ButtonPlay.png", "Data/Images/ButtonPlayPopUp.png",
-                                           {784, 700}, {779, 695}, {784, 700, 954, 748}};
-inline constexpr ButtonLayout kMenuButton = {"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
-                                           {62, 700}, {57, 695}, {62, 700, 246, 748}};
+inline constexpr ButtonLayout kScoreButton = {
+    "Data/Images/ButtonScore.png", "Data/Images/ButtonScorePopUp.png", {394, 700}, {392, 693}, {394, 700, 631, 737}};
+inline constexpr ButtonLayout kOptionsButton = {
+    "Data/Images/ButtonOptions.png", "Data/Images/ButtonOptionsPopUp.png", {20, 700}, {17, 697}, {20, 700, 288, 741}};
+inline constexpr ButtonLayout kQuitButton = {
+    "Data/Images/ButtonQuit.png", "Data/Images/ButtonQuitPopUp.png", {795, 700}, {792, 697}, {795, 700, 944, 748}};
+inline constexpr ButtonLayout kPlayButton = {
+    "Data/Images/ButtonPlay.png", "Data/Images/ButtonPlayPopUp.png", {784, 700}, {779, 695}, {784, 700, 954, 748}};
+inline constexpr ButtonLayout kMenuButton = {
+    "Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png", {62, 700}, {57, 695}, {62, 700, 246, 748}};
 
 // The five game buttons of the main page, in the order of GameButton. Each
 // has a plain and a relief logo at the same place, and the game titles that
@@ -116,15 +115,30 @@ struct GameButtonLayout {
     MenuPage page;
 };
 inline constexpr std::array<GameButtonLayout, kGameButtonCount> kGameButtons = {{
-    {"Data/Images/GameLogo_Stacks.png", "Data/Images/GameLogo_Stacks3D.png", {407, 266}, {427, 286, 635, 532},
+    {"Data/Images/GameLogo_Stacks.png",
+     "Data/Images/GameLogo_Stacks3D.png",
+     {407, 266},
+     {427, 286, 635, 532},
      MenuPage::Stacks},
-    {"Data/Images/GameLogo_Monsters.png", "Data/Images/GameLogo_Monsters3D.png", {76, 228}, {76, 228, 307, 387},
+    {"Data/Images/GameLogo_Monsters.png",
+     "Data/Images/GameLogo_Monsters3D.png",
+     {76, 228},
+     {76, 228, 307, 387},
      MenuPage::Monsters},
-    {"Data/Images/GameLogo_Puzzle.png", "Data/Images/GameLogo_Puzzle3D.png", {713, 215}, {713, 215, 950, 400},
+    {"Data/Images/GameLogo_Puzzle.png",
+     "Data/Images/GameLogo_Puzzle3D.png",
+     {713, 215},
+     {713, 215, 950, 400},
      MenuPage::Puzzle},
-    {"Data/Images/GameLogo_Monsters.png", "Data/Images/GameLogo_Monsters3D.png", {716, 443},
-     {716, 443, 947, 602}, MenuPage::TimedMonsters},
-    {"Data/Images/GameLogo_Puzzle.png", "Data/Images/GameLogo_Puzzle3D.png", {73, 430}, {73, 430, 310, 615},
+    {"Data/Images/GameLogo_Monsters.png",
+     "Data/Images/GameLogo_Monsters3D.png",
+     {716, 443},
+     {716, 443, 947, 602},
+     MenuPage::TimedMonsters},
+    {"Data/Images/GameLogo_Puzzle.png",
+     "Data/Images/GameLogo_Puzzle3D.png",
+     {73, 430},
+     {73, 430, 310, 615},
      MenuPage::TimedPuzzle},
 }};
 
@@ -306,17 +320,70 @@ struct GamePageLayout {
     PageMove secondTitleMove;
 };
 inline constexpr std::array<GamePageLayout, 5> kGamePages = {{
-    {MenuPage::Stacks, PlayerMode::Stacks, command::kPlayStacks, command::kScoreStacks, "Stacks",
-     kStacksButton, {{46, 130}, 20}, -1, {}, 0, {{231, 286}, 15}, -1, {}},
-    {MenuPage::Monsters, PlayerMode::Monsters, command::kPlayMonsters, command::kScoreMonsters, "Monsters",
-     kMonstersButton, {{36, 208}, 5}, -1, {}, 1, {{236, 280}, 15}, -1, {}},
-    {MenuPage::Puzzle, PlayerMode::Puzzle, command::kPlayPuzzle, command::kScorePuzzle, "Puzzle",
-     kPuzzleButton, {{36, 188}, 40}, -1, {}, 2, {{236, 292}, 15}, -1, {}},
-    {MenuPage::TimedMonsters, PlayerMode::TimedMonsters, command::kPlayTimedMonsters, command::kScoreTimedMonsters,
-     "TimeChallenge", kTimedMonstersButton, {{36, 208}, 40}, 0, {{820, 233}, 20}, 3, {{236, 280}, 15}, 4,
+    {MenuPage::Stacks,
+     PlayerMode::Stacks,
+     command::kPlayStacks,
+     command::kScoreStacks,
+     "Stacks",
+     kStacksButton,
+     {{46, 130}, 20},
+     -1,
+     {},
+     0,
+     {{231, 286}, 15},
+     -1,
+     {}},
+    {MenuPage::Monsters,
+     PlayerMode::Monsters,
+     command::kPlayMonsters,
+     command::kScoreMonsters,
+     "Monsters",
+     kMonstersButton,
+     {{36, 208}, 5},
+     -1,
+     {},
+     1,
+     {{236, 280}, 15},
+     -1,
+     {}},
+    {MenuPage::Puzzle,
+     PlayerMode::Puzzle,
+     command::kPlayPuzzle,
+     command::kScorePuzzle,
+     "Puzzle",
+     kPuzzleButton,
+     {{36, 188}, 40},
+     -1,
+     {},
+     2,
+     {{236, 292}, 15},
+     -1,
+     {}},
+    {MenuPage::TimedMonsters,
+     PlayerMode::TimedMonsters,
+     command::kPlayTimedMonsters,
+     command::kScoreTimedMonsters,
+     "TimeChallenge",
+     kTimedMonstersButton,
+     {{36, 208}, 40},
+     0,
+     {{820, 233}, 20},
+     3,
+     {{236, 280}, 15},
+     4,
      {{307, 332}, 15}},
-    {MenuPage::TimedPuzzle, PlayerMode::TimedPuzzle, command::kPlayTimedPuzzle, command::kScoreTimedPuzzle,
-     "TimeChallenge", kTimedPuzzleButton, {{36, 188}, 20}, 1, {{820, 233}, 40}, 5, {{236, 287}, 15}, 6,
+    {MenuPage::TimedPuzzle,
+     PlayerMode::TimedPuzzle,
+     command::kPlayTimedPuzzle,
+     command::kScoreTimedPuzzle,
+     "TimeChallenge",
+     kTimedPuzzleButton,
+     {{36, 188}, 20},
+     1,
+     {{820, 233}, 40},
+     5,
+     {{236, 287}, 15},
+     6,
      {{256, 332}, 15}},
 }};
 

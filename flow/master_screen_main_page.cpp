@@ -162,7 +162,8 @@ void MasterScreen::RunMainPageEntry() {
             } else {
                 for (Animatable* group :
                      {static_cast<Animatable*>(welcome_.GetGroup()), static_cast<Animatable*>(nameGroup_.get()),
-                      static_cast<Animatable*>(ifNotYou_.GetGroup()), static_cast<Animatable*>(clickHere_.GetGroup())}) {
+                      static_cast<Animatable*>(ifNotYou_.GetGroup()),
+                      static_cast<Animatable*>(clickHere_.GetGroup())}) {
                     group->SetEffect(std::make_unique<FadeIn>(kNoDelay, kMenuFadeInTicks, kFullOpacity, kNoOpacity));
                 }
             }

@@ -19,9 +19,9 @@ inline constexpr int kRosterFillerLines = 2;
 inline constexpr int kRosterFillerBound = 1000;
 
 struct RosterMarker {
-    int writtenFrom;   // the writer draws writtenFrom + RandomInt(writtenSpan)
+    int writtenFrom;  // the writer draws writtenFrom + RandomInt(writtenSpan)
     int writtenSpan;
-    int acceptedMin;   // the reader accepts acceptedMin..acceptedMax
+    int acceptedMin;  // the reader accepts acceptedMin..acceptedMax
     int acceptedMax;
 };
 inline constexpr RosterMarker kRosterFirstMarker = {5000, 1000, 4000, 6999};

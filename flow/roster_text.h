@@ -13,8 +13,8 @@
 using Roster = std::vector<std::unique_ptr<Player>>;
 
 struct RosterParse {
-    Roster players;        // every complete, valid player, in file order
-    bool damaged = false;  // part of the text will not survive a rewrite
+    Roster players;                     // every complete, valid player, in file order
+    bool damaged = false;               // part of the text will not survive a rewrite
     std::vector<std::string> problems;  // one line per problem, for the log
 };
 

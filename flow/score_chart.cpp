@@ -190,8 +190,8 @@ LevelLine ScoreChart::DescribeLevelLine() const {
     line.step = (np - 1) % kLevelsPerColour + 1;
     if (np == kBuiltInLevels) {
         line.finished = true;
-        line.verdictImage = LastPlayerValue() > LastBestValue() ? "Data/Images/NewHighScore.png"
-                                                                : "Data/Images/YouCanReset.png";
+        line.verdictImage =
+            LastPlayerValue() > LastBestValue() ? "Data/Images/NewHighScore.png" : "Data/Images/YouCanReset.png";
         return line;
     }
     if (np > kBuiltInLevels) {

@@ -13,8 +13,8 @@
 #include "engine/renderer.h"
 #include "engine/safe_math.h"
 #include "engine/sequence.h"
-#include "engine/sprite_group.h"
 #include "engine/sound_manager.h"
+#include "engine/sprite_group.h"
 #include "engine/widgets/menu_tools.h"
 #include "flow/score_screen_layout.h"
 
@@ -79,8 +79,8 @@ std::unique_ptr<Effect> Appear(int delay) {
 // The digits of a value drawn at half size; returns their size.
 Size MakeValue(PictureGroup& value, int number, int colour) {
     std::vector<SpriteHandle> digits;
-    const Size size = MakeNumberSprites(static_cast<unsigned>(std::max(number, 0)), colour, &value.Group(), &digits,
-                                        kScoreTextScale);
+    const Size size =
+        MakeNumberSprites(static_cast<unsigned>(std::max(number, 0)), colour, &value.Group(), &digits, kScoreTextScale);
     value.Adopt(digits);
     value.Group().SetScale(kScoreTextScale, kScoreTextScale);
     return size;
@@ -271,11 +271,11 @@ void ScoreScreen::BuildUnlock(ScoreType type) {
 }
 
 std::vector<PictureGroup*> ScoreScreen::AllGroups() {
-    std::vector<PictureGroup*> groups = {&panel_,           &logo_,        &yourScore_,        &highScore_,
-                                         &name_,            &nameFrame_,   &playerValue_,      &playerValueFrame_,
-                                         &bestValue_,       &bestValueFrame_, &valueThere_,    &valueThereFrame_,
-                                         &levelLine_,       &verdict_,     &endlessScore_,     &question_,
-                                         &unlockText_,      &unlockTitles_, &unlockChrono_};
+    std::vector<PictureGroup*> groups = {&panel_,      &logo_,           &yourScore_,    &highScore_,
+                                         &name_,       &nameFrame_,      &playerValue_,  &playerValueFrame_,
+                                         &bestValue_,  &bestValueFrame_, &valueThere_,   &valueThereFrame_,
+                                         &levelLine_,  &verdict_,        &endlessScore_, &question_,
+                                         &unlockText_, &unlockTitles_,   &unlockChrono_};
     for (auto* points : {&playerPoints_, &bestPoints_}) {
         for (const auto& point : *points) {
             groups.push_back(point.get());
@@ -439,8 +439,7 @@ void ScoreScreen::StepButtons() {
         ok_.CrossFade(okHovered_);
         reset_.CrossFade(resetHovered_);
         for (const HoverButton* button : {&yes_, &no_}) {
-            SetSpriteAlpha(button->Picture().GetSprite(),
-                           button->Picture().GetSpriteAlpha() - kScoreButtonFadeStep);
+            SetSpriteAlpha(button->Picture().GetSprite(), button->Picture().GetSpriteAlpha() - kScoreButtonFadeStep);
             SetSpriteAlpha(button->Highlight(), GetSpriteAlpha(button->Highlight()) - kScoreButtonFadeStep);
         }
         return;

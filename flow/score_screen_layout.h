@@ -18,14 +18,14 @@ inline constexpr Point kScoreChartPosition = {169, 132};
 inline constexpr int kScoreSlideHeight = 722;
 inline constexpr int kScoreSlideSpeed = 30;
 
-inline constexpr ButtonLayout kScoreOkButton = {"Data/Images/ButtonOK.png", "Data/Images/ButtonOKPopUp.png",
-                                                {467, 651}, {462, 646}, {462, 646, 553, 692}};
-inline constexpr ButtonLayout kResetButton = {"Data/Images/ResetGame.png", "Data/Images/ResetGamePopUp.png",
-                                              {769, 627}, {767, 625}, {769, 627, 877, 695}};
-inline constexpr ButtonLayout kYesButton = {"Data/Images/Yes.png", "Data/Images/YesPopUp.png",
-                                            {169, 652}, {167, 650}, {169, 652, 301, 698}};
-inline constexpr ButtonLayout kNoButton = {"Data/Images/No.png", "Data/Images/NoPopUp.png",
-                                           {775, 652}, {773, 650}, {775, 652, 866, 698}};
+inline constexpr ButtonLayout kScoreOkButton = {
+    "Data/Images/ButtonOK.png", "Data/Images/ButtonOKPopUp.png", {467, 651}, {462, 646}, {462, 646, 553, 692}};
+inline constexpr ButtonLayout kResetButton = {
+    "Data/Images/ResetGame.png", "Data/Images/ResetGamePopUp.png", {769, 627}, {767, 625}, {769, 627, 877, 695}};
+inline constexpr ButtonLayout kYesButton = {
+    "Data/Images/Yes.png", "Data/Images/YesPopUp.png", {169, 652}, {167, 650}, {169, 652, 301, 698}};
+inline constexpr ButtonLayout kNoButton = {
+    "Data/Images/No.png", "Data/Images/NoPopUp.png", {775, 652}, {773, 650}, {775, 652, 866, 698}};
 inline constexpr std::string_view kAboutToReset = "Data/Images/AboutToReset.png";
 inline constexpr Point kAboutToResetPosition = {305, 547};
 inline constexpr int kScoreButtonFadeStep = 50;

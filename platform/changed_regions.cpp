@@ -80,7 +80,8 @@ void ChangedRegions::MarkVisible(const std::vector<Piece>& pieces, const std::ve
                 const std::size_t first = static_cast<std::size_t>(row * columns_);
                 for (int column = std::max(box.left, 0) / kCell; column <= (std::min(box.right, width_) - 1) / kCell;
                      ++column) {
-                    changed_[first + static_cast<std::size_t>(column)] |= covered_[first + static_cast<std::size_t>(column)] ^ 1;
+                    changed_[first + static_cast<std::size_t>(column)] |=
+                        covered_[first + static_cast<std::size_t>(column)] ^ 1;
                 }
             }
         }

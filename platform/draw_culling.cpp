@@ -107,7 +107,8 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         piece.command = static_cast<int>(i);
         const bool fullAlpha = (command.argb >> 24) == 255;
         if (!skipping) {
-            piece.blended = !(fullAlpha && image.Of(0, 0, image.GetWidth(), image.GetHeight()) == ImageCoverage::Tile::Solid);
+            piece.blended =
+                !(fullAlpha && image.Of(0, 0, image.GetWidth(), image.GetHeight()) == ImageCoverage::Tile::Solid);
             pieces.push_back(piece);
             continue;
         }
@@ -218,7 +219,8 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
 
 bool DrawCulling::IsPlain(const DrawPiece& piece, const Draw& draw) {
     return IsUnturned(draw.command.rotation) && piece.w == static_cast<float>(piece.srcW) &&
-           piece.h == static_cast<float>(piece.srcH) && piece.x == std::floor(piece.x) && piece.y == std::floor(piece.y);
+           piece.h == static_cast<float>(piece.srcH) && piece.x == std::floor(piece.x) &&
+           piece.y == std::floor(piece.y);
 }
 
 bool DrawCulling::BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const {
@@ -226,14 +228,14 @@ bool DrawCulling::BoundsOf(const Draw& draw, int& left, int& top, int& right, in
     return WholePiece(draw, piece) && Bounds(piece, draw, left, top, right, bottom);
 }
 
-bool DrawCulling::Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right,
-                         int& bottom) const {
+bool DrawCulling::Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const {
     double x0 = piece.x + std::min(piece.w, 0.0f);
     double x1 = piece.x + std::max(piece.w, 0.0f);
     double y0 = piece.y + std::min(piece.h, 0.0f);
     double y1 = piece.y + std::max(piece.h, 0.0f);
-    const bool exact = !piece.blended || (piece.w == static_cast<float>(piece.srcW) &&
-                                           piece.h == static_cast<float>(piece.srcH) && IsUnturned(draw.command.rotation));
+    const bool exact =
+        !piece.blended || (piece.w == static_cast<float>(piece.srcW) && piece.h == static_cast<float>(piece.srcH) &&
+                           IsUnturned(draw.command.rotation));
     if (!IsUnturned(draw.command.rotation)) {
         // The corners turned about the rotation centre, either way round: a
         // box that holds the sprite whichever way the rasteriser turns.

@@ -43,10 +43,10 @@ private:
 
 // One draw the back end makes: a part of an image put on screen.
 struct DrawPiece {
-    int command = 0;                             // its command's position in the frame
+    int command = 0;                                  // its command's position in the frame
     int srcLeft = 0, srcTop = 0, srcW = 0, srcH = 0;  // in image pixels
-    float x = 0, y = 0, w = 0, h = 0;             // the box on screen, before turning
-    bool blended = true;                          // false: it replaces what is below
+    float x = 0, y = 0, w = 0, h = 0;                 // the box on screen, before turning
+    bool blended = true;                              // false: it replaces what is below
 };
 
 // A frame's draws as they are meant to look, cut down to the ones that show:

@@ -1,9 +1,9 @@
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "platform/load_failure_log.h"
 #include "platform/png_image.h"

@@ -43,7 +43,8 @@ void PushLeftButton(bool down, int x, int y) {
 
 bool PushKey(bool down, unsigned virtualKey) {
     SDL_Keycode found = SDLK_UNKNOWN;
-    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) {
+    for (SDL_Keycode sym :
+         {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) {
         if (VirtualKeyOfSdlKey(sym) == virtualKey) found = sym;
     }
     for (SDL_Keycode sym = SDLK_0; found == SDLK_UNKNOWN && sym <= SDLK_9; ++sym) {

@@ -20,12 +20,12 @@ bool IsSystemKey(const InputEvent& event) {
 
 unsigned ButtonFlag(MouseButton button) {
     switch (button) {
-        case MouseButton::Left:
-            return kMouseLeft;
-        case MouseButton::Right:
-            return kMouseRight;
-        case MouseButton::Middle:
-            return kMouseMiddle;
+    case MouseButton::Left:
+        return kMouseLeft;
+    case MouseButton::Right:
+        return kMouseRight;
+    case MouseButton::Middle:
+        return kMouseMiddle;
     }
     return 0;
 }
@@ -34,15 +34,15 @@ unsigned ButtonFlag(MouseButton button) {
 
 void InputTranslator::Translate(const InputEvent& event, InputSink& sink) {
     switch (event.kind) {
-        case InputEvent::Kind::KeyDown:
-        case InputEvent::Kind::KeyUp:
-            TranslateKey(event, sink);
-            break;
-        case InputEvent::Kind::ButtonDown:
-        case InputEvent::Kind::ButtonUp:
-        case InputEvent::Kind::MouseMove:
-            TranslateMouse(event, sink);
-            break;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp:
+        TranslateKey(event, sink);
+        break;
+    case InputEvent::Kind::ButtonDown:
+    case InputEvent::Kind::ButtonUp:
+    case InputEvent::Kind::MouseMove:
+        TranslateMouse(event, sink);
+        break;
     }
 }
 
@@ -82,40 +82,40 @@ void InputTranslator::TranslateMouse(const InputEvent& event, InputSink& sink) {
     const int x = std::clamp(event.x, 0, kSurfaceWidth - 1);
     const int y = std::clamp(event.y, 0, kSurfaceHeight - 1);
     switch (event.kind) {
-        case InputEvent::Kind::MouseMove:
-            sink.OnMouseMove(MouseFlags(event), x, y);
-            break;
-        case InputEvent::Kind::ButtonDown: {
-            buttonsDown_ |= ButtonFlag(event.button);
-            const bool second = IsSecondClick(event, x, y);
-            // After a double click the next press starts a new pair.
-            lastPress_ = Press{!second, event.button, event.timeMs, x, y};
-            const unsigned flags = MouseFlags(event);
-            if (event.button == MouseButton::Left) {
-                if (second) {
-                    sink.OnLButtonDblClk(flags, x, y);
-                } else {
-                    sink.OnLButtonDown(flags, x, y);
-                }
-            } else if (event.button == MouseButton::Right && !second) {
-                // The window has no right double-click handler: the second
-                // press of a fast right pair reaches nobody.
-                sink.OnRButtonDown(flags, x, y);
+    case InputEvent::Kind::MouseMove:
+        sink.OnMouseMove(MouseFlags(event), x, y);
+        break;
+    case InputEvent::Kind::ButtonDown: {
+        buttonsDown_ |= ButtonFlag(event.button);
+        const bool second = IsSecondClick(event, x, y);
+        // After a double click the next press starts a new pair.
+        lastPress_ = Press{!second, event.button, event.timeMs, x, y};
+        const unsigned flags = MouseFlags(event);
+        if (event.button == MouseButton::Left) {
+            if (second) {
+                sink.OnLButtonDblClk(flags, x, y);
+            } else {
+                sink.OnLButtonDown(flags, x, y);
             }
-            break;
+        } else if (event.button == MouseButton::Right && !second) {
+            // The window has no right double-click handler: the second
+            // press of a fast right pair reaches nobody.
+            sink.OnRButtonDown(flags, x, y);
         }
-        case InputEvent::Kind::ButtonUp: {
-            buttonsDown_ &= ~ButtonFlag(event.button);
-            const unsigned flags = MouseFlags(event);
-            if (event.button == MouseButton::Left) {
-                sink.OnLButtonUp(flags, x, y);
-            } else if (event.button == MouseButton::Right) {
-                sink.OnRButtonUp(flags, x, y);
-            }
-            break;
+        break;
+    }
+    case InputEvent::Kind::ButtonUp: {
+        buttonsDown_ &= ~ButtonFlag(event.button);
+        const unsigned flags = MouseFlags(event);
+        if (event.button == MouseButton::Left) {
+            sink.OnLButtonUp(flags, x, y);
+        } else if (event.button == MouseButton::Right) {
+            sink.OnRButtonUp(flags, x, y);
         }
-        default:
-            break;
+        break;
+    }
+    default:
+        break;
     }
 }
 

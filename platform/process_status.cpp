@@ -1,9 +1,9 @@
 #include "platform/process_status.h"
 
-#include <cerrno>
-#include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 namespace platform {
 

@@ -22,8 +22,8 @@ RawSdlSprites::RawSdlSprites(Window& window, const std::string& imagePath, bool 
     if (impl_->renderer == nullptr || !LoadPngImage(imagePath, image)) {
         return;
     }
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                       image.height);
+    impl_->texture =
+        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (impl_->texture != nullptr) {
         SDL_UpdateTexture(impl_->texture, nullptr, image.pixels.data(), image.width * 4);
         SDL_SetTextureBlendMode(impl_->texture, SDL_BLENDMODE_BLEND);

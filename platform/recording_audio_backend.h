@@ -17,9 +17,9 @@ public:
     enum class Call { LoadSound, FreeSound, PlaySound, LoadMusic, PlayMusic, StopMusic, FreeMusic };
     struct Record {
         Call call;
-        int sound = 0;    // LoadSound (0 when it failed), FreeSound, PlaySound
-        int channel = -1; // PlaySound
-        std::string path; // LoadSound, LoadMusic
+        int sound = 0;     // LoadSound (0 when it failed), FreeSound, PlaySound
+        int channel = -1;  // PlaySound
+        std::string path;  // LoadSound, LoadMusic
     };
 
     explicit RecordingAudioBackend(bool available = true) : available_(available) {}

@@ -25,8 +25,8 @@ struct DrawCommand {
 // What a back end holds in textures, for tests and benchmarks that watch it
 // stay bounded.
 struct TextureStats {
-    int pages = 0;         // shared pages
-    int ownTextures = 0;   // images with a texture of their own
+    int pages = 0;              // shared pages
+    int ownTextures = 0;        // images with a texture of their own
     std::size_t bytes = 0;      // all texture memory
     std::size_t usedBytes = 0;  // what live images take of it
 };

@@ -10,7 +10,6 @@
 
 namespace platform {
 
-
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, bool smooth)
     : renderer_(renderer),
       window_(window),
@@ -57,8 +56,8 @@ bool SdlRenderBackend::Upload(Texture& texture, bool mayRepack) {
         }
         // No page could be made: the image still shows from its own texture.
     }
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                          image.height);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (made == nullptr) {
         return false;
     }
@@ -96,7 +95,8 @@ void SdlRenderBackend::ReloadAll() {
     for (auto& [id, texture] : textures_) {
         order.push_back(&texture);
     }
-    std::stable_sort(order.begin(), order.end(), [](const Texture* a, const Texture* b) { return a->height > b->height; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Texture* a, const Texture* b) { return a->height > b->height; });
     for (Texture* texture : order) {
         Upload(*texture, false);  // a file gone since draws nothing, as after any reset
     }
@@ -254,7 +254,7 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
     // clipped to the region. Regions lie apart, so that what a piece gives
     // one region never touches another, whatever the order between them.
     std::vector<DrawPiece> redraw;
-    std::vector<int> clipOf;  // the region a piece is clipped to, or -1
+    std::vector<int> clipOf;        // the region a piece is clipped to, or -1
     std::vector<SDL_Rect> cleared;  // the regions no piece fills
     const auto cut = [&](std::vector<Rect>& regions) {
         if (!batching_) {
@@ -522,7 +522,9 @@ bool SdlRenderBackend::EndFrame() {
         capture_->width = std::min(static_cast<int>(std::floor(static_cast<float>(area.w) * scaleX)), outputWidth);
         capture_->height = std::min(static_cast<int>(std::floor(static_cast<float>(area.h) * scaleY)), outputHeight);
         // Room for the whole output, whatever rounding SDL makes of the area.
-        capture_->argb.assign(static_cast<std::size_t>(std::max(outputWidth, 1)) * static_cast<std::size_t>(std::max(outputHeight, 1)), 0);
+        capture_->argb.assign(
+            static_cast<std::size_t>(std::max(outputWidth, 1)) * static_cast<std::size_t>(std::max(outputHeight, 1)),
+            0);
         if (capture_->width > 0 && capture_->height > 0 &&
             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_->argb.data(),
                                  capture_->width * 4) != 0) {
@@ -530,7 +532,8 @@ bool SdlRenderBackend::EndFrame() {
             capture_->height = 0;
             capture_->argb.clear();
         } else {
-            capture_->argb.resize(static_cast<std::size_t>(capture_->width) * static_cast<std::size_t>(capture_->height));
+            capture_->argb.resize(static_cast<std::size_t>(capture_->width) *
+                                  static_cast<std::size_t>(capture_->height));
         }
     }
     BeforeQueueRuns();
@@ -556,7 +559,8 @@ TextureStats SdlRenderBackend::GetTextureStats() const {
     for (const auto& [id, texture] : textures_) {
         if (texture.own != nullptr) {
             ++stats.ownTextures;
-            const std::size_t bytes = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+            const std::size_t bytes =
+                static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
             stats.bytes += bytes;
             stats.usedBytes += bytes;
         }

@@ -46,9 +46,9 @@ private:
         std::string path;
         int width = 0;
         int height = 0;
-        ImageCoverage coverage;        // what its alpha lets through, tile by tile
-        SDL_Texture* own = nullptr;    // an image too large for a page
-        PageSlot slot;                 // otherwise, where it is on a page
+        ImageCoverage coverage;      // what its alpha lets through, tile by tile
+        SDL_Texture* own = nullptr;  // an image too large for a page
+        PageSlot slot;               // otherwise, where it is on a page
     };
 
     // Reads the file and puts the image on a page or in its own texture.
@@ -96,7 +96,7 @@ private:
     bool bindsSinceRun_ = false;
     SDL_Texture* lastQueued_ = nullptr;      // the texture of the last draw queued since SDL last ran its queue
     SDL_Texture* lastRunTexture_ = nullptr;  // the last one its last run drew with
-    std::vector<DrawCommand> frame_;  // this frame's draws so far
+    std::vector<DrawCommand> frame_;         // this frame's draws so far
     DrawCulling culling_;
     ChangedRegions regions_;
     SDL_Texture* picture_ = nullptr;  // made on first use; null when the renderer has no targets

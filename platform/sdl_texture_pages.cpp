@@ -165,7 +165,8 @@ bool SdlTexturePages::ShouldRepack() const {
 }
 
 int SdlTexturePages::GetPageCount() const {
-    return static_cast<int>(std::count_if(pages_.begin(), pages_.end(), [](const auto& page) { return page != nullptr; }));
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const auto& page) { return page != nullptr; }));
 }
 
 std::size_t SdlTexturePages::GetBytes() const {

@@ -38,8 +38,8 @@ unsigned ClockSeed() {
 }
 
 unsigned SeedOfClockReading(std::int64_t seconds, long nanoseconds) {
-    const std::uint64_t mixed = static_cast<std::uint64_t>(seconds) * 1000000007u ^
-                                static_cast<std::uint64_t>(nanoseconds);
+    const std::uint64_t mixed =
+        static_cast<std::uint64_t>(seconds) * 1000000007u ^ static_cast<std::uint64_t>(nanoseconds);
     return static_cast<unsigned>(mixed ^ (mixed >> 32));
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/game_surface.h"
 #include "platform/png_image.h"
-#include "platform/sdl_render_backend.h"
 #include "platform/sdl_key_translation.h"
+#include "platform/sdl_render_backend.h"
 #include "platform/virtual_keys.h"
 
 namespace platform {
@@ -104,8 +104,8 @@ bool Window::Open(const std::string& title) {
     }
     // The game keeps its own pointer picture where it wants one, so the
     // system one stays.
-    impl_->window = SDL_CreateWindow(title.c_str(), screen.x, screen.y, screen.w, screen.h,
-                                     SDL_WINDOW_FULLSCREEN_DESKTOP);
+    impl_->window =
+        SDL_CreateWindow(title.c_str(), screen.x, screen.y, screen.w, screen.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (impl_->window == nullptr) {
         impl_->error = SDL_GetError();
         return false;
@@ -207,82 +207,82 @@ bool Window::Impl::Convert(const SDL_Event& sdl, WindowEvent& event) {
     event = WindowEvent{};
     InputEvent& input = event.input;
     switch (sdl.type) {
-        case SDL_QUIT:
+    case SDL_QUIT:
+        event.kind = WindowEvent::Kind::Close;
+        return true;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        event.kind = WindowEvent::Kind::DeviceReset;
+        return true;
+    case SDL_WINDOWEVENT:
+        switch (sdl.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
             event.kind = WindowEvent::Kind::Close;
             return true;
-        case SDL_RENDER_DEVICE_RESET:
-        case SDL_RENDER_TARGETS_RESET:
-            event.kind = WindowEvent::Kind::DeviceReset;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitPicture();
+            event.kind = WindowEvent::Kind::Expose;
             return true;
-        case SDL_WINDOWEVENT:
-            switch (sdl.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    event.kind = WindowEvent::Kind::Close;
-                    return true;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    FitPicture();
-                    event.kind = WindowEvent::Kind::Expose;
-                    return true;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    event.kind = WindowEvent::Kind::Expose;
-                    return true;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    event.kind = WindowEvent::Kind::Minimised;
-                    return true;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    event.kind = WindowEvent::Kind::Restored;
-                    return true;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    event.kind = WindowEvent::Kind::FocusGained;
-                    return true;
-                default:
-                    return false;
-            }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            input.kind = sdl.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-            input.timeMs = sdl.key.timestamp;
-            input.key = VirtualKeyOfSdlKey(sdl.key.keysym.sym);
-            input.repeat = sdl.key.repeat != 0;
-            FillModifiers(input, static_cast<SDL_Keymod>(sdl.key.keysym.mod));
-            if (sdl.type == SDL_KEYDOWN && input.alt && input.key == vk::kF4) {
-                // Alt+F4 closes the window even where no window manager does it.
-                event.kind = WindowEvent::Kind::Close;
-            }
+        case SDL_WINDOWEVENT_EXPOSED:
+            event.kind = WindowEvent::Kind::Expose;
             return true;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (sdl.button.which == SDL_TOUCH_MOUSEID) {
-                return false;
-            }
-            input.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
-            input.timeMs = sdl.button.timestamp;
-            if (sdl.button.button == SDL_BUTTON_LEFT) {
-                input.button = MouseButton::Left;
-            } else if (sdl.button.button == SDL_BUTTON_RIGHT) {
-                input.button = MouseButton::Right;
-            } else if (sdl.button.button == SDL_BUTTON_MIDDLE) {
-                input.button = MouseButton::Middle;
-            } else {
-                return false;
-            }
-            input.x = sdl.button.x;
-            input.y = sdl.button.y;
-            FillModifiers(input, SDL_GetModState());
+        case SDL_WINDOWEVENT_MINIMIZED:
+            event.kind = WindowEvent::Kind::Minimised;
             return true;
-        case SDL_MOUSEMOTION:
-            if (sdl.motion.which == SDL_TOUCH_MOUSEID) {
-                return false;
-            }
-            input.kind = InputEvent::Kind::MouseMove;
-            input.timeMs = sdl.motion.timestamp;
-            input.x = sdl.motion.x;
-            input.y = sdl.motion.y;
-            FillModifiers(input, SDL_GetModState());
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            event.kind = WindowEvent::Kind::Restored;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            event.kind = WindowEvent::Kind::FocusGained;
             return true;
         default:
             return false;
+        }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        input.kind = sdl.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        input.timeMs = sdl.key.timestamp;
+        input.key = VirtualKeyOfSdlKey(sdl.key.keysym.sym);
+        input.repeat = sdl.key.repeat != 0;
+        FillModifiers(input, static_cast<SDL_Keymod>(sdl.key.keysym.mod));
+        if (sdl.type == SDL_KEYDOWN && input.alt && input.key == vk::kF4) {
+            // Alt+F4 closes the window even where no window manager does it.
+            event.kind = WindowEvent::Kind::Close;
+        }
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (sdl.button.which == SDL_TOUCH_MOUSEID) {
+            return false;
+        }
+        input.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+        input.timeMs = sdl.button.timestamp;
+        if (sdl.button.button == SDL_BUTTON_LEFT) {
+            input.button = MouseButton::Left;
+        } else if (sdl.button.button == SDL_BUTTON_RIGHT) {
+            input.button = MouseButton::Right;
+        } else if (sdl.button.button == SDL_BUTTON_MIDDLE) {
+            input.button = MouseButton::Middle;
+        } else {
+            return false;
+        }
+        input.x = sdl.button.x;
+        input.y = sdl.button.y;
+        FillModifiers(input, SDL_GetModState());
+        return true;
+    case SDL_MOUSEMOTION:
+        if (sdl.motion.which == SDL_TOUCH_MOUSEID) {
+            return false;
+        }
+        input.kind = InputEvent::Kind::MouseMove;
+        input.timeMs = sdl.motion.timestamp;
+        input.x = sdl.motion.x;
+        input.y = sdl.motion.y;
+        FillModifiers(input, SDL_GetModState());
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -13,9 +13,9 @@ namespace platform {
 // What the window tells the game's frame, besides input.
 struct WindowEvent {
     enum class Kind {
-        Input,        // see input
-        Close,        // window manager, Alt+F4, SIGTERM, SIGINT, SIGHUP, SIGQUIT
-        Expose,       // the picture must be drawn again
+        Input,   // see input
+        Close,   // window manager, Alt+F4, SIGTERM, SIGINT, SIGHUP, SIGQUIT
+        Expose,  // the picture must be drawn again
         Minimised,
         Restored,
         FocusGained,

@@ -40,11 +40,11 @@ struct SoundRow {
 };
 
 constexpr SoundRow kSounds[] = {
-    {"Translate", 0}, {"Take", 0},        {"Bom", 0},         {"PreBom", 0},      {"Goal", 2},
-    {"Bonus", 2},     {"Ting", 2},        {"Bell1", 2},       {"Bell2", 2},       {"Bad", 4},
-    {"5Left", 4},     {"4Left", 4},       {"3Left", 4},       {"2Left", 4},       {"1Left", 4},
-    {"CaptureTime", 4}, {"NewTile", 4},   {"Failure", 4},     {"Victory", 4},     {"Monstre1", 4},
-    {"Monstre2", 4},  {"Monstre3", 4},    {"Monstre4", 4},    {"Gemme", 6},       {"AllGemmes", 6},
+    {"Translate", 0},   {"Take", 0},     {"Bom", 0},      {"PreBom", 0},  {"Goal", 2},
+    {"Bonus", 2},       {"Ting", 2},     {"Bell1", 2},    {"Bell2", 2},   {"Bad", 4},
+    {"5Left", 4},       {"4Left", 4},    {"3Left", 4},    {"2Left", 4},   {"1Left", 4},
+    {"CaptureTime", 4}, {"NewTile", 4},  {"Failure", 4},  {"Victory", 4}, {"Monstre1", 4},
+    {"Monstre2", 4},    {"Monstre3", 4}, {"Monstre4", 4}, {"Gemme", 6},   {"AllGemmes", 6},
 };
 
 // Colour count x 100 chooses the picture of the all-gems bonus.
@@ -95,7 +95,8 @@ BlocksScreen::BlocksScreen(const MonstersLevel& level, Player* player, bool time
 
     // The halvings are shifts of unsigned values.
     const int s = grid->GetCellSize();
-    const int middle = static_cast<int>((static_cast<unsigned>(grid->GetTop()) + static_cast<unsigned>(grid->GetBottom())) >> 1);
+    const int middle =
+        static_cast<int>((static_cast<unsigned>(grid->GetTop()) + static_cast<unsigned>(grid->GetBottom())) >> 1);
     const int half = static_cast<int>(static_cast<unsigned>(s) >> 1);
     waitingSpot_ = {grid->GetRight(), middle - half, grid->GetRight() + s, middle + half};
     monsterBox_ = {kMonsterBoxTopLeft.x, kMonsterBoxTopLeft.y, kMonsterBoxTopLeft.x + 3 * s,
@@ -216,11 +217,11 @@ void BlocksScreen::MakeFrame() {
 
 void BlocksScreen::MakePawns() {
     for (int c = 1; c <= level_->colourCount; ++c) {
-        auto pawn = MakePicture("Data/Images/GemmePion" + IntToString(g_ColourDigits[c]) + ".png",
-                                250 + 100 * (c - 1), 5);
-        pawn->SetEffect(std::make_unique<FadeIn>(
-            game_effects::kPawnFadeInDelay + game_effects::kPawnFadeInStagger * (c - 1), game_effects::kPawnFadeInTicks,
-            kFullOpacity, kNoOpacity));
+        auto pawn =
+            MakePicture("Data/Images/GemmePion" + IntToString(g_ColourDigits[c]) + ".png", 250 + 100 * (c - 1), 5);
+        pawn->SetEffect(
+            std::make_unique<FadeIn>(game_effects::kPawnFadeInDelay + game_effects::kPawnFadeInStagger * (c - 1),
+                                     game_effects::kPawnFadeInTicks, kFullOpacity, kNoOpacity));
         pawns_.push_back(std::move(pawn));
     }
 }

@@ -68,10 +68,12 @@ void BlocksScreen::UpdateOpening() {
         }
     }
     if (introState_ == IntroState::TimeBonusIn) {
-        menuButton_.Picture().SetEffect(std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
+        menuButton_.Picture().SetEffect(
+            std::make_unique<FadeIn>(kNoDelay, kPanelFadeInTicks, kFullOpacity, kNoOpacity));
         introState_ = IntroState::MenuIn;
     }
-    if (introState_ == IntroState::MenuIn && !menuButton_.Picture().IsEffectRunning()) introState_ = IntroState::Playing;
+    if (introState_ == IntroState::MenuIn && !menuButton_.Picture().IsEffectRunning())
+        introState_ = IntroState::Playing;
 }
 
 void BlocksScreen::UpdateCounters() {
@@ -152,8 +154,8 @@ void BlocksScreen::PlaceTrophyRow() {
 
 void BlocksScreen::UpdateDefeat() {
     CGrid* board = GetBoard();
-    if (resultState_ == ResultState::LossZoom && (board == nullptr || (!board->IsBusy() && !board->IsEffectRunning())) &&
-        !emptyCells_.IsEffectRunning()) {
+    if (resultState_ == ResultState::LossZoom &&
+        (board == nullptr || (!board->IsBusy() && !board->IsEffectRunning())) && !emptyCells_.IsEffectRunning()) {
         if (g_Renderer != nullptr) g_Renderer->BringToFront(gameOver_.GetSprite());
         gameOver_.SetEffect(std::make_unique<ZoomDown>(kZoomTicks, kZoomStartScale, kNoDelay, "Failure"));
         if (board != nullptr) board->FadeOutBoard(false);

@@ -105,8 +105,7 @@ void BlocksScreen::UpdateAnimations() {
 }
 
 void BlocksScreen::UpdateAllGemsBonus() {
-    if (allGemsBonusGiven_ || colourCollected_.empty() || !AllColoursCollected() || AnyGemMoving() ||
-        !ArePawnsIdle())
+    if (allGemsBonusGiven_ || colourCollected_.empty() || !AllColoursCollected() || AnyGemMoving() || !ArePawnsIdle())
         return;
     if (CGrid* board = GetBoard(); board != nullptr && board->IsEffectRunning()) return;
     GiveAllGemsBonus(GetPawnCount() * game_layout::kAllGemsPointsPerColour);
@@ -237,8 +236,7 @@ void BlocksScreen::CaptureTime() {
     }
 }
 
-void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore,
-                                              const std::vector<int>& tilesAfter) {
+void BlocksScreen::CountDestroyedMonsterTiles(const std::vector<int>& tilesBefore, const std::vector<int>& tilesAfter) {
     for (std::size_t id = 1; id < tilesBefore.size(); ++id)
         if (id >= tilesAfter.size() || tilesAfter[id] == 0) monsterTilesDestroyed_ += tilesBefore[id];
 }
@@ -442,10 +440,9 @@ void BlocksScreen::UpdateMismatchMarkers() {
 }
 
 void BlocksScreen::ProgressWave() {
-    const bool anythingPending =
-        IsTimed() ? (waitingMonster_ || hold_.monster != nullptr || waitingTile_)
-                  : (!noMismatch_ || waitingTile_ || hold_.tile != nullptr || waitingMonster_ ||
-                     hold_.monster != nullptr);
+    const bool anythingPending = IsTimed() ? (waitingMonster_ || hold_.monster != nullptr || waitingTile_)
+                                           : (!noMismatch_ || waitingTile_ || hold_.tile != nullptr ||
+                                              waitingMonster_ || hold_.monster != nullptr);
     if (anythingPending) return;
     CGrid* board = GetBoard();
     if (wavePhase_ == WavePhase::Dealing && ((newWaveDue_ && tray_->IsBusy()) || allMonstersGone_))
@@ -515,8 +512,8 @@ void BlocksScreen::CreateMonster(int type) {
     pictures_.resize(nextMonsterId_);
     MonsterPictures& four = pictures_[nextMonsterId_ - 1];
     for (int k = 0; k < 4; ++k) {
-        four[k] = MakePicture("Data/Images/Monster" + IntToString(type) + kOrientationSuffixes[k] + ".png", start.x,
-                              start.y);
+        four[k] =
+            MakePicture("Data/Images/Monster" + IntToString(type) + kOrientationSuffixes[k] + ".png", start.x, start.y);
         if (SpriteGroup* pictureGroup = four[k]->GetGroup()) {
             pictureGroup->SetAngle(kOrientationAngles[k]);
             pictureGroup->SetAlpha(k == 0 ? kFullOpacity : kNoOpacity);

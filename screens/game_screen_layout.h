@@ -11,8 +11,8 @@ namespace game_layout {
 
 // The menu button at the bottom left; its two pictures cross-fade by this
 // alpha step a tick.
-inline constexpr ButtonLayout kMenuButton{"Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png",
-                                          {30, 700}, {25, 695}, {30, 700, 204, 748}};
+inline constexpr ButtonLayout kMenuButton{
+    "Data/Images/ButtonMenu.png", "Data/Images/ButtonMenuPopUp.png", {30, 700}, {25, 695}, {30, 700, 204, 748}};
 inline constexpr int kMenuFadeStep = 50;
 
 // A collected gem settles on its pawn at this offset from the pawn's top-left.

@@ -142,92 +142,92 @@ void HelpScreen::Do(const HelpActions& actions) {
 
 void HelpScreen::Do(const HelpAction& action) {
     switch (action.what) {
-        case HelpDo::ShowPicture:
-        case HelpDo::HidePicture:
-            for (int p = action.targets.first; p <= action.targets.last; p += std::max(action.values[0], 1)) {
-                SetPictureAlpha(p, action.what == HelpDo::ShowPicture ? 255 : 0);
+    case HelpDo::ShowPicture:
+    case HelpDo::HidePicture:
+        for (int p = action.targets.first; p <= action.targets.last; p += std::max(action.values[0], 1)) {
+            SetPictureAlpha(p, action.what == HelpDo::ShowPicture ? 255 : 0);
+        }
+        return;
+    case HelpDo::PlacePicture:
+        if (g_Renderer != nullptr && GetPicture(action.targets.first) != 0) {
+            SpriteRecord& record = g_Renderer->GetSprite(GetPicture(action.targets.first));
+            record.x = action.values[0];
+            record.y = action.values[1];
+            record.alpha = 255;
+        }
+        return;
+    case HelpDo::StartMachine:
+        SetMachineState(action.targets.first, action.values[0]);
+        return;
+    default:
+        for (int g = action.targets.first; g <= action.targets.last; ++g) {
+            if (SpriteGroup* group = GetGroup(g)) {
+                DoToGroup(action, (g - action.targets.first) * action.stagger, *group);
             }
-            return;
-        case HelpDo::PlacePicture:
-            if (g_Renderer != nullptr && GetPicture(action.targets.first) != 0) {
-                SpriteRecord& record = g_Renderer->GetSprite(GetPicture(action.targets.first));
-                record.x = action.values[0];
-                record.y = action.values[1];
-                record.alpha = 255;
-            }
-            return;
-        case HelpDo::StartMachine:
-            SetMachineState(action.targets.first, action.values[0]);
-            return;
-        default:
-            for (int g = action.targets.first; g <= action.targets.last; ++g) {
-                if (SpriteGroup* group = GetGroup(g)) {
-                    DoToGroup(action, (g - action.targets.first) * action.stagger, *group);
-                }
-            }
-            return;
+        }
+        return;
     }
 }
 
 void HelpScreen::DoToGroup(const HelpAction& action, int extraDelay, SpriteGroup& group) {
     const auto& v = action.values;
     switch (action.what) {
-        case HelpDo::FadeIn:
-            group.SetEffect(std::make_unique<FadeIn>(v[0] + extraDelay, v[1], v[2], v[3]));
-            break;
-        case HelpDo::FadeOut:
-            group.SetEffect(std::make_unique<FadeOut>(v[0] + extraDelay, v[1]));
-            break;
-        case HelpDo::MoveTo:
-            group.SetEffect(std::make_unique<MoveTo>(v[0], v[1], v[2], v[3]));
-            break;
-        case HelpDo::MoveWithBounce:
-            group.SetEffect(std::make_unique<MoveWithBounce>(v[0], v[1], v[2], v[3], action.sound));
-            break;
-        case HelpDo::QuarterTurnLeft:
-            group.SetEffect(std::make_unique<QuarterTurnLeft>(v[0]));
-            break;
-        case HelpDo::ShrinkAndVanish:
-            group.SetEffect(std::make_unique<ShrinkAndVanish>(v[0], v[1]));
-            break;
-        case HelpDo::PopInWobble:
-            group.SetEffect(std::make_unique<PopInWobble>(v[0], v[1], v[2], action.sound));
-            break;
-        case HelpDo::Blink:
-            group.SetEffect(std::make_unique<Blink>(v[0], v[1], v[2]));
-            break;
-        case HelpDo::BlinkOutOfStep:
-            group.SetEffect(std::make_unique<Blink>(RandomInt(v[0]) + 1, v[0], v[1]));
-            break;
-        case HelpDo::Spin:
-            group.SetEffect(std::make_unique<Spin>(v[0], false));
-            break;
-        case HelpDo::ZoomDown:
-            group.SetEffect(std::make_unique<ZoomDown>(v[0], action.reals[0], v[1], action.sound, action.secondSound));
-            break;
-        case HelpDo::Throb:
-            group.SetEffect(std::make_unique<Throb>(v[0], v[1], v[2]));
-            break;
-        case HelpDo::FadeInThenPulse: {
-            auto sequence = std::make_unique<Sequence>();
-            sequence->Add(std::make_unique<FadeIn>(v[0], v[1], v[2], v[3]));
-            sequence->Add(std::make_unique<Pulse>(v[4], false, action.reals[0]));
-            group.SetEffect(std::move(sequence));
-            break;
-        }
-        case HelpDo::SetAngle:
-            group.SetAngle(action.reals[0]);
-            break;
-        case HelpDo::SetScale:
-            group.SetScale(action.reals[0], action.reals[1]);
-            break;
-        case HelpDo::SetPosition:
-            group.SetPosition(v[0], v[1]);
-            break;
-        case HelpDo::SetRelativeAlpha:
-            group.SetRelativeAlpha(v[0]);
-            break;
-        default:
-            break;
+    case HelpDo::FadeIn:
+        group.SetEffect(std::make_unique<FadeIn>(v[0] + extraDelay, v[1], v[2], v[3]));
+        break;
+    case HelpDo::FadeOut:
+        group.SetEffect(std::make_unique<FadeOut>(v[0] + extraDelay, v[1]));
+        break;
+    case HelpDo::MoveTo:
+        group.SetEffect(std::make_unique<MoveTo>(v[0], v[1], v[2], v[3]));
+        break;
+    case HelpDo::MoveWithBounce:
+        group.SetEffect(std::make_unique<MoveWithBounce>(v[0], v[1], v[2], v[3], action.sound));
+        break;
+    case HelpDo::QuarterTurnLeft:
+        group.SetEffect(std::make_unique<QuarterTurnLeft>(v[0]));
+        break;
+    case HelpDo::ShrinkAndVanish:
+        group.SetEffect(std::make_unique<ShrinkAndVanish>(v[0], v[1]));
+        break;
+    case HelpDo::PopInWobble:
+        group.SetEffect(std::make_unique<PopInWobble>(v[0], v[1], v[2], action.sound));
+        break;
+    case HelpDo::Blink:
+        group.SetEffect(std::make_unique<Blink>(v[0], v[1], v[2]));
+        break;
+    case HelpDo::BlinkOutOfStep:
+        group.SetEffect(std::make_unique<Blink>(RandomInt(v[0]) + 1, v[0], v[1]));
+        break;
+    case HelpDo::Spin:
+        group.SetEffect(std::make_unique<Spin>(v[0], false));
+        break;
+    case HelpDo::ZoomDown:
+        group.SetEffect(std::make_unique<ZoomDown>(v[0], action.reals[0], v[1], action.sound, action.secondSound));
+        break;
+    case HelpDo::Throb:
+        group.SetEffect(std::make_unique<Throb>(v[0], v[1], v[2]));
+        break;
+    case HelpDo::FadeInThenPulse: {
+        auto sequence = std::make_unique<Sequence>();
+        sequence->Add(std::make_unique<FadeIn>(v[0], v[1], v[2], v[3]));
+        sequence->Add(std::make_unique<Pulse>(v[4], false, action.reals[0]));
+        group.SetEffect(std::move(sequence));
+        break;
+    }
+    case HelpDo::SetAngle:
+        group.SetAngle(action.reals[0]);
+        break;
+    case HelpDo::SetScale:
+        group.SetScale(action.reals[0], action.reals[1]);
+        break;
+    case HelpDo::SetPosition:
+        group.SetPosition(v[0], v[1]);
+        break;
+    case HelpDo::SetRelativeAlpha:
+        group.SetRelativeAlpha(v[0]);
+        break;
+    default:
+        break;
     }
 }

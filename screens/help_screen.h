@@ -35,8 +35,7 @@ public:
 protected:
     // Sets the background (none when null), makes the pictures in order and
     // loads "Shake", the sound of the title popping in.
-    HelpScreen(const std::string& name, const char* background, std::span<const HelpPicture> pictures,
-               int groupCount);
+    HelpScreen(const std::string& name, const char* background, std::span<const HelpPicture> pictures, int groupCount);
 
     // One tick of every group's effect, in group order; an effect that has
     // ended is detached (its final state applied) and deleted.

@@ -53,27 +53,27 @@ struct HelpWait {
 };
 
 enum class HelpDo {
-    FadeIn,           // delay, duration, target %, start %; the delay grows by the stagger from group to group
-    FadeOut,          // delay, duration; the delay grows by the stagger from group to group
-    MoveTo,           // x, y, delay, speed
-    MoveWithBounce,   // x, y, delay, speed, start sound
-    QuarterTurnLeft,  // duration
-    ShrinkAndVanish,  // delay, duration
-    PopInWobble,      // duration, wobble period, delay, sound
-    Blink,            // phase, half period, minimum %
-    BlinkOutOfStep,   // half period, minimum %; each group its own phase from 1 to the half period
-    Spin,             // degrees per tick (not synchronised)
-    ZoomDown,         // duration, start scale, delay, first sound, second sound
-    Throb,            // delay, duration, pulse count
-    FadeInThenPulse,  // fade delay, duration, target %, start %, pulse period, pulse amplitude
-    SetAngle,         // degrees
-    SetScale,         // scale x, scale y
-    SetPosition,      // x, y
-    SetRelativeAlpha, // percent
-    ShowPicture,      // pictures first to last, every stride-th one: alpha byte 255
-    HidePicture,      // pictures first to last, every stride-th one: alpha byte 0
-    PlacePicture,     // one picture moved to x, y and shown
-    StartMachine,     // another script of the screen (first) put in state (value 0)
+    FadeIn,            // delay, duration, target %, start %; the delay grows by the stagger from group to group
+    FadeOut,           // delay, duration; the delay grows by the stagger from group to group
+    MoveTo,            // x, y, delay, speed
+    MoveWithBounce,    // x, y, delay, speed, start sound
+    QuarterTurnLeft,   // duration
+    ShrinkAndVanish,   // delay, duration
+    PopInWobble,       // duration, wobble period, delay, sound
+    Blink,             // phase, half period, minimum %
+    BlinkOutOfStep,    // half period, minimum %; each group its own phase from 1 to the half period
+    Spin,              // degrees per tick (not synchronised)
+    ZoomDown,          // duration, start scale, delay, first sound, second sound
+    Throb,             // delay, duration, pulse count
+    FadeInThenPulse,   // fade delay, duration, target %, start %, pulse period, pulse amplitude
+    SetAngle,          // degrees
+    SetScale,          // scale x, scale y
+    SetPosition,       // x, y
+    SetRelativeAlpha,  // percent
+    ShowPicture,       // pictures first to last, every stride-th one: alpha byte 255
+    HidePicture,       // pictures first to last, every stride-th one: alpha byte 0
+    PlacePicture,      // one picture moved to x, y and shown
+    StartMachine,      // another script of the screen (first) put in state (value 0)
 };
 
 // One thing a step does, to each group (or picture) of its range.

@@ -30,7 +30,8 @@ LeftCounter::LeftCounter(int colourCount, bool monsters)
     const std::string name = monsters ? "Data/Images/MonstersLeft" : "Data/Images/LinesLeft";
     for (int digit = 1; digit <= kFrameCount; ++digit) {
         // Added in digit order, which is their draw order.
-        const SpriteHandle frame = MakePanelSprite(name + IntToString(digit) + ".png", monsters ? kMonstersSpot : kLinesSpot);
+        const SpriteHandle frame =
+            MakePanelSprite(name + IntToString(digit) + ".png", monsters ? kMonstersSpot : kLinesSpot);
         frames_.push_back(frame);
         group_->AddLayer(frame);
     }

@@ -16,19 +16,19 @@ void MonstersHelpScreen::Update() {
 
 void MonstersHelpScreen::SetMachineState(int machine, int state) {
     switch (machine) {
-        case kTurnAndDragDemo:
-            turnAndDrag_ = static_cast<TurnAndDragState>(state);
-            break;
-        case kMonsterDemo:
-            monsterDemo_ = static_cast<MonsterDemoState>(state);
-            break;
-        case kTrayDemo:
-            trayDemo_ = static_cast<TrayDemoState>(state);
-            break;
-        case kTileDemo:
-            tileDemo_ = static_cast<TileDemoState>(state);
-            break;
-        default:
-            break;
+    case kTurnAndDragDemo:
+        turnAndDrag_ = static_cast<TurnAndDragState>(state);
+        break;
+    case kMonsterDemo:
+        monsterDemo_ = static_cast<MonsterDemoState>(state);
+        break;
+    case kTrayDemo:
+        trayDemo_ = static_cast<TrayDemoState>(state);
+        break;
+    case kTileDemo:
+        tileDemo_ = static_cast<TileDemoState>(state);
+        break;
+    default:
+        break;
     }
 }

@@ -25,8 +25,8 @@ constexpr Point kSmallCentre{44, 48};
 constexpr Point kEightCentre{57, 48};
 
 struct HighlightSprites {
-    int glowEnd;     // sprites 0 .. glowEnd - 1 glow
-    int uncoverFrom; // sprites uncoverFrom .. end appear
+    int glowEnd;      // sprites 0 .. glowEnd - 1 glow
+    int uncoverFrom;  // sprites uncoverFrom .. end appear
 };
 
 // Digit pictures: "Obj" + digit, and its glow layers "Obj" + digit + "_Layer" + k.

@@ -19,19 +19,19 @@ void PuzzleHelpScreen::Update() {
 
 void PuzzleHelpScreen::SetMachineState(int machine, int state) {
     switch (machine) {
-        case kClickDemo:
-            clickDemo_ = static_cast<ClickDemoState>(state);
-            break;
-        case kTurnDemo:
-            turnDemo_ = static_cast<TurnDemoState>(state);
-            break;
-        case kWinDemo:
-            winDemo_ = static_cast<WinDemoState>(state);
-            break;
-        case kWhiteDemo:
-            whiteDemo_ = static_cast<WhiteDemoState>(state);
-            break;
-        default:
-            break;
+    case kClickDemo:
+        clickDemo_ = static_cast<ClickDemoState>(state);
+        break;
+    case kTurnDemo:
+        turnDemo_ = static_cast<TurnDemoState>(state);
+        break;
+    case kWinDemo:
+        winDemo_ = static_cast<WinDemoState>(state);
+        break;
+    case kWhiteDemo:
+        whiteDemo_ = static_cast<WhiteDemoState>(state);
+        break;
+    default:
+        break;
     }
 }

@@ -24,7 +24,7 @@ enum Group : int {
     kTurnTile0,  // ten turn-grid tiles
     kTurnStar = kTurnTile0 + 10,
     kSecondCursor,
-    kWinTile0,  // ten win-grid tiles
+    kWinTile0,                   // ten win-grid tiles
     kWinStar0 = kWinTile0 + 10,  // nine win-grid stars
     kThirdCursor = kWinStar0 + 9,
     kWinPicture,
@@ -35,9 +35,15 @@ enum Group : int {
     kGroupCount
 };
 
-constexpr int TurnTile(int i) { return kTurnTile0 + i; }
-constexpr int WinTile(int i) { return kWinTile0 + i; }
-constexpr int WinStar(int i) { return kWinStar0 + i; }
+constexpr int TurnTile(int i) {
+    return kTurnTile0 + i;
+}
+constexpr int WinTile(int i) {
+    return kWinTile0 + i;
+}
+constexpr int WinStar(int i) {
+    return kWinStar0 + i;
+}
 
 // The pressed button over the mouse of page 1, shown while the pawn turns.
 inline constexpr int kClickPicture = 11;
@@ -206,10 +212,10 @@ inline constexpr HelpStep<ClickDemoState> kClickDemoSteps[] = {
 inline constexpr HelpStep<TurnDemoState> kTurnDemoSteps[] = {
     {TurnDemoState::Reset,
      {kPage2, TurnTile(5)},
-     {help::SetAngle(TurnTile(0), 90.0f), help::SetAngle(TurnTile(3), 180.0f),
-      help::SetScale(TurnTile(0), 1.0f, 1.0f), help::SetPosition(TurnTile(0), 674, 211),
-      help::SetPosition(TurnTile(2), 738, 211), help::SetPosition(TurnTile(5), 854, 211),
-      help::SetRelativeAlpha(kTurnStar, 0), help::FadeIn(EachOf(kTurnTile0, 10), 50, 20, 100, 0)},
+     {help::SetAngle(TurnTile(0), 90.0f), help::SetAngle(TurnTile(3), 180.0f), help::SetScale(TurnTile(0), 1.0f, 1.0f),
+      help::SetPosition(TurnTile(0), 674, 211), help::SetPosition(TurnTile(2), 738, 211),
+      help::SetPosition(TurnTile(5), 854, 211), help::SetRelativeAlpha(kTurnStar, 0),
+      help::FadeIn(EachOf(kTurnTile0, 10), 50, 20, 100, 0)},
      TurnDemoState::CursorAppears},
     {TurnDemoState::CursorAppears,
      {TurnTile(5), kSecondCursor},
@@ -220,11 +226,11 @@ inline constexpr HelpStep<TurnDemoState> kTurnDemoSteps[] = {
      {help::MoveTo(kSecondCursor, 706, 243, 0, 5)},
      TurnDemoState::TurnMiddle},
     {TurnDemoState::TurnMiddle, {kSecondCursor}, {help::QuarterTurnLeft(TurnTile(0), 15)}, TurnDemoState::CursorDown},
-    {TurnDemoState::CursorDown,
-     {TurnTile(0)},
-     {help::MoveTo(kSecondCursor, 706, 307, 0, 5)},
-     TurnDemoState::TurnLower},
-    {TurnDemoState::TurnLower, {kSecondCursor}, {help::QuarterTurnLeft(TurnTile(3), 15)}, TurnDemoState::TurnLowerAgain},
+    {TurnDemoState::CursorDown, {TurnTile(0)}, {help::MoveTo(kSecondCursor, 706, 307, 0, 5)}, TurnDemoState::TurnLower},
+    {TurnDemoState::TurnLower,
+     {kSecondCursor},
+     {help::QuarterTurnLeft(TurnTile(3), 15)},
+     TurnDemoState::TurnLowerAgain},
     {TurnDemoState::TurnLowerAgain, {TurnTile(3)}, {help::QuarterTurnLeft(TurnTile(3), 15)}, TurnDemoState::Capture},
     {TurnDemoState::Capture,
      {TurnTile(3)},

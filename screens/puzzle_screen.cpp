@@ -32,7 +32,6 @@ using namespace puzzle_layout;
 
 namespace {
 
-
 // The all-gems bonus picture of a level: one hundred points per colour.
 std::string BonusValueImage(int colourCount) {
     const int value = colourCount * 100;
@@ -79,9 +78,9 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
             auto pawn = std::make_unique<MenuPicture>();
             const Point at{i % 2 == 1 ? kPawnLeftX : kPawnRightX, kPawnMiddleY + kPawnSpacing * (i - colourCount / 2)};
             pawn->Create("Data/Images/GemmePion" + IntToString(g_ColourDigits[i]) + ".png", at);
-            pawn->SetEffect(std::make_unique<FadeIn>(
-                game_effects::kPawnFadeInDelay + game_effects::kPawnFadeInStagger * (i - 1), game_effects::kPawnFadeInTicks,
-                kFullOpacity, kNoOpacity));
+            pawn->SetEffect(
+                std::make_unique<FadeIn>(game_effects::kPawnFadeInDelay + game_effects::kPawnFadeInStagger * (i - 1),
+                                         game_effects::kPawnFadeInTicks, kFullOpacity, kNoOpacity));
             pawns_.push_back(std::move(pawn));
         }
 
@@ -95,8 +94,8 @@ PuzzleScreen::PuzzleScreen(const PuzzleLevel* level, Player* player, bool timed)
         }
         frame_.Create(kFrame, {kBoardCentre.x - w / 2, -h});
         frame_.SetSpriteAlpha(255);
-        frame_.SetEffect(std::make_unique<MoveWithBounce>(kBoardCentre.x - w / 2, kBoardCentre.y - h / 2, 0, 30,
-                                                          "Window"));
+        frame_.SetEffect(
+            std::make_unique<MoveWithBounce>(kBoardCentre.x - w / 2, kBoardCentre.y - h / 2, 0, 30, "Window"));
 
         menuButton_.Create(game_layout::kMenuButton, game_layout::kMenuFadeStep);
 

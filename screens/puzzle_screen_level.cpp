@@ -184,8 +184,8 @@ void PuzzleScreen::BuildClockPath() {
     clockPath_.clear();
     std::vector<int> directions;
     if (hasClockCells_) {
-        GetBoard()->GetBorderPath(clockTopCell_.x, clockTopCell_.y, clockBottomCell_.x, clockBottomCell_.y,
-                                  clockPath_, directions);
+        GetBoard()->GetBorderPath(clockTopCell_.x, clockTopCell_.y, clockBottomCell_.x, clockBottomCell_.y, clockPath_,
+                                  directions);
     }
     // Straightened, so that the hand runs in horizontal and vertical lines.
     for (int i = static_cast<int>(clockPath_.size()) - 2; i >= 0; --i) {

@@ -68,8 +68,9 @@ void PuzzleScreen::Update() {
         (introState_ == IntroState::NotStarted && level_->levelNumber != 0)) {
         StartLevel();
     }
-    if (introState_ == IntroState::PanelsAppearing && !menuButton_.Picture().IsEffectRunning() && !progressBar_->IsBusy() &&
-        !scorePanel_->IsBusy() && !IsRunning(handGroup_.get()) && !IsRunning(chronoGroup_.get())) {
+    if (introState_ == IntroState::PanelsAppearing && !menuButton_.Picture().IsEffectRunning() &&
+        !progressBar_->IsBusy() && !scorePanel_->IsBusy() && !IsRunning(handGroup_.get()) &&
+        !IsRunning(chronoGroup_.get())) {
         introState_ = IntroState::Playing;
     }
     menuButton_.Picture().TickEffect();
@@ -147,8 +148,7 @@ void PuzzleScreen::UpdateDecorations() {
 }
 
 void PuzzleScreen::UpdateAllGemsBonus() {
-    if (allGemsBonusGiven_ || colourCollected_.empty() || AnyGemMoving() || !AllColoursCollected() ||
-        !ArePawnsIdle()) {
+    if (allGemsBonusGiven_ || colourCollected_.empty() || AnyGemMoving() || !AllColoursCollected() || !ArePawnsIdle()) {
         return;
     }
     GiveAllGemsBonus(level_->colourCount * game_layout::kAllGemsPointsPerColour);
@@ -227,7 +227,8 @@ void PuzzleScreen::UpdateDefeat() {
             if (g_Renderer != nullptr) {
                 noValidMove_.Create(kNoValidMove, {0, 0});
                 const Size size = ImageSize(noValidMove_.GetSprite());
-                noValidMove_.SetPosition({kNoValidMoveCentre.x - size.width / 2, kNoValidMoveCentre.y - size.height / 2});
+                noValidMove_.SetPosition(
+                    {kNoValidMoveCentre.x - size.width / 2, kNoValidMoveCentre.y - size.height / 2});
                 noValidMove_.SetEffect(
                     std::make_unique<ZoomDown>(kZoomTicks, kNoValidMoveStartScale, kNoDelay, "", "Bom"));
                 g_Renderer->BringToFront(gameOver_.GetSprite());
@@ -280,8 +281,8 @@ void PuzzleScreen::BringClockToFront() {
 void PuzzleScreen::UpdateClock() {
     // The clock stands still while the waiting tile moves and while the hand
     // is being set back.
-    if (!IsTimed() || introState_ < IntroState::Playing || clockPosition_ <= 0 || !handGroup_ ||
-        !IsTileIdle() || handGroup_->IsEffectRunning()) {
+    if (!IsTimed() || introState_ < IntroState::Playing || clockPosition_ <= 0 || !handGroup_ || !IsTileIdle() ||
+        handGroup_->IsEffectRunning()) {
         return;
     }
     const int n = static_cast<int>(clockPath_.size());
@@ -379,12 +380,11 @@ void PuzzleScreen::OpenTutorials() {
 
 void PuzzleScreen::OpenStarTutorial() {
     CGrid* board = GetBoard();
-    if (moveFlag_ || board == nullptr || board->IsBusy() || IsTimed() || (capturePoint_.x == 0 && capturePoint_.y == 0) ||
-        !TakeTutoFlag(TutoFlag::TutoPuzzleStar)) {
+    if (moveFlag_ || board == nullptr || board->IsBusy() || IsTimed() ||
+        (capturePoint_.x == 0 && capturePoint_.y == 0) || !TakeTutoFlag(TutoFlag::TutoPuzzleStar)) {
         return;
     }
-    OpenTutoPopUp("Data/Images/TutoPopUpPuzzleStar.png",
-                  {capturePoint_.x + kTutoBesideTileX, capturePoint_.y});
+    OpenTutoPopUp("Data/Images/TutoPopUpPuzzleStar.png", {capturePoint_.x + kTutoBesideTileX, capturePoint_.y});
 }
 
 void PuzzleScreen::Settle() {
@@ -428,10 +428,8 @@ void PuzzleScreen::PlaceWaitingTile() {
         waitingTile_ = board->NewTile(false, 0, false, false);
     }
     const Point entry = entryPoints_[static_cast<std::size_t>(entrySide_)];
-    const Point starts[4] = {{entry.x, kOffScreenTop},
-                             {kOffScreenRight, entry.y},
-                             {entry.x, kOffScreenBottom},
-                             {kOffScreenLeft, entry.y}};
+    const Point starts[4] = {
+        {entry.x, kOffScreenTop}, {kOffScreenRight, entry.y}, {entry.x, kOffScreenBottom}, {kOffScreenLeft, entry.y}};
     const Point start = starts[entrySide_];
     waitingTile_->SetPosition(start.x, start.y);
     waitingTile_->QueueEffect(std::make_unique<EasedMove>(entry.x, entry.y, 0, kSlideInSpeed), true);

@@ -61,7 +61,8 @@ ScorePanel::ScorePanel(int colourCount, int x, int y, bool wide)
         return;
     }
     for (int digit = 1; digit <= kBadgeCount; ++digit) {
-        const SpriteHandle badge = MakePanelSprite("Data/Images/Score" + IntToString(digit) + ".png", {x, kBadgeStartY});
+        const SpriteHandle badge =
+            MakePanelSprite("Data/Images/Score" + IntToString(digit) + ".png", {x, kBadgeStartY});
         if (digit == g_ColourDigits[1]) {
             SetSpriteAlpha(badge, 255);
         }

@@ -17,16 +17,16 @@ void StacksHelpScreen::Update() {
 
 void StacksHelpScreen::SetMachineState(int machine, int state) {
     switch (machine) {
-        case kSpaceDemo:
-            spaceDemo_ = static_cast<SpaceDemoState>(state);
-            break;
-        case kArrowDemo:
-            arrowDemo_ = static_cast<ArrowDemoState>(state);
-            break;
-        case kWellDemo:
-            wellDemo_ = static_cast<WellDemoState>(state);
-            break;
-        default:
-            break;
+    case kSpaceDemo:
+        spaceDemo_ = static_cast<SpaceDemoState>(state);
+        break;
+    case kArrowDemo:
+        arrowDemo_ = static_cast<ArrowDemoState>(state);
+        break;
+    case kWellDemo:
+        wellDemo_ = static_cast<WellDemoState>(state);
+        break;
+    default:
+        break;
     }
 }

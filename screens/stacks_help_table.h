@@ -29,15 +29,17 @@ enum Group : int {
     kArrowKeys,
     kHand1,
     kHand2,
-    kCell0,  // the sixteen cells of the well, column by column
-    kWall0 = kCell0 + 16,  // left wall top to bottom, floor left to right, right wall bottom to top
-    kTile0 = kWall0 + 12,  // the six demonstration tiles
-    kLink0 = kTile0 + 6,  // fourteen links
+    kCell0,                 // the sixteen cells of the well, column by column
+    kWall0 = kCell0 + 16,   // left wall top to bottom, floor left to right, right wall bottom to top
+    kTile0 = kWall0 + 12,   // the six demonstration tiles
+    kLink0 = kTile0 + 6,    // fourteen links
     kGhost0 = kLink0 + 14,  // and their fourteen green ghosts
     kGroupCount = kGhost0 + 14
 };
 
-constexpr int Tile(int i) { return kTile0 + i; }
+constexpr int Tile(int i) {
+    return kTile0 + i;
+}
 inline constexpr int kLastCell = kCell0 + 15;
 inline constexpr int kLastLink = kLink0 + 13;
 
@@ -47,11 +49,16 @@ inline constexpr int kKeyHighlight = 9;
 inline constexpr int kSideMark0 = 46;  // eighteen marks of the sides that touch
 inline constexpr int kSideMarkCount = 18;
 inline constexpr int kGhostPicture0 = 64;  // each ghost picture is followed by its link's
-constexpr int GhostPicture(int i) { return kGhostPicture0 + 2 * i; }
-constexpr int SideMark(int i) { return kSideMark0 + i; }
+constexpr int GhostPicture(int i) {
+    return kGhostPicture0 + 2 * i;
+}
+constexpr int SideMark(int i) {
+    return kSideMark0 + i;
+}
 
 // Where each tile lands.
-inline constexpr std::array<Point, 6> kTileTargets = {{{769, 616}, {705, 616}, {705, 552}, {769, 552}, {833, 616}, {897, 616}}};
+inline constexpr std::array<Point, 6> kTileTargets = {
+    {{769, 616}, {705, 616}, {705, 552}, {769, 552}, {833, 616}, {897, 616}}};
 // Above the well, where tiles 1 to 5 wait.
 inline constexpr int kTileStartY = 392;
 
@@ -228,7 +235,8 @@ inline constexpr HelpStep<IntroState> kIntroSteps[] = {
      IntroState::UpperPanelArriving},
     {IntroState::UpperPanelArriving,
      {kUpperPanel},
-     {help::StartMachine(kSpaceDemo, SpaceDemoState::HandToKey), help::StartMachine(kArrowDemo, ArrowDemoState::HandToRight)},
+     {help::StartMachine(kSpaceDemo, SpaceDemoState::HandToKey),
+      help::StartMachine(kArrowDemo, ArrowDemoState::HandToRight)},
      IntroState::DemosStarted},
     {IntroState::DemosStarted, {kUpperPanel}, {}, IntroState::PiecesAppear},
     {IntroState::PiecesAppear,
@@ -267,7 +275,10 @@ inline constexpr HelpStep<SpaceDemoState> kSpaceSteps[] = {
 };
 
 inline constexpr HelpStep<ArrowDemoState> kArrowSteps[] = {
-    {ArrowDemoState::HandToRight, {kHand2, kPawn2}, {help::MoveTo(kHand2, 701, 269, 50, 5)}, ArrowDemoState::PressRight},
+    {ArrowDemoState::HandToRight,
+     {kHand2, kPawn2},
+     {help::MoveTo(kHand2, 701, 269, 50, 5)},
+     ArrowDemoState::PressRight},
     {ArrowDemoState::PressRight,
      {kHand2},
      {help::PlacePicture(kKeyHighlight, 684, 250), help::MoveTo(kPawn2, 801, 175, 0, 5)},

@@ -92,16 +92,16 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
         if (g_Renderer != nullptr) {
             pawn->Create("Data/Images/GemmePion" + IntToString(g_ColourDigits[c]) + ".png", PawnPosition(c));
             pawn->SetOpacity(0);
-            pawn->SetEffect(std::make_unique<FadeIn>(kPawnFadeInBase + kPawnFadeInGap * c, kPawnFadeInTicks, kFullOpacity, kNoOpacity));
+            pawn->SetEffect(std::make_unique<FadeIn>(kPawnFadeInBase + kPawnFadeInGap * c, kPawnFadeInTicks,
+                                                     kFullOpacity, kNoOpacity));
         }
         pawns_.push_back(std::move(pawn));
     }
 
     const Point origin = StacksWellOrigin(columns_);
-    auto board = std::make_unique<CSquareGrid>(columns_, rows_, origin.x, origin.y, firstColours, firstColours + 1,
-                                               level_->rightColour, level_->bottomColour, level_->leftColour,
-                                               borders.top, borders.right, borders.bottom, borders.left, firstBlank,
-                                               0, firstBombs, false);
+    auto board = std::make_unique<CSquareGrid>(
+        columns_, rows_, origin.x, origin.y, firstColours, firstColours + 1, level_->rightColour, level_->bottomColour,
+        level_->leftColour, borders.top, borders.right, borders.bottom, borders.left, firstBlank, 0, firstBombs, false);
     CGrid* grid = board.get();
     SetBoard(std::move(board));
     grid->SetOneBlankPercent(firstBlank * 8 / 15);
@@ -123,9 +123,9 @@ StacksScreen::StacksScreen(const StacksLevel* level, Player* player)
         }
     }
 
-    tileStack_ = std::make_unique<TileStack>(grid, columns_ * kTilesPerColumn, kStackCount, kStackRect.left,
-                                             kStackRect.top, kStackRect.right, kStackRect.bottom, firstBombs,
-                                             firstBlacks);
+    tileStack_ =
+        std::make_unique<TileStack>(grid, columns_ * kTilesPerColumn, kStackCount, kStackRect.left, kStackRect.top,
+                                    kStackRect.right, kStackRect.bottom, firstBombs, firstBlacks);
     AddMissingGemTiles();
     tileStack_->DealIn();
 

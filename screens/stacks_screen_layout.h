@@ -62,7 +62,6 @@ inline constexpr int kLogoOpacity = 50;
 inline constexpr int kPawnFadeInBase = 150;
 inline constexpr int kPawnFadeInGap = 30;
 
-
 inline constexpr Point kGemsBonusPosition{337, 289};
 inline constexpr Point kBonusValuePosition{452, 355};
 inline constexpr Point kEmptyBoxesPosition{277, 51};

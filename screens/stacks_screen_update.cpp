@@ -204,8 +204,8 @@ bool StacksScreen::HoldsVictoryStep(VictoryStep step) const {
 
 void StacksScreen::UpdateDefeat() {
     CGrid* board = GetBoard();
-    if (resultState_ == ResultState::Lost && !board->IsBusy() && !board->IsEffectRunning() &&
-        AreBonusPicturesIdle() && !AnyGemMoving()) {
+    if (resultState_ == ResultState::Lost && !board->IsBusy() && !board->IsEffectRunning() && AreBonusPicturesIdle() &&
+        !AnyGemMoving()) {
         if (g_Renderer != nullptr) {
             g_Renderer->BringToFront(gameOver_.GetSprite());
         }
@@ -406,4 +406,3 @@ void StacksScreen::SettlePass() {
         settled_ = true;
     }
 }
-

@@ -111,8 +111,8 @@ void TilesLeftPanel::ShowNoMonsterToCapture(const std::string& firstSound, const
     ShowMessage(noMonsterGroup_.get(), noMonsterImage_, noMonsterPosition_, firstSound, secondSound);
 }
 
-void TilesLeftPanel::ShowMessage(SpriteGroup* group, SpriteHandle image, Point position,
-                                 const std::string& firstSound, const std::string& secondSound) {
+void TilesLeftPanel::ShowMessage(SpriteGroup* group, SpriteHandle image, Point position, const std::string& firstSound,
+                                 const std::string& secondSound) {
     if (group == nullptr) {
         return;
     }

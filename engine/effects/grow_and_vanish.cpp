@@ -13,8 +13,8 @@ namespace {
 // 3.0 by 0.1 gives 19 ticks, not 20. A step of 0, or an end not beyond the
 // start in the step's direction, gives no growth: the effect ends at once.
 int DurationOf(float startScale, float endScale, float scaleStep) {
-    const double ticks = (static_cast<double>(endScale) - static_cast<double>(startScale)) /
-                         static_cast<double>(scaleStep);
+    const double ticks =
+        (static_cast<double>(endScale) - static_cast<double>(startScale)) / static_cast<double>(scaleStep);
     if (!std::isfinite(ticks) || ticks < 0.0) {
         return 0;
     }

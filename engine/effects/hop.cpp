@@ -15,8 +15,7 @@ void Hop::Apply(Animatable& target, int frame) {
     const double f = static_cast<double>(frame) / SafeDivisor(GetDuration());
     const double amplitude = std::abs(static_cast<double>(amplitude_));
     // 12.56, not 4 pi to more places: two swings, shrinking to nothing.
-    target.SetPosition(startPosition_.x,
-                       startPosition_.y + SafeTrunc(amplitude * std::sin(f * 12.56) * (1.0 - f)));
+    target.SetPosition(startPosition_.x, startPosition_.y + SafeTrunc(amplitude * std::sin(f * 12.56) * (1.0 - f)));
 }
 
 void Hop::ApplyFinal(Animatable& target) {

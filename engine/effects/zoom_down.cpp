@@ -1,7 +1,9 @@
 #include "engine/effects/zoom_down.h"
 
 ZoomDown::ZoomDown(int duration, float startScale, int delay, std::string firstSound, std::string secondSound)
-    : TimedEffect(delay, duration, std::move(firstSound)), startScale_(startScale), secondSound_(std::move(secondSound)) {}
+    : TimedEffect(delay, duration, std::move(firstSound)),
+      startScale_(startScale),
+      secondSound_(std::move(secondSound)) {}
 
 void ZoomDown::ReadStart(Animatable& target) {
     start_ = StartPlacement::Of(target);

@@ -196,9 +196,8 @@ TEST_F(MainLoop, RestoreWhileTheDeviceIsFineChangesNothing) {
 }
 
 TEST_F(MainLoop, CloseTakesTheGameSoundAndRendererDownInOrder) {
-    platform::SetExitHook([this] {
-        calls_.push_back(std::string("exit hook") + (dialog_.GetGame() != nullptr ? ", game there" : ""));
-    });
+    platform::SetExitHook(
+        [this] { calls_.push_back(std::string("exit hook") + (dialog_.GetGame() != nullptr ? ", game there" : "")); });
     EXPECT_TRUE(dialog_.OnWindowEvent({platform::WindowEvent::Kind::Close, {}}));
     calls_.clear();
     dialog_.OnDestroy();
@@ -257,16 +256,9 @@ TEST_F(MainLoop, InputEventsBecomeGameCalls) {
         EXPECT_FALSE(dialog_.OnWindowEvent(event));  // no input closes the window
     }
     const CallLog expected = {
-        "MouseMove 0 100 200",
-        "LButtonDown 1 100 200",
-        "LButtonUp 0 100 200",
-        "LButtonDblClk 1 101 201",
-        "LButtonUp 0 101 201",
-        "RButtonDown 2 300 400",
-        "RButtonUp 0 300 400",
-        "KeyDown 65 1 0",
-        "KeyUp 65 1 49152",
-        "KeyUp 27 1 49152",
+        "MouseMove 0 100 200", "LButtonDown 1 100 200", "LButtonUp 0 100 200", "LButtonDblClk 1 101 201",
+        "LButtonUp 0 101 201", "RButtonDown 2 300 400", "RButtonUp 0 300 400", "KeyDown 65 1 0",
+        "KeyUp 65 1 49152",    "KeyUp 27 1 49152",
     };
     EXPECT_EQ(calls_, expected);
 }

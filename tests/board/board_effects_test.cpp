@@ -67,7 +67,8 @@ TEST_F(BoardEffectsTest, RoundRingPopsAtOnceAndGrowsAboutItsCentre) {
     EXPECT_EQ(g_Renderer->GetSprite(ring).x, 268);
     EXPECT_EQ(g_Renderer->GetSprite(ring).y, 168);
     int plays = 0;
-    for (const auto& record : audio.GetRecords()) plays += record.call == platform::RecordingAudioBackend::Call::PlaySound;
+    for (const auto& record : audio.GetRecords())
+        plays += record.call == platform::RecordingAudioBackend::Call::PlaySound;
     EXPECT_EQ(plays, 1);
     const auto* grow = dynamic_cast<const GrowAndVanish*>(board->GetEffect(0));
     ASSERT_NE(grow, nullptr);

@@ -10,8 +10,8 @@
 #include "board/square_grid.h"
 #include "board/stacks_well.h"
 #include "board/tile_base.h"
-#include "engine/renderer.h"
 #include "engine/palette.h"
+#include "engine/renderer.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
@@ -33,9 +33,7 @@ inline std::string ImagePath(SpriteHandle handle) {
 // colour digits in their start-up order and a fixed random sequence.
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() {
-        ResetColourDigits();
-    }
+    BoardTest() { ResetColourDigits(); }
 
     // A layout built as the Puzzle screen builds it: centred on (612, 364),
     // a blank border ring.
@@ -66,9 +64,9 @@ protected:
                                                  int leftColour = 0, int rightColour = 0) {
         const StacksWellBorders borders = BuildStacksWellBorders(columns);
         const Point origin = StacksWellOrigin(columns);
-        return std::make_unique<CSquareGrid>(columns, kStacksWellRows, origin.x, origin.y, colourCount,
-                                             colourCount + 1, rightColour, bottomColour, leftColour, borders.top,
-                                             borders.right, borders.bottom, borders.left, 0, 0, 0, false);
+        return std::make_unique<CSquareGrid>(columns, kStacksWellRows, origin.x, origin.y, colourCount, colourCount + 1,
+                                             rightColour, bottomColour, leftColour, borders.top, borders.right,
+                                             borders.bottom, borders.left, 0, 0, 0, false);
     }
 
     ScopedRandomSource random_{FixedSequence(1)};

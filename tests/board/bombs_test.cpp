@@ -131,7 +131,8 @@ TEST_F(BombsTest, ADestroyedBombGoesOffOnTheNextCallFromWhereItLies) {
 TEST_F(BombsTest, AMonsterInABlastIsHitNotDestroyed) {
     auto board = MakeLayoutBoard(16, false);
     for (int x = 1; x <= 3; ++x) {
-        for (int y = 1; y <= 3; ++y) Put(*board, x, y, 1, 1, 1, 1, x == 2 && y == 2 ? 3 : 0, false, x == 1 && y == 1 ? 6 : 0);
+        for (int y = 1; y <= 3; ++y)
+            Put(*board, x, y, 1, 1, 1, 1, x == 2 && y == 2 ? 3 : 0, false, x == 1 && y == 1 ? 6 : 0);
     }
     board->RebuildEdgeArray(false);
     board->InitMonsterTracking();

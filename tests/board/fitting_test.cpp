@@ -104,8 +104,8 @@ TEST_F(FittingTest, ResolveOrderIsNorthSouthWestEastWithDoublingPoints) {
         EXPECT_EQ(values, c.values);
         EXPECT_EQ(colours, (std::vector<int>{1, 3, 4, 2}));
         const Point at = board->CellToPixel(2, 2);
-        EXPECT_EQ(points, (std::vector<Point>{{at.x + 32, at.y}, {at.x + 32, at.y + 64}, {at.x, at.y + 32},
-                                               {at.x + 64, at.y + 32}}));
+        EXPECT_EQ(points, (std::vector<Point>{
+                              {at.x + 32, at.y}, {at.x + 32, at.y + 64}, {at.x, at.y + 32}, {at.x + 64, at.y + 32}}));
     }
 }
 

@@ -262,8 +262,8 @@ TEST(LevelBuilder, RandomStacksPresetCellsRedrawRepeats) {
     EXPECT_EQ(level->bottomColour, 5);
     EXPECT_EQ(level->rightColour, 1);
     EXPECT_EQ(level->leftColour, 3);
-    EXPECT_EQ(level->presetCells, (std::vector<LevelCell>{
-                                      {0, 4}, {6, 8}, {3, 6}, {1, 5}, {2, 5}, {1, 6}, {4, 7}, {5, 8}, {6, 4}, {0, 5}}));
+    EXPECT_EQ(level->presetCells,
+              (std::vector<LevelCell>{{0, 4}, {6, 8}, {3, 6}, {1, 5}, {2, 5}, {1, 6}, {4, 7}, {5, 8}, {6, 4}, {0, 5}}));
     EXPECT_EQ(level->presetColours, (std::vector<int>{5, 1, 2, 3, 4, 1, 2, 3, 4, 5}));
 }
 

@@ -22,8 +22,8 @@ TEST(LevelText, DigitValueOfDigitsAndOtherCharacters) {
 }
 
 TEST(LevelText, GettersHaveTextsOnlyForTheBuiltInLevels) {
-    for (auto getter : {GetPuzzleLevelText, GetTimedPuzzleLevelText, GetMonstersLevelText,
-                        GetTimedMonstersLevelText, GetStacksLevelText}) {
+    for (auto getter : {GetPuzzleLevelText, GetTimedPuzzleLevelText, GetMonstersLevelText, GetTimedMonstersLevelText,
+                        GetStacksLevelText}) {
         EXPECT_FALSE(getter(0).empty());
         EXPECT_FALSE(getter(35).empty());
         EXPECT_TRUE(getter(36).empty());
@@ -81,7 +81,7 @@ TEST(LevelText, AllMonstersTextsParse) {
 }
 
 TEST(LevelText, AllStacksTextsParseWithTheirPresetTilesInsideTheWell) {
-    const int presetCounts[36] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0,
+    const int presetCounts[36] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 3,  0, 0, 0, 3,  0, 0, 0,
                                   3, 0, 0, 0, 6, 0, 0, 4, 4, 4, 10, 7, 7, 7, 10, 9, 9, 7};
     ScopedRandomSource random(FixedSequence(5));
     for (int i = 0; i < 36; ++i) {
@@ -193,8 +193,17 @@ TEST(LevelText, StacksExamplesFieldByField) {
         {"03/1/0/0/05/00/03/XX/20/00/00/XX", 3, 5, 3, 20, 0, 0, true, false, false, {}},
         {"05/1/1/1/05/00/03/XX/30/00/00/02-08/XX", 5, 5, 3, 30, 0, 0, true, true, true, {{2, 8}}},
         {"05/1/1/1/05/00/04/XX/30/10/01/XX", 5, 5, 4, 30, 10, 1, true, true, true, {}},
-        {"05/1/1/1/07/00/05/XX/25/12/03/00-07/01-08/03-08/03-07/05-08/06-07/XX", 5, 7, 5, 25, 12, 3, true, true,
-         true, {{0, 7}, {1, 8}, {3, 8}, {3, 7}, {5, 8}, {6, 7}}},
+        {"05/1/1/1/07/00/05/XX/25/12/03/00-07/01-08/03-08/03-07/05-08/06-07/XX",
+         5,
+         7,
+         5,
+         25,
+         12,
+         3,
+         true,
+         true,
+         true,
+         {{0, 7}, {1, 8}, {3, 8}, {3, 7}, {5, 8}, {6, 7}}},
     };
     ScopedRandomSource random(FixedSequence(11));
     for (const StacksCase& c : cases) {
@@ -268,11 +277,11 @@ TEST(LevelText, MalformedTextsAreReportedNotReadPastTheirEnd) {
         {"monsters", "00/3/00/00/00/00/00/00/01/XX", true},  // no clock speed
         {"monsters", "00/3/00/00/00/00", false},
         {"stacks", "", false},
-        {"stacks", "01/0/1/1/05/00/03", false},                  // no end of the waves
-        {"stacks", "01/0/1/1/05/00/03/XX/20/00", false},         // wave fields cut
-        {"stacks", "05/1/1/1/05/00/03/XX/30/00/00/02-08", false}, // no closing "X"
+        {"stacks", "01/0/1/1/05/00/03", false},                    // no end of the waves
+        {"stacks", "01/0/1/1/05/00/03/XX/20/00", false},           // wave fields cut
+        {"stacks", "05/1/1/1/05/00/03/XX/30/00/00/02-08", false},  // no closing "X"
         {"stacks", "05/1/1/1/05/00/03/XX/30/00/00/02-0", false},
-        {"stacks", "01/0/1/1/05/00/XX/XX", false},  // a coloured wall without a wave
+        {"stacks", "01/0/1/1/05/00/XX/XX", false},        // a coloured wall without a wave
         {"stacks", "01/0/0/0/05/00/XX/02-08/XX", false},  // a preset without a wave
         {"stacks", std::string("01/0/0/0/05/00/03/XX/20/00/00/XX").substr(0, 30), false},
     };

@@ -89,8 +89,8 @@ private:
         ++made_;
         if (made_ % 5 == 0) {
             // Half of them blank, so that they fit wherever they land.
-            std::unique_ptr<TileBase> bomb = made_ % 10 == 5 ? std::make_unique<Tile>(0, 0, 0, 0, 3, false)
-                                                              : board_.NewBombTile(3, false, 0);
+            std::unique_ptr<TileBase> bomb =
+                made_ % 10 == 5 ? std::make_unique<Tile>(0, 0, 0, 0, 3, false) : board_.NewBombTile(3, false, 0);
             bomb->StartPulse();
             return bomb;
         }

@@ -175,7 +175,8 @@ TEST_F(HintBoardTest, ATileThatATurnWouldFitGetsTheCursor) {
     EXPECT_NE(log.find("OriOK=1 : Box (1,1), CouleurNord=2, CaseNord=-1,-1,2,-1\n"), std::string::npos);
     EXPECT_NE(log.find("OriOK=4 : Box (1,1), CouleurOuest=2, CaseOuest=-1,2,-1,-1\n"), std::string::npos);
     EXPECT_NE(log.find("OriOK=2 : Box (1,1), CouleurEst=0, CaseEst=-1,-1,-1,-1\n"), std::string::npos);
-    EXPECT_EQ(log.find("OriOK=3 : Box (1,1), CouleurSud=2"), std::string::npos) << "a coloured side facing an empty cell";
+    EXPECT_EQ(log.find("OriOK=3 : Box (1,1), CouleurSud=2"), std::string::npos)
+        << "a coloured side facing an empty cell";
 }
 
 TEST_F(HintBoardTest, NoHintWhereEveryTurnFacesBlackOrAnotherColour) {

@@ -82,7 +82,8 @@ protected:
         for (const auto& record : audio.GetRecords()) {
             if (record.call != platform::RecordingAudioBackend::Call::PlaySound) continue;
             const std::string& path = audio.GetSoundPath(record.sound);
-            if (path.size() >= fileName.size() && path.compare(path.size() - fileName.size(), fileName.size(), fileName) == 0) {
+            if (path.size() >= fileName.size() &&
+                path.compare(path.size() - fileName.size(), fileName.size(), fileName) == 0) {
                 ++plays;
             }
         }

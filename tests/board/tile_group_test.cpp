@@ -1,10 +1,10 @@
 // Monster tile groups: layout, turns, hits, and their piece animations.
 
+#include "board/tile_group.h"
 #include "board/piece_fade_out.h"
 #include "board/piece_move_with_bounce.h"
 #include "board/piece_quarter_turn_left.h"
 #include "board/tile.h"
-#include "board/tile_group.h"
 #include "tests/board/rules_fixture.h"
 
 class TileGroupTest : public RulesTest {

@@ -93,8 +93,8 @@ TEST_F(TileStackTest, DealingInRisesFromBelowTheScreenColumnByColumn) {
     stack->DealIn();
     EXPECT_TRUE(stack->IsBusy());
     EXPECT_EQ(stack->GetTile(9)->GetPosition(), (Point{786 + 47, 768}));
-    const auto* move = dynamic_cast<const MoveTo*>(
-        dynamic_cast<const Tile*>(stack->GetTile(9))->GetLayer(0)->GetEffect());
+    const auto* move =
+        dynamic_cast<const MoveTo*>(dynamic_cast<const Tile*>(stack->GetTile(9))->GetLayer(0)->GetEffect());
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->GetFrameCounter(), -20) << "ten ticks per place above it";
     EXPECT_EQ(stack->PopTile(), nullptr) << "nothing is handed out while dealing in";

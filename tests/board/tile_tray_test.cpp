@@ -1,7 +1,7 @@
 // The Monsters tray: its row, its special places and its slide-in.
 
-#include "board/tile.h"
 #include "board/tile_tray.h"
+#include "board/tile.h"
 #include "engine/effects/move_to.h"
 #include "engine/sprite_group.h"
 #include "tests/board/rules_fixture.h"

@@ -156,8 +156,7 @@ void EnterPuzzle(WindowSession& run, const std::string& label, std::shared_ptr<P
 // screenshot of the level is taken on the way.
 WindowSession::Step MonstersLevelWon(const std::string& shot) {
     auto bot = std::make_shared<MonstersPlayer>(MonstersPlayer::Mouse{
-        [](int x, int y) { platform::PushMouseMove(x, y); },
-        [](int x, int y) { platform::PushLeftButton(true, x, y); },
+        [](int x, int y) { platform::PushMouseMove(x, y); }, [](int x, int y) { platform::PushLeftButton(true, x, y); },
         [](int x, int y) { platform::PushLeftButton(false, x, y); }});
     return [bot, shot](WindowSession& session, int ticks) {
         Game& game = session.GetGame();
@@ -193,15 +192,17 @@ void OpenPopUpStep(WindowSession& run, const std::string& label) {
 
 void ClickItem(WindowSession& run, const std::string& word) {
     run.Add("the pop-up's " + word, Do([word](WindowSession& session) {
-        const PopUp* popUp = OpenPopUp(session.GetGame());
-        if (popUp == nullptr) return session.Fail("no pop-up for " + word);
-        WindowSession::Click(ItemAt(*popUp, word));
-    }));
+                const PopUp* popUp = OpenPopUp(session.GetGame());
+                if (popUp == nullptr) return session.Fail("no pop-up for " + word);
+                WindowSession::Click(ItemAt(*popUp, word));
+            }));
 }
 
 void FirstStart(WindowSession& run) {
     run.Add("the player choice", After([](const Game& game) { return game.GetPlayerChoice() != nullptr; }, 120));
-    run.Add("its screenshot", Do([](WindowSession& s) { s.ShotAndExpect("choose_player", {{"ChoosePlayer.png", {179, 82}}}); }));
+    run.Add("its screenshot", Do([](WindowSession& s) {
+                s.ShotAndExpect("choose_player", {{"ChoosePlayer.png", {179, 82}}});
+            }));
     for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
         run.Add("a letter of the name", [i](WindowSession&, int ticks) {
             if (ticks == 10) WindowSession::Click(kNameKeys[i]);
@@ -214,33 +215,40 @@ void FirstStart(WindowSession& run) {
     });
     run.Add("the main page", After(MenuTakesClicks, 10));
     run.Add("its screenshot", Do([](WindowSession& s) {
-        s.ShotAndExpect("main_page", {{"ButtonOptions.png", {20, 700}}, {"ButtonQuit.png", {795, 700}}});
-        if (s.GetGame().GetRoster().empty() || s.GetGame().GetRoster().front()->GetName() != kName)
-            s.Fail("the player is not \"" + kName + "\"");
-    }));
+                s.ShotAndExpect("main_page", {{"ButtonOptions.png", {20, 700}}, {"ButtonQuit.png", {795, 700}}});
+                if (s.GetGame().GetRoster().empty() || s.GetGame().GetRoster().front()->GetName() != kName)
+                    s.Fail("the player is not \"" + kName + "\"");
+            }));
     run.Add("the Puzzle page", Do([](WindowSession&) { WindowSession::Click(kPuzzleGameAt); }));
     auto bot = std::make_shared<PuzzlePlayer>();
     EnterPuzzle(run, "Puzzle level 1", bot);
 
     // The Puzzle player wins the level, clicking what it chooses from the board.
-    run.Add("Puzzle level 1 won", [bot](WindowSession& session, int ticks) {
-        Game& game = session.GetGame();
-        if (game.GetScoreScreen() != nullptr) return true;
-        Screen* screen = game.GetCurrentScreen();
-        if (!IsPuzzle(screen)) return false;
-        if (ticks == 150) session.Shot("puzzle_level");
-        for (const Point at : bot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen))) WindowSession::Click(at);
-        return false;
-    }, 30000);
-    run.Add("the score screen draws its curves", After([](const Game& game) {
-        const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
-        return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
-    }, 20));
+    run.Add(
+        "Puzzle level 1 won",
+        [bot](WindowSession& session, int ticks) {
+            Game& game = session.GetGame();
+            if (game.GetScoreScreen() != nullptr) return true;
+            Screen* screen = game.GetCurrentScreen();
+            if (!IsPuzzle(screen)) return false;
+            if (ticks == 150) session.Shot("puzzle_level");
+            for (const Point at : bot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen)))
+                WindowSession::Click(at);
+            return false;
+        },
+        30000);
+    run.Add("the score screen draws its curves",
+            After(
+                [](const Game& game) {
+                    const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
+                    return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
+                },
+                20));
     run.Add("its screenshot", Do([](WindowSession& s) {
-        s.ShotAndExpect("puzzle_score", {{"ButtonOK.png", {467, 651}}});
-        if (PuzzleScores(s.GetGame()).size() != 1 || s.GetGame().GetRoster().front()->GetPuzzleLevel() != 1)
-            s.Fail("the won level is not recorded");
-    }));
+                s.ShotAndExpect("puzzle_score", {{"ButtonOK.png", {467, 651}}});
+                if (PuzzleScores(s.GetGame()).size() != 1 || s.GetGame().GetRoster().front()->GetPuzzleLevel() != 1)
+                    s.Fail("the won level is not recorded");
+            }));
     run.Add("its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
     run.Add("the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
 
@@ -248,32 +256,37 @@ void FirstStart(WindowSession& run) {
     EnterPuzzle(run, "Puzzle level 2", bot);
     // The Puzzle player plays until the level has a score, so that the
     // restart below shows; cards are closed as they come.
-    run.Add("Puzzle level 2 scores", [bot](WindowSession& session, int) {
-        const Screen* screen = session.GetGame().GetCurrentScreen();
-        if (IsPuzzle(screen) && screen->GetScore() > 0 && BoardInPlay(screen) != nullptr &&
-            !BoardInPlay(screen)->IsBusy())
-            return true;
-        if (IsPuzzle(screen))
-            for (const Point at : bot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen))) WindowSession::Click(at);
-        return false;
-    }, 10000);
+    run.Add(
+        "Puzzle level 2 scores",
+        [bot](WindowSession& session, int) {
+            const Screen* screen = session.GetGame().GetCurrentScreen();
+            if (IsPuzzle(screen) && screen->GetScore() > 0 && BoardInPlay(screen) != nullptr &&
+                !BoardInPlay(screen)->IsBusy())
+                return true;
+            if (IsPuzzle(screen))
+                for (const Point at : bot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen)))
+                    WindowSession::Click(at);
+            return false;
+        },
+        10000);
     OpenPopUpStep(run, "first pop-up");
     run.Add("its screenshot", Do([](WindowSession& s) {
-        const int x = OpenPopUp(s.GetGame())->GetCentreX();
-        s.ShotAndExpect("pop_up", {{"PopUp_ResumeGame.png", {x - 96, 279}}, {"PopUp_RestartLevel.png", {x - 101, 400}}});
-    }));
+                const int x = OpenPopUp(s.GetGame())->GetCentreX();
+                s.ShotAndExpect("pop_up",
+                                {{"PopUp_ResumeGame.png", {x - 96, 279}}, {"PopUp_RestartLevel.png", {x - 101, 400}}});
+            }));
     ClickItem(run, "Options");
     run.Add("the volume panel", [](WindowSession&, int ticks) { return ticks >= 40; });
     auto musicBefore = std::make_shared<int>(0);
     run.Add("the music cursor dragged down", Do([musicBefore](WindowSession& s) {
-        const PopUp* popUp = OpenPopUp(s.GetGame());
-        if (popUp == nullptr || g_SoundManager == nullptr) return s.Fail("no volume panel");
-        s.ShotAndExpect("volume_panel", {{"MusicVolume.png", {popUp->GetCentreX() + 26, 194}}});
-        *musicBefore = g_SoundManager->GetMusicVolume();
-        const int offset = OffsetOfVolume(*musicBefore);
-        const Point grip{popUp->GetCentreX() + kMusicCursorX + 28, kCursorTopAtOffset0 + offset + 18};
-        WindowSession::Drag(grip, {grip.x, grip.y + 60});
-    }));
+                const PopUp* popUp = OpenPopUp(s.GetGame());
+                if (popUp == nullptr || g_SoundManager == nullptr) return s.Fail("no volume panel");
+                s.ShotAndExpect("volume_panel", {{"MusicVolume.png", {popUp->GetCentreX() + 26, 194}}});
+                *musicBefore = g_SoundManager->GetMusicVolume();
+                const int offset = OffsetOfVolume(*musicBefore);
+                const Point grip{popUp->GetCentreX() + kMusicCursorX + 28, kCursorTopAtOffset0 + offset + 18};
+                WindowSession::Drag(grip, {grip.x, grip.y + 60});
+            }));
     run.Add("the music volume changed", [musicBefore](WindowSession& s, int ticks) {
         if (ticks < 5) return false;
         const int now = g_SoundManager->GetMusicVolume();
@@ -282,11 +295,11 @@ void FirstStart(WindowSession& run) {
         return true;
     });
     run.Add("the panel's OK", Do([](WindowSession& s) {
-        const PopUp* popUp = OpenPopUp(s.GetGame());
-        if (popUp == nullptr) return s.Fail("the volume panel went away");
-        const HitRect ok = kPopUpOkRect.At(popUp->GetCentreX());
-        WindowSession::Click({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
-    }));
+                const PopUp* popUp = OpenPopUp(s.GetGame());
+                if (popUp == nullptr) return s.Fail("the volume panel went away");
+                const HitRect ok = kPopUpOkRect.At(popUp->GetCentreX());
+                WindowSession::Click({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+            }));
     run.Add("the game resumes", After([](const Game& game) { return OpenPopUp(game) == nullptr; }, 20));
 
     OpenPopUpStep(run, "second pop-up");
@@ -294,7 +307,8 @@ void FirstStart(WindowSession& run) {
     run.Add("the level restarts at score 0", [bot](WindowSession& s, int) {
         const Screen* screen = s.GetGame().GetCurrentScreen();
         if (OpenPopUp(s.GetGame()) == nullptr && BoardInPlay(screen) != nullptr) {
-            if (screen->GetScore() != 0) s.Fail("the restarted level has the score " + std::to_string(screen->GetScore()));
+            if (screen->GetScore() != 0)
+                s.Fail("the restarted level has the score " + std::to_string(screen->GetScore()));
             return true;
         }
         if (IsPuzzle(screen) && OpenPopUp(s.GetGame()) == nullptr)
@@ -311,8 +325,8 @@ void FirstStart(WindowSession& run) {
     // Its four quarter pages slide in one after another.
     run.Add("the help screen", After([](const Game& game) { return OpenPopUp(game) == nullptr; }, 300));
     run.Add("its screenshot", Do([](WindowSession& s) {
-        s.ShotAndExpect("help_screen", {{"!ButtonMenu.png", {30, 700}}});
-    }));
+                s.ShotAndExpect("help_screen", {{"!ButtonMenu.png", {30, 700}}});
+            }));
     run.Add("the help screen closed", [](WindowSession& s, int ticks) {
         if (ticks == 0) WindowSession::Click(kScreenMiddle);
         if (ticks == 40) s.ShotAndExpect("help_closed", {{"ButtonMenu.png", {30, 700}}});
@@ -327,14 +341,18 @@ void FirstStart(WindowSession& run) {
     run.Add("Monsters: the menu takes clicks", After(MenuTakesClicks, 10));
     run.Add("Monsters: Play", Do([](WindowSession&) { WindowSession::Click(kMenuPlayAt); }));
     run.Add("Monsters level 1 won", MonstersLevelWon("monsters_level"), 30000);
-    run.Add("the Monsters score screen draws its curves", After([](const Game& game) {
-        const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
-        return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
-    }, 20));
+    run.Add("the Monsters score screen draws its curves",
+            After(
+                [](const Game& game) {
+                    const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
+                    return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
+                },
+                20));
     run.Add("its screenshot", Do([](WindowSession& s) {
-        s.ShotAndExpect("monsters_score", {{"ButtonOK.png", {467, 651}}});
-        if (s.GetGame().GetRoster().front()->GetMonstersLevel() != 1) s.Fail("the won Monsters level is not recorded");
-    }));
+                s.ShotAndExpect("monsters_score", {{"ButtonOK.png", {467, 651}}});
+                if (s.GetGame().GetRoster().front()->GetMonstersLevel() != 1)
+                    s.Fail("the won Monsters level is not recorded");
+            }));
     run.Add("its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
     run.Add("the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
     run.Add("Monsters level 2: the menu takes clicks", After(MenuTakesClicks, 10));
@@ -343,7 +361,8 @@ void FirstStart(WindowSession& run) {
         const auto* screen = dynamic_cast<const BlocksScreen*>(s.GetGame().GetCurrentScreen());
         if (screen == nullptr) return false;
         if (screen->GetHelpScreen() != nullptr || screen->GetTutoPopUp() != nullptr) {
-            if (ticks % 20 == 19) WindowSession::Click(screen->GetHelpScreen() != nullptr ? kScreenMiddle : Point{10, 10});
+            if (ticks % 20 == 19)
+                WindowSession::Click(screen->GetHelpScreen() != nullptr ? kScreenMiddle : Point{10, 10});
             return false;
         }
         return ticks > 100;
@@ -351,100 +370,115 @@ void FirstStart(WindowSession& run) {
 
     OpenPopUpStep(run, "last pop-up");
     ClickItem(run, "ExitToDesktop");
-    run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
+    run.Add(
+        "the process ends", [](WindowSession&, int) { return false; }, 500);
 }
 
 void SecondStart(WindowSession& run, const std::vector<int>& scores) {
     run.Add("the main page, no player choice", After(MenuTakesClicks, 20));
     run.Add("its screenshot", Do([scores](WindowSession& s) {
-        s.ShotAndExpect("second_start", {{"ButtonQuit.png", {795, 700}}});
-        const Game& game = s.GetGame();
-        if (game.GetRoster().empty() || game.GetRoster().front()->GetName() != kName)
-            s.Fail("the second start does not show \"" + kName + "\"");
-        else if (game.GetRoster().front()->GetPuzzleLevel() != 1 || game.GetRoster().front()->GetMonstersLevel() != 1 ||
-                 FirstStartScores(*game.GetRoster().front()) != scores)
-            s.Fail("the second start lost a level or a score of the first");
-        // The volumes start at their defaults on every start; the changed
-        // one is the run's only.
-        if (g_SoundManager->GetMusicVolume() != 0)
-            s.Fail("the music volume starts at " + std::to_string(g_SoundManager->GetMusicVolume()));
-    }));
+                s.ShotAndExpect("second_start", {{"ButtonQuit.png", {795, 700}}});
+                const Game& game = s.GetGame();
+                if (game.GetRoster().empty() || game.GetRoster().front()->GetName() != kName)
+                    s.Fail("the second start does not show \"" + kName + "\"");
+                else if (game.GetRoster().front()->GetPuzzleLevel() != 1 ||
+                         game.GetRoster().front()->GetMonstersLevel() != 1 ||
+                         FirstStartScores(*game.GetRoster().front()) != scores)
+                    s.Fail("the second start lost a level or a score of the first");
+                // The volumes start at their defaults on every start; the changed
+                // one is the run's only.
+                if (g_SoundManager->GetMusicVolume() != 0)
+                    s.Fail("the music volume starts at " + std::to_string(g_SoundManager->GetMusicVolume()));
+            }));
     run.Add("Quit", Do([](WindowSession&) { WindowSession::Click({830, 725}); }));
-    run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
+    run.Add(
+        "the process ends", [](WindowSession&, int) { return false; }, 500);
 }
 
 // The score screen up with its curves, its screenshot, its OK, and back on
 // the menu; `recorded` checks the roster once it shows.
 void SeeScoreScreen(WindowSession& run, const std::string& label, std::function<bool(const Game&)> recorded) {
-    run.Add(label + ": the score screen draws its curves", After([](const Game& game) {
-        const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
-        return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
-    }, 20));
+    run.Add(label + ": the score screen draws its curves",
+            After(
+                [](const Game& game) {
+                    const auto* scores = dynamic_cast<const ScoreScreen*>(game.GetScoreScreen());
+                    return scores != nullptr && scores->GetPresentation() == ScoreScreen::Presentation::Interactive;
+                },
+                20));
     run.Add(label + ": its screenshot", Do([label, recorded](WindowSession& s) {
-        s.ShotAndExpect(label + "_score", {{"ButtonOK.png", {467, 651}}});
-        if (!recorded(s.GetGame())) s.Fail("the won " + label + " level is not recorded");
-    }));
+                s.ShotAndExpect(label + "_score", {{"ButtonOK.png", {467, 651}}});
+                if (!recorded(s.GetGame())) s.Fail("the won " + label + " level is not recorded");
+            }));
     run.Add(label + ": its OK", Do([](WindowSession&) { WindowSession::Click(kScoreOk); }));
-    run.Add(label + ": the score screen closes", After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
+    run.Add(label + ": the score screen closes",
+            After([](const Game& game) { return game.GetScoreScreen() == nullptr; }, 5));
     run.Add(label + ": the menu again", After(MenuTakesClicks, 10));
 }
 
 // From the main page through a game button and Play; `beforePlay` runs
 // just before the click on Play.
-void EnterFromMainPage(WindowSession& run, const std::string& label, Point gameButton,
-                       std::function<void()> beforePlay = [] {}) {
+void EnterFromMainPage(
+    WindowSession& run, const std::string& label, Point gameButton, std::function<void()> beforePlay = [] {}) {
     run.Add(label + ": the main page takes clicks", After(MenuTakesClicks, 10));
     run.Add(label + ": its button", Do([gameButton](WindowSession&) { WindowSession::Click(gameButton); }));
     run.Add(label + ": the page takes clicks", After(MenuTakesClicks, 10));
     run.Add(label + ": Play", Do([beforePlay](WindowSession&) {
-        beforePlay();
-        WindowSession::Click(kMenuPlayAt);
-    }));
+                beforePlay();
+                WindowSession::Click(kMenuPlayAt);
+            }));
 }
 
 void BackToMainPage(WindowSession& run, const std::string& label) {
     run.Add(label + ": Menu", Do([](WindowSession&) { WindowSession::Click(kPageMenuAt); }));
 }
 
-const Player& FirstPlayer(const Game& game) { return *game.GetRoster().front(); }
+const Player& FirstPlayer(const Game& game) {
+    return *game.GetRoster().front();
+}
 
 void ThirdStart(WindowSession& run) {
     // Stacks: the player's keys go through the window's event queue.
     EnterFromMainPage(run, "Stacks", kStacksGameAt);
     auto stacksBot = std::make_shared<std::unique_ptr<StacksPlayer>>();
-    run.Add("Stacks level 1 won", [stacksBot](WindowSession& session, int ticks) {
-        Game& game = session.GetGame();
-        if (game.GetScoreScreen() != nullptr) return true;
-        const auto* screen = dynamic_cast<const StacksScreen*>(game.GetCurrentScreen());
-        if (screen == nullptr) return false;
-        if (screen->GetHelpScreen() != nullptr) {
-            if (ticks % 20 == 19) WindowSession::Click(kScreenMiddle);
+    run.Add(
+        "Stacks level 1 won",
+        [stacksBot](WindowSession& session, int ticks) {
+            Game& game = session.GetGame();
+            if (game.GetScoreScreen() != nullptr) return true;
+            const auto* screen = dynamic_cast<const StacksScreen*>(game.GetCurrentScreen());
+            if (screen == nullptr) return false;
+            if (screen->GetHelpScreen() != nullptr) {
+                if (ticks % 20 == 19) WindowSession::Click(kScreenMiddle);
+                return false;
+            }
+            if (screen->GetResultState() != StacksScreen::ResultState::Playing) return false;
+            if (*stacksBot == nullptr) {
+                *stacksBot =
+                    std::make_unique<StacksPlayer>(game, [](unsigned key, bool down) { platform::PushKey(down, key); });
+            }
+            if (ticks % 400 == 399) session.Shot("stacks_level");
+            (*stacksBot)->Act();
             return false;
-        }
-        if (screen->GetResultState() != StacksScreen::ResultState::Playing) return false;
-        if (*stacksBot == nullptr) {
-            *stacksBot = std::make_unique<StacksPlayer>(game, [](unsigned key, bool down) {
-                platform::PushKey(down, key);
-            });
-        }
-        if (ticks % 400 == 399) session.Shot("stacks_level");
-        (*stacksBot)->Act();
-        return false;
-    }, 40000);
+        },
+        40000);
     SeeScoreScreen(run, "stacks", [](const Game& game) { return FirstPlayer(game).GetStacksLevel() == 1; });
     BackToMainPage(run, "Stacks");
 
     EnterFromMainPage(run, "timed Puzzle", kTimedPuzzleGameAt);
     auto puzzleBot = std::make_shared<PuzzlePlayer>();
-    run.Add("timed Puzzle level 1 won", [puzzleBot](WindowSession& session, int ticks) {
-        Game& game = session.GetGame();
-        if (game.GetScoreScreen() != nullptr) return true;
-        Screen* screen = game.GetCurrentScreen();
-        if (!IsPuzzle(screen)) return false;
-        if (ticks == 200) session.Shot("timed_puzzle_level");
-        for (const Point at : puzzleBot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen))) WindowSession::Click(at);
-        return false;
-    }, 30000);
+    run.Add(
+        "timed Puzzle level 1 won",
+        [puzzleBot](WindowSession& session, int ticks) {
+            Game& game = session.GetGame();
+            if (game.GetScoreScreen() != nullptr) return true;
+            Screen* screen = game.GetCurrentScreen();
+            if (!IsPuzzle(screen)) return false;
+            if (ticks == 200) session.Shot("timed_puzzle_level");
+            for (const Point at : puzzleBot->NextClicks(BoardInPlay(screen), PuzzlePlayer::WaitingOf(screen)))
+                WindowSession::Click(at);
+            return false;
+        },
+        30000);
     SeeScoreScreen(run, "timed_puzzle", [](const Game& game) { return FirstPlayer(game).GetTimedPuzzleLevel() == 1; });
     BackToMainPage(run, "timed Puzzle");
 
@@ -461,7 +495,8 @@ void ThirdStart(WindowSession& run) {
 
     run.Add("the last main page", After(MenuTakesClicks, 10));
     run.Add("Quit", Do([](WindowSession&) { WindowSession::Click({830, 725}); }));
-    run.Add("the process ends", [](WindowSession&, int) { return false; }, 500);
+    run.Add(
+        "the process ends", [](WindowSession&, int) { return false; }, 500);
 }
 
 // The third start's roster: the same player with every tutorial card seen

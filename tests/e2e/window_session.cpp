@@ -129,15 +129,15 @@ int WindowSession::MatchPercent(const std::string& imageName, Point at) const {
             const int r = static_cast<int>((shown >> 16) & 0xff);
             const int g = static_cast<int>((shown >> 8) & 0xff);
             const int b = static_cast<int>(shown & 0xff);
-            if (std::abs(r - p[0]) <= kTolerance && std::abs(g - p[1]) <= kTolerance && std::abs(b - p[2]) <= kTolerance)
+            if (std::abs(r - p[0]) <= kTolerance && std::abs(g - p[1]) <= kTolerance &&
+                std::abs(b - p[2]) <= kTolerance)
                 ++matching;
         }
     }
     return opaque == 0 ? 0 : static_cast<int>(matching * 100 / opaque);
 }
 
-void WindowSession::ShotAndExpect(const std::string& name,
-                                  const std::vector<std::pair<std::string, Point>>& pictures) {
+void WindowSession::ShotAndExpect(const std::string& name, const std::vector<std::pair<std::string, Point>>& pictures) {
     Shot(name);
     for (const auto& [picture, at] : pictures) {
         const bool absent = !picture.empty() && picture[0] == '!';

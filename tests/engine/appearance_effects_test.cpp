@@ -61,16 +61,28 @@ TEST_F(AppearanceEffectsTest, OpacityLinesOfTheFades) {
         int endTick;
     };
     std::vector<Case> cases;
-    cases.push_back({"FadeIn (0, 10, 100, 0)", 0, std::make_unique<FadeIn>(0, 10, 100, 0),
-                     {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10});
+    cases.push_back({"FadeIn (0, 10, 100, 0)",
+                     0,
+                     std::make_unique<FadeIn>(0, 10, 100, 0),
+                     {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+                     10});
     // A start above the target is capped to the target on every tick.
-    cases.push_back({"FadeIn (0, 10, 50, 100)", 100, std::make_unique<FadeIn>(0, 10, 50, 100),
-                     {50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, 10});
+    cases.push_back({"FadeIn (0, 10, 50, 100)",
+                     100,
+                     std::make_unique<FadeIn>(0, 10, 50, 100),
+                     {50, 50, 50, 50, 50, 50, 50, 50, 50, 50},
+                     10});
     // Never raised: an object at 30 percent waits until the line reaches it.
-    cases.push_back({"FadeOut (0, 20) from 30", 30, std::make_unique<FadeOut>(0, 20),
-                     {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 25, 20, 15, 10, 5, 0}, 20});
-    cases.push_back({"ClimbAndFade (2, 0, 20)", 100, std::make_unique<ClimbAndFade>(2, 0, 20),
-                     {95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0}, 20});
+    cases.push_back({"FadeOut (0, 20) from 30",
+                     30,
+                     std::make_unique<FadeOut>(0, 20),
+                     {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 25, 20, 15, 10, 5, 0},
+                     20});
+    cases.push_back({"ClimbAndFade (2, 0, 20)",
+                     100,
+                     std::make_unique<ClimbAndFade>(2, 0, 20),
+                     {95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0},
+                     20});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto group = bed.MakeGroup(64, 64, 100, 100);
@@ -121,8 +133,7 @@ TEST_F(AppearanceEffectsTest, StoppingADelayedFadeOutHidesAtOnceAndARestartWaits
 TEST_F(AppearanceEffectsTest, GrowAndVanishLastsNineteenTicksAboutAFixedCentre) {
     auto group = bed.MakeGroup(64, 64, 100, 100);
     const auto states = RunEffect(bed, *group, std::make_unique<GrowAndVanish>(1.0f, 3.0f, 0, 0.1f, "Ring"), 20);
-    const std::vector<int> expected = {18, 37, 56, 90, 90, 90, 90, 90, 90, 90,
-                                       90, 90, 90, 94, 75, 56, 37, 18, 0};
+    const std::vector<int> expected = {18, 37, 56, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 94, 75, 56, 37, 18, 0};
     std::vector<int> alphas = Alphas(states);
     alphas.resize(expected.size());
     EXPECT_EQ(alphas, expected);
@@ -138,10 +149,15 @@ TEST_F(AppearanceEffectsTest, GrowAndVanishDurationComesFromTheSinglePrecisionVa
         int duration;
     };
     const std::vector<Case> cases = {
-        {1.0f, 3.0f, 0.1f, 19},   {0.25f, 1.2f, 0.05f, 19}, {1.0f, 5.0f, 0.15f, 26}, {1.0f, 3.66f, 0.1f, 26},
+        {1.0f, 3.0f, 0.1f, 19},
+        {0.25f, 1.2f, 0.05f, 19},
+        {1.0f, 5.0f, 0.15f, 26},
+        {1.0f, 3.66f, 0.1f, 26},
         {1.0f, 2.33f, 0.05f, 26},
         // No growth possible: the effect ends on its first tick.
-        {1.0f, 3.0f, 0.0f, 0},    {3.0f, 1.0f, 0.1f, 0},    {2.0f, 2.0f, 0.0f, 0},
+        {1.0f, 3.0f, 0.0f, 0},
+        {3.0f, 1.0f, 0.1f, 0},
+        {2.0f, 2.0f, 0.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " to " << c.end << " by " << c.step);

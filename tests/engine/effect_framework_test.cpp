@@ -31,7 +31,8 @@ public:
 
     void Start(Animatable* target) override {
         BeginDelay(delay_);
-        Note("start" + std::to_string(number_) + (target != nullptr ? " x" + std::to_string(target->GetPosition().x) : ""));
+        Note("start" + std::to_string(number_) +
+             (target != nullptr ? " x" + std::to_string(target->GetPosition().x) : ""));
         Effect::Start(target);
     }
     void Update() override {
@@ -85,8 +86,8 @@ TEST_F(EffectFrameworkTest, WithoutDelayTheFinalStateShowsOnTickD) {
     group->SetEffect(std::make_unique<ProbeEffect>(log, 1, 0, 5));
     TickGroup(6);
     const std::vector<std::string> expected = {
-        "t0 start1 x0", "t1 update1 n1", "t1 sound1", "t2 update1 n2", "t3 update1 n3",
-        "t4 update1 n4", "t5 update1 n5", "t5 finish1",
+        "t0 start1 x0",  "t1 update1 n1", "t1 sound1",     "t2 update1 n2",
+        "t3 update1 n3", "t4 update1 n4", "t5 update1 n5", "t5 finish1",
     };
     EXPECT_EQ(log.calls, expected);
     EXPECT_FALSE(group->IsEffectRunning());
@@ -98,7 +99,7 @@ TEST_F(EffectFrameworkTest, ADelayOfThreeUpdatesCounterZeroOnTickThreeAndEndsOnT
     EXPECT_EQ(group->GetEffect()->GetFrameCounter(), -3);
     TickGroup(9);
     const std::vector<std::string> expected = {
-        "t0 start1 x0", "t3 update1 n0", "t4 update1 n1", "t4 sound1", "t5 update1 n2",
+        "t0 start1 x0",  "t3 update1 n0", "t4 update1 n1", "t4 sound1",  "t5 update1 n2",
         "t6 update1 n3", "t7 update1 n4", "t8 update1 n5", "t8 finish1",
     };
     EXPECT_EQ(log.calls, expected);

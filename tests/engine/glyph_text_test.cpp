@@ -66,7 +66,10 @@ TEST_F(GlyphTextTest, GapsAndUnknownCharactersAdvanceWithoutAnImage) {
         int bX;
         int advance;
     };
-    for (const Case& c : {Case{"a1b", 73, 112}, Case{"a?b", 38, 77}, Case{"a\xe9" "b", 38, 77}}) {
+    for (const Case& c : {Case{"a1b", 73, 112}, Case{"a?b", 38, 77},
+                          Case{"a\xe9"
+                               "b",
+                               38, 77}}) {
         SCOPED_TRACE(c.name);
         SpriteGroup group;
         std::vector<SpriteHandle> handles;

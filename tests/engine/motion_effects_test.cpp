@@ -59,8 +59,8 @@ TEST_F(MotionEffectsTest, QuarterTurns) {
     std::vector<Case> cases;
     cases.push_back({"left from 0", 0.0f, std::make_unique<QuarterTurnLeft>(5), {342, 324, 306, 288, 270}});
     cases.push_back({"left from 90", 90.0f, std::make_unique<QuarterTurnLeft>(5), {72, 54, 36, 18, 0}});
-    cases.push_back({"right from 300, never reduced", 300.0f, std::make_unique<QuarterTurnRight>(5),
-                     {318, 336, 354, 372, 390}});
+    cases.push_back(
+        {"right from 300, never reduced", 300.0f, std::make_unique<QuarterTurnRight>(5), {318, 336, 354, 372, 390}});
     cases.push_back({"left of no duration ends at once", 0.0f, std::make_unique<QuarterTurnLeft>(0), {270, 270}});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,9 +150,8 @@ TEST_F(MotionEffectsTest, EasedMovesEaseInAndOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto group = bed.MakeGroup(10, 10, 0, 0);
-        const auto states =
-            RunEffect(bed, *group, std::make_unique<EasedMove>(c.distance, 0, 0, 25, "Start", "Arrive"),
-                      static_cast<int>(c.xs.size()) + 1);
+        const auto states = RunEffect(bed, *group, std::make_unique<EasedMove>(c.distance, 0, 0, 25, "Start", "Arrive"),
+                                      static_cast<int>(c.xs.size()) + 1);
         std::vector<int> xs = Xs(states);
         xs.resize(c.xs.size());
         EXPECT_EQ(xs, c.xs);
@@ -182,15 +181,17 @@ TEST_F(MotionEffectsTest, MoveWithBounceSwingsAboutItsDestination) {
         std::vector<int> ys;
     };
     const std::vector<Case> cases = {
-        {"right by 100", {0, 0}, {100, 0},
+        {"right by 100",
+         {0, 0},
+         {100, 0},
          {9, 34, 65, 90, 104, 102, 97, 97, 99, 101, 100, 99, 99, 100, 100},
          std::vector<int>(15, 0)},
         // The swing factor is always positive: a move to the left first
         // swings back to the right.
-        {"left by 100", {100, 0}, {0, 0},
-         {90, 65, 34, 9, 4, 2, -2, -2, 0, 1, 0, 0, 0, 0, 0},
-         std::vector<int>(15, 0)},
-        {"down by 100", {0, 0}, {0, 100},
+        {"left by 100", {100, 0}, {0, 0}, {90, 65, 34, 9, 4, 2, -2, -2, 0, 1, 0, 0, 0, 0, 0}, std::vector<int>(15, 0)},
+        {"down by 100",
+         {0, 0},
+         {0, 100},
          std::vector<int>(15, 0),
          {9, 34, 65, 90, 104, 102, 97, 97, 99, 101, 100, 99, 99, 100, 100}},
     };
@@ -254,8 +255,8 @@ TEST_F(MotionEffectsTest, UnfoldAndSlideOpensThenSlidesUpwardsLinearly) {
     const auto states = RunEffect(bed, *group, std::make_unique<UnfoldAndSlide>(171, 37, 10, 20, "Ting"), 31);
     std::vector<int> ys = Ys(states);
     const std::vector<int> fromTickTen(ys.begin() + 9, ys.begin() + 30);
-    EXPECT_EQ(fromTickTen, (std::vector<int>{213, 209, 205, 201, 198, 194, 190, 187, 183, 179, 176, 176, 175, 175,
-                                             174, 174, 173, 173, 172, 172, 171}));
+    EXPECT_EQ(fromTickTen, (std::vector<int>{213, 209, 205, 201, 198, 194, 190, 187, 183, 179, 176,
+                                             176, 175, 175, 174, 174, 173, 173, 172, 172, 171}));
     for (int n = 0; n < 10; ++n) {
         EXPECT_EQ(states[static_cast<std::size_t>(9 + n)].alpha, n * 10) << "counter " << n;
     }

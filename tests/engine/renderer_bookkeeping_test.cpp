@@ -131,17 +131,17 @@ TEST_P(RendererDrawOrder, FollowsBringToFrontAndDeletions) {
     ASSERT_EQ(backend_->GetLastFrame().size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RendererDrawOrder,
-    ::testing::Values(DrawOrderCase{"Created", {}, {0, 1, 2, 3}},
-                      DrawOrderCase{"BackToFront", {{'f', 0}}, {1, 2, 3, 0}},
-                      DrawOrderCase{"FrontStays", {{'f', 3}}, {0, 1, 2, 3}},
-                      DrawOrderCase{"MiddleDeleted", {{'d', 1}}, {0, 2, 3}},
-                      DrawOrderCase{"RaisedThenDeleted", {{'f', 1}, {'d', 2}}, {0, 3, 1}},
-                      DrawOrderCase{"DeletedThenRaised", {{'d', 0}, {'f', 1}}, {2, 3, 1}},
-                      DrawOrderCase{"Shuffled", {{'f', 2}, {'f', 0}, {'d', 3}, {'f', 2}}, {1, 0, 2}},
-                      DrawOrderCase{"AllGone", {{'d', 3}, {'d', 0}, {'d', 2}, {'d', 1}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RendererDrawOrder,
+                         ::testing::Values(DrawOrderCase{"Created", {}, {0, 1, 2, 3}},
+                                           DrawOrderCase{"BackToFront", {{'f', 0}}, {1, 2, 3, 0}},
+                                           DrawOrderCase{"FrontStays", {{'f', 3}}, {0, 1, 2, 3}},
+                                           DrawOrderCase{"MiddleDeleted", {{'d', 1}}, {0, 2, 3}},
+                                           DrawOrderCase{"RaisedThenDeleted", {{'f', 1}, {'d', 2}}, {0, 3, 1}},
+                                           DrawOrderCase{"DeletedThenRaised", {{'d', 0}, {'f', 1}}, {2, 3, 1}},
+                                           DrawOrderCase{
+                                               "Shuffled", {{'f', 2}, {'f', 0}, {'d', 3}, {'f', 2}}, {1, 0, 2}},
+                                           DrawOrderCase{"AllGone", {{'d', 3}, {'d', 0}, {'d', 2}, {'d', 1}}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RendererBookkeeping, TextureSharedByPathAndReleasedWithItsLastSprite) {
     const std::string second = WriteSolidPng("Second.png", 8, 8, 0x0000FFFF);

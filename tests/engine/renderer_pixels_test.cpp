@@ -27,9 +27,9 @@ std::string WriteImage(const std::string& path, int width, int height,
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::uint32_t c = rgba(x, y);
-            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(c >> 24),
-                                                     static_cast<std::uint8_t>(c >> 16),
-                                                     static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c)});
+            image.pixels.insert(image.pixels.end(),
+                                {static_cast<std::uint8_t>(c >> 24), static_cast<std::uint8_t>(c >> 16),
+                                 static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c)});
         }
     }
     EXPECT_TRUE(platform::WritePngImage(path, image));
@@ -82,8 +82,8 @@ TEST_F(RendererPixels, PositiveRotationTurnsAnticlockwiseAboutTheCentre) {
         float radians;
         int redX, redY;
     };
-    for (const Case c : {Case{0.0f, 163, 100}, Case{1.5707964f, 100, 100}, Case{-1.5707964f, 163, 163},
-                         Case{3.1415927f, 100, 163}}) {
+    for (const Case c :
+         {Case{0.0f, 163, 100}, Case{1.5707964f, 100, 100}, Case{-1.5707964f, 163, 163}, Case{3.1415927f, 100, 163}}) {
         SCOPED_TRACE(c.radians);
         const SpriteHandle sprite = Place(marked, 100, 100);
         renderer_.GetSprite(sprite).rotation = c.radians;
@@ -114,11 +114,11 @@ TEST_F(RendererPixels, TurnedScaledAndTintedTogether) {
     record.SetColour(0xFFFF80FF);
     renderer_.Render();
     const std::uint32_t tinted = 0xFFFF80FF;
-    EXPECT_TRUE(Near(103, 103, 2, kBlue));    // the mark, now top-left, 8 by 8
+    EXPECT_TRUE(Near(103, 103, 2, kBlue));  // the mark, now top-left, 8 by 8
     EXPECT_FALSE(Near(224, 103, 2, kBlue));
     EXPECT_EQ(At(164, 164), tinted);
     EXPECT_EQ(At(225, 225), tinted);
-    EXPECT_EQ(At(231, 164), kBlack);           // the box is 128 wide
+    EXPECT_EQ(At(231, 164), kBlack);  // the box is 128 wide
     EXPECT_EQ(At(164, 231), kBlack);
 }
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -141,8 +141,8 @@ TEST_F(SoundManagerOnMixer, VolumesMapHundredthsOfADecibelToMixerLevels) {
         int hundredths;
         int level;
     };
-    for (const Case c : {Case{0, 128}, Case{-500, 72}, Case{-875, 47}, Case{-2000, 13}, Case{-4400, 1},
-                         Case{-6050, 0}}) {
+    for (const Case c :
+         {Case{0, 128}, Case{-500, 72}, Case{-875, 47}, Case{-2000, 13}, Case{-4400, 1}, Case{-6050, 0}}) {
         SCOPED_TRACE(c.hundredths);
         sounds_.SetEffectsVolume(c.hundredths);
         sounds_.SetMusicVolume(c.hundredths);

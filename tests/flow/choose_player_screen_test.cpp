@@ -128,16 +128,13 @@ struct TypingCase {
 
 TEST_F(ChoosePlayerScreenTest, TheKeyboardTypesTheName) {
     const TypingCase cases[] = {
-        {"ada", "ada", 3, 0},
-        {"abcdef", "abcdef", 6, 0},
-        {"abcdefg", "abcdef", 6, 1},    // six letters at most
-        {"abcdef ", "abcdef1", 7, 0},   // Space goes on past six
-        {"abcdef <", "abcdef", 8, 0},
-        {"a<", "new", 2, 0},            // back to the empty entry
-        {" ", "new", 1, 0},             // Space and Delete on "new" only click
-        {"<", "new", 1, 0},
-        {"ab <<x", "ax", 6, 0},
-        {"new", "new", 3, 0},           // typed, it is still the empty entry
+        {"ada", "ada", 3, 0},         {"abcdef", "abcdef", 6, 0},
+        {"abcdefg", "abcdef", 6, 1},                        // six letters at most
+        {"abcdef ", "abcdef1", 7, 0},                       // Space goes on past six
+        {"abcdef <", "abcdef", 8, 0}, {"a<", "new", 2, 0},  // back to the empty entry
+        {" ", "new", 1, 0},                                 // Space and Delete on "new" only click
+        {"<", "new", 1, 0},           {"ab <<x", "ax", 6, 0},
+        {"new", "new", 3, 0},  // typed, it is still the empty entry
         {"newa", "a", 4, 0},
     };
     for (const TypingCase& c : cases) {

@@ -80,8 +80,8 @@ TEST_F(GameTest, PopUpPausesTheGameUntilItHasClosed) {
     StageScreen& screen = stage.Get("StacksScreen");
     screen.SetCommand("Menu");
     game->Update();
-    EXPECT_EQ(stage.Take(), (Journal{"StacksScreen.SetCovered(0)", "new PopUp centre=512 options=0",
-                                     "StacksScreen.Update"}));
+    EXPECT_EQ(stage.Take(),
+              (Journal{"StacksScreen.SetCovered(0)", "new PopUp centre=512 options=0", "StacksScreen.Update"}));
     const int frames = g_FrameCounter;
     const int updates = screen.updates;
     screen.SetCommand("GameLost");  // waits: the paused screen is not asked for its word

@@ -29,16 +29,16 @@ const std::vector<PlayCase> kPlayCases = {
 // The level number of the record of a mode, -1 when the hub holds none.
 int RecordLevel(const Game& game, PlayerMode mode) {
     switch (mode) {
-        case PlayerMode::Stacks:
-            return game.GetStacksLevel() ? game.GetStacksLevel()->levelNumber : -1;
-        case PlayerMode::Puzzle:
-            return game.GetPuzzleLevel() ? game.GetPuzzleLevel()->levelNumber : -1;
-        case PlayerMode::Monsters:
-            return game.GetMonstersLevel() ? game.GetMonstersLevel()->levelNumber : -1;
-        case PlayerMode::TimedPuzzle:
-            return game.GetTimedPuzzleLevel() ? game.GetTimedPuzzleLevel()->levelNumber : -1;
-        case PlayerMode::TimedMonsters:
-            return game.GetTimedMonstersLevel() ? game.GetTimedMonstersLevel()->levelNumber : -1;
+    case PlayerMode::Stacks:
+        return game.GetStacksLevel() ? game.GetStacksLevel()->levelNumber : -1;
+    case PlayerMode::Puzzle:
+        return game.GetPuzzleLevel() ? game.GetPuzzleLevel()->levelNumber : -1;
+    case PlayerMode::Monsters:
+        return game.GetMonstersLevel() ? game.GetMonstersLevel()->levelNumber : -1;
+    case PlayerMode::TimedPuzzle:
+        return game.GetTimedPuzzleLevel() ? game.GetTimedPuzzleLevel()->levelNumber : -1;
+    case PlayerMode::TimedMonsters:
+        return game.GetTimedMonstersLevel() ? game.GetTimedMonstersLevel()->levelNumber : -1;
     }
     return -1;
 }
@@ -59,9 +59,9 @@ TEST_F(GameTest, PlayWordsStartThePlayersLevelOfTheirModeWithTheGameMusic) {
         game->Update();
         const std::string timed = std::string(c.screenName).starts_with("Timed") ? "Timed" : "";
         const std::string base = std::string(c.screenName).substr(timed.size());
-        EXPECT_EQ(stage.Take(), (Journal{"MasterScreen.SetCovered(0)", "~MasterScreen",
-                                         "new " + timed + base + " level=5 player=Ann",
-                                         std::string(c.screenName) + ".Update"}));
+        EXPECT_EQ(stage.Take(),
+                  (Journal{"MasterScreen.SetCovered(0)", "~MasterScreen", "new " + timed + base + " level=5 player=Ann",
+                           std::string(c.screenName) + ".Update"}));
         EXPECT_EQ(CurrentName(), c.screenName);
         EXPECT_EQ(RecordLevel(*game, c.mode), 5);
         EXPECT_EQ(RecordCount(*game), 1);
@@ -223,10 +223,9 @@ TEST_F(GameTest, WonLevelRecordsTheScoreSavesThenOpensTheScoreScreenOverTheModes
         game->Update();
         std::string saved = " Ann=0/0/0/0/0";
         saved[5 + 2 * static_cast<int>(c.mode)] = '3';
-        EXPECT_EQ(stage.Take(),
-                  (Journal{name + ".SetCovered(0)", "~" + name + " level=2 player=Ann",
-                           "new MasterScreen page=" + std::to_string(c.page) + " intro=1 player=Ann",
-                           "new Score type=" + std::to_string(c.scoreType) + " saved:" + saved}));
+        EXPECT_EQ(stage.Take(), (Journal{name + ".SetCovered(0)", "~" + name + " level=2 player=Ann",
+                                         "new MasterScreen page=" + std::to_string(c.page) + " intro=1 player=Ann",
+                                         "new Score type=" + std::to_string(c.scoreType) + " saved:" + saved}));
         EXPECT_EQ(Current().GetLevel(c.mode), 3);
         EXPECT_EQ(Current().GetScoreList(c.mode), (std::vector<int>{100, 100, 1234, 0}));
         EXPECT_EQ(RecordCount(*game), 0);
@@ -298,8 +297,9 @@ TEST_F(PopUpWordTest, ExitToMainMenuRestartsTheMenuMusicDeletesEveryRecordAndOpe
     g_SoundManager->LoadMusic("Data/Sounds/MainMusic.wav");
     const int loads = MusicLoads();
     Say("ExitToMainMenu");
-    EXPECT_EQ(stage.Take(), (Journal{"PuzzleScreen.SetCovered(1)", "PopUp.Update", "~PopUp",
-                                     "~PuzzleScreen level=3 player=Ann", "new MasterScreen page=0 intro=0 player=Ann"}));
+    EXPECT_EQ(stage.Take(),
+              (Journal{"PuzzleScreen.SetCovered(1)", "PopUp.Update", "~PopUp", "~PuzzleScreen level=3 player=Ann",
+                       "new MasterScreen page=0 intro=0 player=Ann"}));
     EXPECT_EQ(MusicLoads(), loads + 1);
     EXPECT_EQ(g_SoundManager->GetMusicName(), "Data/Sounds/MainMusic.wav");
     EXPECT_TRUE(Audio().IsMusicPlaying());
@@ -318,10 +318,9 @@ TEST_F(PopUpWordTest, RestartLevelRebuildsTheSameKindOfScreenFromThePlayersLevel
         Say("RestartLevel");
         const std::string timed = name.starts_with("Timed") ? "Timed" : "";
         const int level = c.mode == PlayerMode::Puzzle ? 4 : 1;
-        EXPECT_EQ(stage.Take(),
-                  (Journal{name + ".SetCovered(1)", "PopUp.Update", "~PopUp",
-                           "~" + name + " level=" + std::to_string(level - 1) + " player=Ann",
-                           "new " + name + " level=" + std::to_string(level) + " player=Ann"}));
+        EXPECT_EQ(stage.Take(), (Journal{name + ".SetCovered(1)", "PopUp.Update", "~PopUp",
+                                         "~" + name + " level=" + std::to_string(level - 1) + " player=Ann",
+                                         "new " + name + " level=" + std::to_string(level) + " player=Ann"}));
         EXPECT_EQ(RecordLevel(*game, c.mode), level);
         EXPECT_EQ(RecordCount(*game), 1);
         EXPECT_EQ(MusicLoads(), loads);

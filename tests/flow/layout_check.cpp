@@ -217,7 +217,7 @@ std::vector<std::string> LayoutCheck::OutsidePanel(const std::vector<std::string
     const auto listed = [&](const std::string& file) {
         return std::any_of(onPanel.begin(), onPanel.end(), [&](const std::string& name) {
             return !name.empty() && name.back() == '*' ? StartsWith(file, name.substr(0, name.size() - 1))
-                                                        : file == name;
+                                                       : file == name;
         });
     };
     for (const Placed& piece : placed_) {
@@ -246,9 +246,8 @@ bool LayoutCheck::InWords(const Placed& text, int x, int y) {
     if (boxes == WordBoxes().end()) return true;
     int u = 0, v = 0;
     if (!SourceAt(text, x, y, u, v)) return false;
-    return std::any_of(boxes->second.begin(), boxes->second.end(), [&](const WordBox& b) {
-        return u >= b.x && u < b.x + b.w && v >= b.y && v < b.y + b.h;
-    });
+    return std::any_of(boxes->second.begin(), boxes->second.end(),
+                       [&](const WordBox& b) { return u >= b.x && u < b.x + b.w && v >= b.y && v < b.y + b.h; });
 }
 
 bool LayoutCheck::Encloses(const Placed& frame, int x, int y) {
@@ -309,7 +308,8 @@ void LayoutCheck::SavePng(const std::filesystem::path& path) const {
             for (int x = placed.left; x < placed.right; ++x) {
                 int u = 0, v = 0;
                 if (!SourceAt(placed, x, y, u, v)) continue;
-                const std::uint8_t* src = &placed.image->pixels[(static_cast<std::size_t>(v) * placed.image->width + u) * 4];
+                const std::uint8_t* src =
+                    &placed.image->pixels[(static_cast<std::size_t>(v) * placed.image->width + u) * 4];
                 const int a = src[3] * static_cast<int>(tint >> 24) / 255;
                 std::uint8_t* dst = &frame.pixels[(static_cast<std::size_t>(y) * 1024 + x) * 4];
                 const int tints[3] = {static_cast<int>((tint >> 16) & 255), static_cast<int>((tint >> 8) & 255),

@@ -31,10 +31,10 @@ TEST_F(FadePassTest, APassEndsOnTheTickAfterTheLastStepThatLandedWithinBounds) {
         int ticks;
         int end;
     } cases[] = {
-        {255, -50, 255, 6, 0},   // 205 .. 5, then clamped at 0
-        {250, -50, 255, 6, 0},   // 200 .. 0 lands on the bound itself, then one clamped tick
-        {0, -25, 255, 1, 0},     // nothing to do
-        {0, 50, 255, 6, 255},    // 50 .. 250, then clamped at 255
+        {255, -50, 255, 6, 0},  // 205 .. 5, then clamped at 0
+        {250, -50, 255, 6, 0},  // 200 .. 0 lands on the bound itself, then one clamped tick
+        {0, -25, 255, 1, 0},    // nothing to do
+        {0, 50, 255, 6, 255},   // 50 .. 250, then clamped at 255
         {255, 10, 255, 1, 255},
     };
     for (const auto& c : cases) {

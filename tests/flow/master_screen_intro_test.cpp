@@ -2,8 +2,8 @@
 // with the player's name, and the menu fading behind the player choice.
 
 #include <algorithm>
-#include <functional>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

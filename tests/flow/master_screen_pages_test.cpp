@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "flow/master_screen.h"
 #include "player/player.h"
@@ -66,20 +66,83 @@ struct GamePageCase {
 
 TEST_F(MasterScreenPagesTest, AGamePageShowsWhereThePlayerStands) {
     const GamePageCase cases[] = {
-        {MenuPage::Puzzle, PlayerMode::Puzzle, 0, 142, 0, "LevelInfraRed", 274, "StepNb1", {477, 567},
-         "CommentsPuzzleIR", false},
-        {MenuPage::Puzzle, PlayerMode::Puzzle, 5, 238, 1, "LevelRed", 355, "StepNb2", {558, 567}, "CommentsPuzzleR",
+        {MenuPage::Puzzle,
+         PlayerMode::Puzzle,
+         0,
+         142,
+         0,
+         "LevelInfraRed",
+         274,
+         "StepNb1",
+         {477, 567},
+         "CommentsPuzzleIR",
+         false},
+        {MenuPage::Puzzle,
+         PlayerMode::Puzzle,
+         5,
+         238,
+         1,
+         "LevelRed",
+         355,
+         "StepNb2",
+         {558, 567},
+         "CommentsPuzzleR",
          true},
-        {MenuPage::Puzzle, PlayerMode::Puzzle, 15, 430, 3, "LevelYellow", 314, "StepNb4", {517, 567},
-         "CommentsPuzzleJ", true},
-        {MenuPage::Stacks, PlayerMode::Stacks, 18, 494, 4, "LevelGreen", 325, "StepNb3", {528, 567},
-         "CommentsStacksVE", true},
-        {MenuPage::Monsters, PlayerMode::Monsters, 35, 830, 8, "LevelUltraViolet", 239, "StepNb4", {442, 567},
-         "CommentsMonstersUV", true},
-        {MenuPage::TimedPuzzle, PlayerMode::TimedPuzzle, 36, 846, 8, "LevelUltraViolet", 239, "StepNbInfinite",
-         {442, 567}, "CommentsInfinite", true},
-        {MenuPage::TimedMonsters, PlayerMode::TimedMonsters, 9, 318, 2, "LevelOrange", 310, "StepNb2", {513, 567},
-         "CommentsTimeChallengeO", true},
+        {MenuPage::Puzzle,
+         PlayerMode::Puzzle,
+         15,
+         430,
+         3,
+         "LevelYellow",
+         314,
+         "StepNb4",
+         {517, 567},
+         "CommentsPuzzleJ",
+         true},
+        {MenuPage::Stacks,
+         PlayerMode::Stacks,
+         18,
+         494,
+         4,
+         "LevelGreen",
+         325,
+         "StepNb3",
+         {528, 567},
+         "CommentsStacksVE",
+         true},
+        {MenuPage::Monsters,
+         PlayerMode::Monsters,
+         35,
+         830,
+         8,
+         "LevelUltraViolet",
+         239,
+         "StepNb4",
+         {442, 567},
+         "CommentsMonstersUV",
+         true},
+        {MenuPage::TimedPuzzle,
+         PlayerMode::TimedPuzzle,
+         36,
+         846,
+         8,
+         "LevelUltraViolet",
+         239,
+         "StepNbInfinite",
+         {442, 567},
+         "CommentsInfinite",
+         true},
+        {MenuPage::TimedMonsters,
+         PlayerMode::TimedMonsters,
+         9,
+         318,
+         2,
+         "LevelOrange",
+         310,
+         "StepNb2",
+         {513, 567},
+         "CommentsTimeChallengeO",
+         true},
     };
     for (const GamePageCase& c : cases) {
         SCOPED_TRACE(c.levelName + " level " + std::to_string(c.level));
@@ -186,8 +249,8 @@ TEST_F(MasterScreenPagesTest, ATimedGameOpensAfterSixteenWonLevels) {
             menu->OnLButtonUp(0, c.click.x, c.click.y);
             EXPECT_EQ(Plays("Clic"), 1);
             EXPECT_EQ(menu->GetPage(), open ? c.timedPage : MenuPage::Main);
-            EXPECT_EQ(menu->GetState(), open ? MasterScreen::MenuState::Entering
-                                             : MasterScreen::MenuState::Interactive);
+            EXPECT_EQ(menu->GetState(),
+                      open ? MasterScreen::MenuState::Entering : MasterScreen::MenuState::Interactive);
         }
     }
 }

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, MonstersPlayerLevel,
                                          MonstersLevel{PlayerMode::Monsters, 4}, MonstersLevel{PlayerMode::Monsters, 5},
                                          MonstersLevel{PlayerMode::TimedMonsters, 1}),
                          [](const testing::TestParamInfo<MonstersLevel>& info) {
-                             return std::string(info.param.mode == PlayerMode::Monsters ? "Monsters" : "TimedMonsters") +
+                             return std::string(info.param.mode == PlayerMode::Monsters ? "Monsters"
+                                                                                        : "TimedMonsters") +
                                     std::to_string(info.param.level);
                          });
 

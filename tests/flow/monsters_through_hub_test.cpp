@@ -46,7 +46,8 @@ protected:
         ScreenFactories factories = DefaultScreenFactories();
         if (fixture != nullptr) {
             fixture_ = *fixture;
-            factories.blocksScreen = [this](const MonstersLevel&, Player* player, bool timed) -> std::unique_ptr<Screen> {
+            factories.blocksScreen = [this](const MonstersLevel&, Player* player,
+                                            bool timed) -> std::unique_ptr<Screen> {
                 return std::make_unique<BlocksScreen>(fixture_, player, timed);
             };
         }
@@ -134,7 +135,8 @@ TEST_F(MonstersHubTest, TheSmallFixtureIsWonRecordedAndScored) {
         for (int x = 0; x < 5 && Monsters()->GetWaitingTile() != nullptr; ++x)
             for (int y = 0; y < 5 && Monsters()->GetWaitingTile() != nullptr; ++y)
                 if (board.IsCellPlayable(x, y) && !board.FindTileAtCell(x, y, nullptr))
-                    Drag(Monsters()->GetWaitingTile()->GetCentre(), {board.CellToPixel(x, y).x + 32, board.CellToPixel(x, y).y + 32});
+                    Drag(Monsters()->GetWaitingTile()->GetCentre(),
+                         {board.CellToPixel(x, y).x + 32, board.CellToPixel(x, y).y + 32});
         ASSERT_EQ(Monsters()->GetWaitingTile(), nullptr);
         ++dealt;
     }
@@ -178,7 +180,8 @@ TEST_F(MonstersHubTest, TimedLevelZeroIsLostWhenTheRisingTileReachesTheTop) {
     int lowestTopAtLoss = 1000;
     ASSERT_TRUE(TickUntil(
         [&] {
-            if (Monsters()->GetWaitingTile() != nullptr) lowestTopAtLoss = Monsters()->GetWaitingTile()->GetPosition().y;
+            if (Monsters()->GetWaitingTile() != nullptr)
+                lowestTopAtLoss = Monsters()->GetWaitingTile()->GetPosition().y;
             return Monsters()->GetResultState() != BlocksScreen::ResultState::Playing;
         },
         4000));

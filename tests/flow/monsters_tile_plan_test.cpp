@@ -21,7 +21,9 @@ BoardModel EmptyBoard(int columns, int rows) {
 }
 
 // Sides north, east, south, west.
-void PutTile(BoardModel& m, Point cell, std::array<int, 4> sides) { m.Put(cell, sides, 0, true); }
+void PutTile(BoardModel& m, Point cell, std::array<int, 4> sides) {
+    m.Put(cell, sides, 0, true);
+}
 
 // A monster of two tiles on (0, 0) and (0, 1) (blank between them) whose
 // east sides want 2 and 3 and whose bottom side wants 1.

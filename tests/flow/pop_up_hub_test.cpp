@@ -138,8 +138,8 @@ TEST_F(PopUpHubTest, RestartLevelAndHelpLeaveAtOnce) {
         game->Update();
         EXPECT_EQ(game->GetPopUp(), nullptr);
         const auto journal = stage.Take();
-        EXPECT_TRUE(Contains(journal, word == std::string("Help") ? "PuzzleScreen.ShowHelp"
-                                                                  : "new PuzzleScreen level=2 player=Ann"));
+        EXPECT_TRUE(Contains(
+            journal, word == std::string("Help") ? "PuzzleScreen.ShowHelp" : "new PuzzleScreen level=2 player=Ann"));
     }
 }
 

@@ -31,8 +31,7 @@ protected:
     // returns the ticks taken.
     int OpenFully(PopUp& popUp) {
         int ticks = 0;
-        while (popUp.GetOpeningStage() != Opening::Ready && popUp.GetOptionsMode() != Options::Shown &&
-               ticks < 500) {
+        while (popUp.GetOpeningStage() != Opening::Ready && popUp.GetOptionsMode() != Options::Shown && ticks < 500) {
             popUp.Update();
             ++ticks;
         }
@@ -188,8 +187,9 @@ TEST_F(PopUpTest, EachItemGivesItsOwnWord) {
     for (const ItemPlace& place : kItemsAt612) {
         SCOPED_TRACE(place.image);
         // The middle of the item's rectangle, and its top-left corner.
-        for (const Point at : {Point{(place.rect.left + place.rect.right) / 2, (place.rect.top + place.rect.bottom) / 2},
-                               Point{place.rect.left, place.rect.top}}) {
+        for (const Point at :
+             {Point{(place.rect.left + place.rect.right) / 2, (place.rect.top + place.rect.bottom) / 2},
+              Point{place.rect.left, place.rect.top}}) {
             popUp->OnMouseMove(0, at.x, at.y);
             popUp->OnLButtonUp(0, at.x, at.y);
             EXPECT_EQ(popUp->TakeCommand(), kPopUpItems[place.item].word);
@@ -337,8 +337,8 @@ TEST_F(PopUpVolumes, DraggingTheMusicCursorSetsTheMusicVolumeAtOnce) {
         int volume;
     };
     // Above the rail and below it the cursor stays at its ends.
-    for (const Case c : {Case{441, 250, -875}, Case{442, 251, -4400}, Case{700, 317, -6050}, Case{100, 75, 0},
-                         Case{366, 175, -500}}) {
+    for (const Case c :
+         {Case{441, 250, -875}, Case{442, 251, -4400}, Case{700, 317, -6050}, Case{100, 75, 0}, Case{366, 175, -500}}) {
         SCOPED_TRACE(c.pointerY);
         auto popUp = OpenPanel();
         Drag(*popUp, popUp->GetMusicCursorRect(), c.pointerY);

@@ -18,9 +18,7 @@ namespace {
 
 class PuzzleHubTest : public ::testing::Test {
 protected:
-    PuzzleHubTest() {
-        g_FrameCounter = 0;
-    }
+    PuzzleHubTest() { g_FrameCounter = 0; }
     ~PuzzleHubTest() override { game.reset(); }
 
     PuzzleHubRun Play(PlayerMode mode, int level, int limit, bool idle = false) {

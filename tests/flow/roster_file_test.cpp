@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,10 +13,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <csignal>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "flow/atomic_file.h"
 #include "flow/roster_file.h"
@@ -129,9 +129,7 @@ private:
 
 class RosterFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(platform::OpenDebugLog("Debug.txt"));
-    }
+    void SetUp() override { ASSERT_TRUE(platform::OpenDebugLog("Debug.txt")); }
     void TearDown() override { platform::CloseDebugLog(); }
 
     std::string Log() {

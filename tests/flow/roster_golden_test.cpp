@@ -67,8 +67,8 @@ std::vector<Draw> DrawsOf(const std::string& text) {
 
 struct ExpectedPlayer {
     const char* name;
-    std::vector<TutoFlag> flagsOff;        // every other flag is on
-    std::vector<int> scoreLists[5];        // Stacks, Puzzle, Monsters, TimedPuzzle, TimedMonsters
+    std::vector<TutoFlag> flagsOff;  // every other flag is on
+    std::vector<int> scoreLists[5];  // Stacks, Puzzle, Monsters, TimedPuzzle, TimedMonsters
 };
 
 std::vector<int> Endless(int best) {

@@ -183,7 +183,12 @@ TEST(RosterText, DamagedFilesKeepEveryCompletePlayer) {
         {"first name end", set(0, "end"), {}, true},
         {"empty", [](auto& l) { l.clear(); }, {}, false},
         {"only end", [](auto& l) { l.assign({"end"}); }, {}, false},
-        {"garbage", [](auto& l) { l.assign({"\x01\x02\xff", "??", "12", "-"}); }, {}, true},
+        {"garbage",
+         [](auto& l) {
+             l.assign({"\x01\x02\xff", "??", "12", "-"});
+         },
+         {},
+         true},
     };
     for (const Case& c : cases) {
         ScopedRandomSource random(FixedSequence(99));

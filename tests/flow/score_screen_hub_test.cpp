@@ -29,8 +29,8 @@ protected:
     }
     ScoreScreen* Open() const { return dynamic_cast<ScoreScreen*>(game->GetScoreScreen()); }
     void TickUntilInteractive() {
-        for (int tick = 0; tick < 1000 && Open() != nullptr &&
-                           Open()->GetPresentation() != ScoreScreen::Presentation::Interactive;
+        for (int tick = 0;
+             tick < 1000 && Open() != nullptr && Open()->GetPresentation() != ScoreScreen::Presentation::Interactive;
              ++tick) {
             game->Update();
         }

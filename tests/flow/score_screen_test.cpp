@@ -57,8 +57,7 @@ protected:
     }
     // Ticks the screen until each group first shows; the tick of each,
     // counted from 1 after the call (-1 for a group that never showed).
-    static std::vector<int> FirstShown(ScoreScreen& screen, const std::vector<const PictureGroup*>& groups,
-                                       int ticks) {
+    static std::vector<int> FirstShown(ScoreScreen& screen, const std::vector<const PictureGroup*>& groups, int ticks) {
         std::vector<int> shown(groups.size(), -1);
         for (int tick = 1; tick <= ticks; ++tick) {
             screen.Update();
@@ -165,7 +164,7 @@ TEST_F(ScoreScreenTest, ThePresentationRunsCurveByCurveWithThreeTicksBetweenPoin
     // The tick of the change counts as tick 0 here: five ticks already ran.
     const int before = 3 * 5 + 40 - 35 - 20;
     EXPECT_EQ(bestShown, (std::vector<int>{3 - before, 102 - before, 105 - before, 105 - before, 106 - before,
-                                            16 - before, 106 - before, -1}));
+                                           16 - before, 106 - before, -1}));
     EXPECT_EQ(TicksUntil(*screen, Presentation::Interactive), 3 * 35 + 20 - (3 * 35 + 10) - before);
     EXPECT_EQ(Plays("1Left"), 1);  // "BigStar"
     // Then the level line and the verdict rise by 50 a tick.
@@ -188,9 +187,9 @@ TEST_F(ScoreScreenTest, APlayerWhoHoldsTheRecordSeesOnlyTheirOwnCurveAndName) {
         EXPECT_TRUE(screen->GetHighScoreLabel().IsEmpty());
         EXPECT_TRUE(screen->GetBestValue().IsEmpty());
         EXPECT_EQ(ImageOfFirst(screen->GetVerdict()), c.verdict);
-        EXPECT_EQ(ImagesOf(screen->GetName()), (std::vector<std::string>{"Data/Images/NameLettera.png",
-                                                                        "Data/Images/NameLettern.png",
-                                                                        "Data/Images/NameLettern.png"}));
+        EXPECT_EQ(ImagesOf(screen->GetName()),
+                  (std::vector<std::string>{"Data/Images/NameLettera.png", "Data/Images/NameLettern.png",
+                                            "Data/Images/NameLettern.png"}));
         // Beside the player's big point: at the chart's end, on its left,
         // where the panel has room.
         const Point big = screen->GetChart().PlayerBigPoint();
@@ -359,8 +358,7 @@ TEST(ScoreScreenWithoutRenderer, LoadsItsSoundsAndRunsWithoutSprites) {
     {
         ScoreScreen screen(ScoreType::Stacks, {100}, std::vector<int>(36, 50), "vosk");
         EXPECT_TRUE(g_SoundManager->IsLoaded("BigStar"));
-        for (int tick = 0; tick < 500 && screen.GetPresentation() != ScoreScreen::Presentation::Interactive;
-             ++tick) {
+        for (int tick = 0; tick < 500 && screen.GetPresentation() != ScoreScreen::Presentation::Interactive; ++tick) {
             screen.Update();
         }
         EXPECT_EQ(screen.GetPresentation(), ScoreScreen::Presentation::Interactive);

@@ -91,10 +91,9 @@ protected:
 
 // The player choice's panel and what stands on it; the menu under it is
 // hidden, so only the panel's own pictures are looked at.
-const Panel kChoicePanel = {
-    {"CadreJeuPuzzle.png"},
-    {"ChoosePlayer.png", "EditBox.png", "ArrowUp.png", "ArrowDown.png", "EnterNewName.png", "ButtonOK.png",
-     "NameLetter*"}};
+const Panel kChoicePanel = {{"CadreJeuPuzzle.png"},
+                            {"ChoosePlayer.png", "EditBox.png", "ArrowUp.png", "ArrowDown.png", "EnterNewName.png",
+                             "ButtonOK.png", "NameLetter*"}};
 
 TEST_F(ScreenLayoutTest, ThePlayerChoiceOnAFirstStartAndForAnotherPlayer) {
     Start();
@@ -165,18 +164,38 @@ struct ScoreScreenCase {
 };
 
 // How a case reads in the list of tests.
-void PrintTo(const ScoreScreenCase& c, std::ostream* os) { *os << c.scene; }
+void PrintTo(const ScoreScreenCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class ScreenLayoutScoreTest : public ScreenLayoutTest, public ::testing::WithParamInterface<ScoreScreenCase> {};
 
 TEST_P(ScreenLayoutScoreTest, TheScoreScreenInItsState) {
     const Panel panel{{"CadreJeuPuzzle.png", "FondScore.png"},
-                      {"YourScore.png", "HighScore.png", "CadreYourValue.png", "CadreHighValue.png",
-                       "CadreHighName.png", "YourLastLevelWas.png", "Step.png", "SlightlyBelow.png",
-                       "BetterThanHighScore.png", "NewHighScore.png", "YouCanReset.png", "GameFinished.png",
-                       "BestScoreInfinite.png", "StepNbInfinite.png", "UnlockNewGame.png",
-                       "ButtonOK.png", "ResetGame.png", "AboutToReset.png", "Yes.png", "No.png", "Dot.png",
-                       "BigDot.png", "HighScoreStar.png", "BigHighScoreStar.png"}};
+                      {"YourScore.png",
+                       "HighScore.png",
+                       "CadreYourValue.png",
+                       "CadreHighValue.png",
+                       "CadreHighName.png",
+                       "YourLastLevelWas.png",
+                       "Step.png",
+                       "SlightlyBelow.png",
+                       "BetterThanHighScore.png",
+                       "NewHighScore.png",
+                       "YouCanReset.png",
+                       "GameFinished.png",
+                       "BestScoreInfinite.png",
+                       "StepNbInfinite.png",
+                       "UnlockNewGame.png",
+                       "ButtonOK.png",
+                       "ResetGame.png",
+                       "AboutToReset.png",
+                       "Yes.png",
+                       "No.png",
+                       "Dot.png",
+                       "BigDot.png",
+                       "HighScoreStar.png",
+                       "BigHighScoreStar.png"}};
     const ScoreScreenCase& c = GetParam();
     WriteRoster(c.won, c.rival);
     Start();
@@ -201,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(States, ScreenLayoutScoreTest,
                                            ScoreScreenCase{"score_timed_game_opened", 16, false, false, 900},
                                            ScoreScreenCase{"score_all_levels", 36, false, false},
                                            ScoreScreenCase{"score_endless_level", 37, false, false}),
-                         [](const ::testing::TestParamInfo<ScoreScreenCase>& info) { return std::string(info.param.scene); });
+                         [](const ::testing::TestParamInfo<ScoreScreenCase>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 // Each game from its first level: the help screen at rest, the game with its
 // panels, then the pop-up menu over it.

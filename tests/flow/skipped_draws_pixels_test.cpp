@@ -86,7 +86,6 @@ public:
     }
     int GetSpritesDrawn() const { return static_cast<int>(frame_.size()); }
 
-
 private:
     platform::OffscreenRenderBackend skipping_;
     platform::OffscreenRenderBackend whole_;

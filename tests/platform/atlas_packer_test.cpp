@@ -77,7 +77,8 @@ TEST(AtlasPacker, LongChurnNeverOverlapsAndKeepsItsFreeListSmall) {
     int refused = 0;
     for (int step = 0; step < 4000; ++step) {
         // Mostly loads while the page is light, mostly releases when heavy.
-        const bool release = !live.empty() && static_cast<std::int64_t>(random() % 100) < packer.GetUsedArea() * 100 / packer.GetArea();
+        const bool release =
+            !live.empty() && static_cast<std::int64_t>(random() % 100) < packer.GetUsedArea() * 100 / packer.GetArea();
         if (release) {
             const std::size_t which = random() % live.size();
             packer.Remove(live[which]);

@@ -13,8 +13,8 @@
 #include "platform/game_surface.h"
 #include "platform/offscreen_render_backend.h"
 #include "platform/png_image.h"
-#include "tests/support/temp_workdir.h"
 #include "tests/support/draw_command_at.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ std::string WriteBandedPng(const std::string& name, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int band = (x / 70 + y / 90) % 3;
-            const std::uint8_t alpha = band == 0 ? 0 : band == 1 ? static_cast<std::uint8_t>(60 + (x * 7 + y) % 190) : 255;
+            const std::uint8_t alpha = band == 0   ? 0
+                                       : band == 1 ? static_cast<std::uint8_t>(60 + (x * 7 + y) % 190)
+                                                   : 255;
             image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 3),
                                                      static_cast<std::uint8_t>(x + y), alpha});
         }
@@ -41,15 +43,15 @@ std::string WriteBandedPng(const std::string& name, int width, int height) {
     return name;
 }
 
-
 TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) {
     TempWorkdir workdir;
     OffscreenRenderBackend partial;
     OffscreenRenderBackend whole;
     ASSERT_TRUE(partial.IsReady() && whole.IsReady());
     whole.SetSkipping(false);
-    const std::vector<std::string> paths = {WriteBandedPng("back.png", 1024, 768), WriteBandedPng("panel.png", 400, 300),
-                                            WriteBandedPng("sprite.png", 64, 64), WriteBandedPng("small.png", 20, 30)};
+    const std::vector<std::string> paths = {WriteBandedPng("back.png", 1024, 768),
+                                            WriteBandedPng("panel.png", 400, 300), WriteBandedPng("sprite.png", 64, 64),
+                                            WriteBandedPng("small.png", 20, 30)};
     std::vector<int> partialIds;
     std::vector<int> wholeIds;
     for (const std::string& path : paths) {
@@ -65,7 +67,7 @@ TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) 
         // growing or fading, one going under the panel and out again.
         for (int i = 0; i < 12; ++i) {
             DrawCommand sprite = DrawAt(2, static_cast<float>((i * 83 + frame * (i % 4)) % 960),
-                                    static_cast<float>((i * 59 + frame * 2) % 700) + (i % 3 == 0 ? 0.5f : 0.0f));
+                                        static_cast<float>((i * 59 + frame * 2) % 700) + (i % 3 == 0 ? 0.5f : 0.0f));
             if (i % 4 == 1) sprite.rotation = 0.03f * static_cast<float>(frame + i);
             if (i % 5 == 2) sprite.scaleX = sprite.scaleY = 1.0f + 0.01f * static_cast<float>(frame % 40);
             if (i % 6 == 3) sprite.argb = static_cast<std::uint32_t>(0x40 + (frame * 9) % 0xBF) << 24 | 0xFFFFFF;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 
 #include "platform/debug_log.h"
 #include "tests/support/temp_workdir.h"
@@ -115,15 +115,18 @@ TEST(DebugLogEscapes, OnlyBytesOutsidePrintableAsciiAndValidUtf8AreEscaped) {
         {"\xE2\x82\xAC and \xF0\x9F\x98\x80", "\xE2\x82\xAC and \xF0\x9F\x98\x80"},  // three and four bytes
         {"tab\tnew\nline\r", "tab\\x09new\\x0Aline\\x0D"},
         {"nul\0byte"sv, "nul\\x00byte"},
-        {"\x1B[2J\x7F", "\\x1B[2J\\x7F"},                   // a terminal command and DEL
-        {"\xFF\xFE", "\\xFF\\xFE"},                         // never in UTF-8
-        {"cut \xC3", "cut \\xC3"},                          // a character cut short
-        {"\xC3(", "\\xC3("},                                // a lead byte without its follower
-        {"\xC0\xAF", "\\xC0\\xAF"},                         // an overlong slash
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                // a surrogate
-        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},       // past U+10FFFF
-        {"\xC2\x9B" "1m", "\\xC2\\x9B" "1m"},               // a C1 control (CSI)
-        {"\xC2\xA0nbsp", "\xC2\xA0nbsp"},                   // the first printable one after them
+        {"\x1B[2J\x7F", "\\x1B[2J\\x7F"},              // a terminal command and DEL
+        {"\xFF\xFE", "\\xFF\\xFE"},                    // never in UTF-8
+        {"cut \xC3", "cut \\xC3"},                     // a character cut short
+        {"\xC3(", "\\xC3("},                           // a lead byte without its follower
+        {"\xC0\xAF", "\\xC0\\xAF"},                    // an overlong slash
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"\xC2\x9B"
+         "1m",
+         "\\xC2\\x9B"
+         "1m"},                            // a C1 control (CSI)
+        {"\xC2\xA0nbsp", "\xC2\xA0nbsp"},  // the first printable one after them
         {"\x80lone", "\\x80lone"},
     };
     for (const Case& c : cases) {

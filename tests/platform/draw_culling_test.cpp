@@ -27,7 +27,6 @@ RgbaImage Image(int width, int height, std::uint8_t (*alpha)(int x, int y)) {
     return image;
 }
 
-
 const ImageCoverage kScreen(Image(1024, 768, [](int, int) -> std::uint8_t { return 255; }));
 const ImageCoverage kSprite(Image(64, 64, [](int x, int) -> std::uint8_t { return x < 32 ? 255 : 128; }));
 const ImageCoverage kSolidSprite(Image(64, 64, [](int, int) -> std::uint8_t { return 255; }));
@@ -54,7 +53,14 @@ TEST(DrawCulling, WhatSolidDrawsInFrontCoverCompletelyIsLeftOut) {
     scaled.scaleX = 1.5f;
     const Case cases[] = {
         {"a solid screen", {DrawAt(1, 0, 0), &kScreen}, false},
-        {"a solid screen, tinted", {[] { DrawCommand c = DrawAt(1, 0, 0); c.argb = 0xFF102030; return c; }(), &kScreen}, false},
+        {"a solid screen, tinted",
+         {[] {
+              DrawCommand c = DrawAt(1, 0, 0);
+              c.argb = 0xFF102030;
+              return c;
+          }(),
+          &kScreen},
+         false},
         {"a solid screen moved off by one pixel", {DrawAt(1, 101, 0), &kScreen}, true},
         {"a solid screen not quite opaque", {faded, &kScreen}, true},
         {"a solid screen, turned", {turned, &kScreen}, true},

@@ -98,7 +98,6 @@ void WritePngHeader(const char* path, std::uint32_t width, std::uint32_t height)
     std::fclose(file);
 }
 
-
 // The screen is 1024 by 768: a picture more than four times that on a side
 // is refused before a pixel of it is allocated, as a missing one is.
 TEST(PngImage, PicturesLargerThanTheGameTakesAreRefused) {

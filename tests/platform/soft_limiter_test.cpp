@@ -18,8 +18,8 @@ TEST(SoftLimiter, QuietSamplesPassAndLoudOnesStayBelowFullScaleInOrder) {
     // Past the knee every sample is bent below the ceiling, louder stays
     // louder, and the sign is kept.
     float previous = kLimiterKnee;
-    for (float loud : {0.71f, 0.8f, 0.97f, 1.0f, 1.3f, 1.8f, 4.0f, 9.0f, 1e6f,
-                       std::numeric_limits<float>::infinity()}) {
+    for (float loud :
+         {0.71f, 0.8f, 0.97f, 1.0f, 1.3f, 1.8f, 4.0f, 9.0f, 1e6f, std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(loud);
         const float limited = LimitSample(loud);
         EXPECT_LE(limited, kLimiterCeiling);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 #include "engine/renderer.h"
 #include "platform/debug_log.h"
@@ -40,7 +40,6 @@ const SpecialFile kSpecialFiles[] = {
     {"null", "not a regular file but a character device",
      [](const std::string& path) { fs::create_symlink("/dev/null", path); }},
 };
-
 
 class SpecialFilesTest : public ::testing::Test {
 protected:

@@ -28,7 +28,8 @@ protected:
     // its page; their sprites stay loaded but unseen.
     void LoadNeighbours(const std::string& stem, std::uint32_t rgba) {
         for (int i = 0; i < 12; ++i) {
-            const SpriteHandle handle = renderer_.CreatePicture(WriteSolidPng(stem + std::to_string(i) + ".png", 24, 24, rgba));
+            const SpriteHandle handle =
+                renderer_.CreatePicture(WriteSolidPng(stem + std::to_string(i) + ".png", 24, 24, rgba));
             renderer_.GetSprite(handle).alpha = 0;
         }
     }
@@ -53,7 +54,8 @@ TEST_F(WindowPixels, APagedSpriteShowsNoNeighbourAtItsEdgesWhenScaledAndTurned) 
         float scale;
         float degrees;
     };
-    for (const Case c : {Case{3.0f, 30.0f}, Case{0.6f, 45.0f}, Case{2.5f, 0.0f}, Case{1.0f, 10.0f}, Case{7.0f, 80.0f}}) {
+    for (const Case c :
+         {Case{3.0f, 30.0f}, Case{0.6f, 45.0f}, Case{2.5f, 0.0f}, Case{1.0f, 10.0f}, Case{7.0f, 80.0f}}) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", " << c.degrees << " degrees");
         for (const SpriteHandle handle : {a, b}) {
             SpriteRecord& sprite = renderer_.GetSprite(handle);
@@ -86,8 +88,9 @@ TEST_F(WindowPixels, ASpriteAtItsOwnSizeShowsTheSamePixelsWhetherItsPageIsFilter
     image.width = image.height = 20;
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
-            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 12),
-                                                     static_cast<std::uint8_t>((x + y) % 2 * 200 + 20), 255});
+            image.pixels.insert(image.pixels.end(),
+                                {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 12),
+                                 static_cast<std::uint8_t>((x + y) % 2 * 200 + 20), 255});
         }
     }
     ASSERT_TRUE(platform::WritePngImage("Pattern.png", image));
@@ -156,15 +159,16 @@ TEST_F(WindowPixels, OpaqueAndBlendedSpritesTintsAndAlphaShowAsBefore) {
         std::uint32_t seen;    // 0xRRGGBB over white
     };
     const Case cases[] = {
-        {"Grey", 0x808080FF, 0xFFFFFFFF, 0x808080},       // opaque, full opacity
-        {"Grey2", 0x808080FF, 0x80FFFFFF, 0xBFBFBF},      // opaque image faded
-        {"HalfBlue", 0x0000FF80, 0xFFFFFFFF, 0x7F7FFF},   // the image's own alpha
-        {"Tinted", 0xFFFFFFFF, 0xFFFF8000, 0xFF8000},     // tint multiplies
-        {"Keyed", 0x000000FF, 0xFFFFFFFF, 0xFFFFFF},      // opaque black is a hole
+        {"Grey", 0x808080FF, 0xFFFFFFFF, 0x808080},      // opaque, full opacity
+        {"Grey2", 0x808080FF, 0x80FFFFFF, 0xBFBFBF},     // opaque image faded
+        {"HalfBlue", 0x0000FF80, 0xFFFFFFFF, 0x7F7FFF},  // the image's own alpha
+        {"Tinted", 0xFFFFFFFF, 0xFFFF8000, 0xFF8000},    // tint multiplies
+        {"Keyed", 0x000000FF, 0xFFFFFFFF, 0xFFFFFF},     // opaque black is a hole
     };
     int x = 10;
     for (const Case& c : cases) {
-        const SpriteHandle handle = renderer_.CreatePicture(WriteSolidPng(std::string(c.name) + ".png", 40, 40, c.rgba));
+        const SpriteHandle handle =
+            renderer_.CreatePicture(WriteSolidPng(std::string(c.name) + ".png", 40, 40, c.rgba));
         renderer_.GetSprite(handle).x = x;
         renderer_.GetSprite(handle).y = 30;
         renderer_.GetSprite(handle).SetColour(c.colour);

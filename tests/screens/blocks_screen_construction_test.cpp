@@ -32,7 +32,8 @@ TEST_F(BlocksScreenTest, BuiltInLevelsZeroAndEightAreBuiltAsLaidOut) {
                                     expected.waitingSpot.bottom}));
         EXPECT_EQ(spot.left, Board().GetRight());
         const HitRect box = screen->GetMonsterBox();
-        EXPECT_EQ((std::vector<int>{box.left, box.top, box.right, box.bottom}), (std::vector<int>{822, 566, 1014, 758}));
+        EXPECT_EQ((std::vector<int>{box.left, box.top, box.right, box.bottom}),
+                  (std::vector<int>{822, 566, 1014, 758}));
         EXPECT_EQ(screen->GetTrayCount(), expected.trayCount);
         EXPECT_EQ(screen->GetTray()->GetTileCount(), expected.trayCount);
         ASSERT_NE(screen->GetTray()->GetTile(expected.trayCount / 2), nullptr);

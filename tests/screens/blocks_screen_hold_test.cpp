@@ -74,8 +74,7 @@ protected:
     // The pointer that carries the monster lying on `cells` by `shift` cells.
     Point PointerToShift(const MonsterCells& cells, Point shift) const {
         int minX = 99, minY = 99;
-        for (const auto& [cell, sides] : cells)
-            minX = std::min(minX, cell.first), minY = std::min(minY, cell.second);
+        for (const auto& [cell, sides] : cells) minX = std::min(minX, cell.first), minY = std::min(minY, cell.second);
         return PointerToMove(cells, minX + shift.x, minY + shift.y);
     }
     // The pointer that carries a monster lying on `cells` so that its
@@ -114,8 +113,8 @@ protected:
     void ExpectBalanced(const char* when) {
         const TileCount count = screen->CountMonsterTiles();
         EXPECT_EQ(count.made, count.onBoard + count.inHand + count.destroyed)
-            << when << ": made " << count.made << ", on the board " << count.onBoard << ", in hand "
-            << count.inHand << ", destroyed " << count.destroyed;
+            << when << ": made " << count.made << ", on the board " << count.onBoard << ", in hand " << count.inHand
+            << ", destroyed " << count.destroyed;
     }
 };
 
@@ -246,7 +245,8 @@ TEST_F(BlocksHoldTest, AMonsterInHandWhenTheTimedLevelIsLostGoesDownOnTheRelease
     const Point shift = FreeShiftFor(placed);
     const Point to = PointerToShift(placed, shift);
     for (int step = 1; step <= 8; ++step)
-        screen->OnMouseMove(0, from.x + 96 + (to.x - from.x - 96) * step / 8, from.y + 96 + (to.y - from.y - 96) * step / 8);
+        screen->OnMouseMove(0, from.x + 96 + (to.x - from.x - 96) * step / 8,
+                            from.y + 96 + (to.y - from.y - 96) * step / 8);
     screen->OnLButtonUp(0, to.x, to.y);
     EXPECT_EQ(screen->GetHeldMonster(), nullptr);
     EXPECT_EQ(CellsOf(id), Shifted(placed, shift.x, shift.y));
@@ -271,42 +271,42 @@ TEST_F(BlocksHoldTest, NoSequenceOfPressesMovesAndReleasesMakesOrLosesAMonsterTi
             const auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
             const Point origin = Board().CellToPixel(0, 0);
             Point at{500, 400};
-            for (int step = 0; step < 4000 && screen->GetResultState() == BlocksScreen::ResultState::Playing;
-                 ++step) {
+            for (int step = 0; step < 4000 && screen->GetResultState() == BlocksScreen::ResultState::Playing; ++step) {
                 const int kind = pick(8);
                 switch (kind) {
-                    case 0:
-                    case 1: {
-                        // Somewhere over the board and its frame, the waiting
-                        // spot, the clock column or the monster box.
-                        const int area = pick(3);
-                        if (area == 0) at = {origin.x - 64 + pick(9 * 64), origin.y - 64 + pick(9 * 64)};
-                        if (area == 1) at = {860 + pick(140), 250 + pick(450)};
-                        if (area == 2) at = {screen->GetMonsterBox().left + pick(192), screen->GetMonsterBox().top + pick(192)};
-                        screen->OnMouseMove(0, at.x, at.y);
-                        break;
-                    }
-                    case 2:
-                        at = {at.x + pick(65) - 32, at.y + pick(65) - 32};
-                        screen->OnMouseMove(0, at.x, at.y);
-                        break;
-                    case 3:
-                        screen->OnLButtonDown(0, at.x, at.y);
-                        break;
-                    case 4:
-                        screen->OnLButtonUp(0, at.x, at.y);
-                        break;
-                    case 5:
-                        Click(at);
-                        break;
-                    default:
-                        Tick(1 + pick(20));
-                        break;
+                case 0:
+                case 1: {
+                    // Somewhere over the board and its frame, the waiting
+                    // spot, the clock column or the monster box.
+                    const int area = pick(3);
+                    if (area == 0) at = {origin.x - 64 + pick(9 * 64), origin.y - 64 + pick(9 * 64)};
+                    if (area == 1) at = {860 + pick(140), 250 + pick(450)};
+                    if (area == 2)
+                        at = {screen->GetMonsterBox().left + pick(192), screen->GetMonsterBox().top + pick(192)};
+                    screen->OnMouseMove(0, at.x, at.y);
+                    break;
+                }
+                case 2:
+                    at = {at.x + pick(65) - 32, at.y + pick(65) - 32};
+                    screen->OnMouseMove(0, at.x, at.y);
+                    break;
+                case 3:
+                    screen->OnLButtonDown(0, at.x, at.y);
+                    break;
+                case 4:
+                    screen->OnLButtonUp(0, at.x, at.y);
+                    break;
+                case 5:
+                    Click(at);
+                    break;
+                default:
+                    Tick(1 + pick(20));
+                    break;
                 }
                 const TileCount count = screen->CountMonsterTiles();
                 ASSERT_EQ(count.made, count.onBoard + count.inHand + count.destroyed)
-                    << "step " << step << ": made " << count.made << ", on the board " << count.onBoard
-                    << ", in hand " << count.inHand << ", destroyed " << count.destroyed;
+                    << "step " << step << ": made " << count.made << ", on the board " << count.onBoard << ", in hand "
+                    << count.inHand << ", destroyed " << count.destroyed;
             }
             EXPECT_GT(screen->CountMonsterTiles().made, 0);
             screen.reset();

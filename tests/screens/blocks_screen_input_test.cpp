@@ -42,7 +42,8 @@ TEST_F(BlocksInputTest, AMonsterDraggedOntoTheBoardIsPlacedAndATileIsDealt) {
     EXPECT_EQ(Board().GetTileCount(), tiles);
     WaitForTile();
     // The tile rests on the waiting spot, right of the board.
-    EXPECT_EQ(screen->GetWaitingTile()->GetPosition(), (Point{screen->GetWaitingSpot().left, screen->GetWaitingSpot().top}));
+    EXPECT_EQ(screen->GetWaitingTile()->GetPosition(),
+              (Point{screen->GetWaitingSpot().left, screen->GetWaitingSpot().top}));
     EXPECT_EQ(screen->GetTray()->GetTileCount(), screen->GetTrayCount() - 1);
 
     // The tile dragged onto a free cell goes down there.
@@ -70,7 +71,8 @@ TEST_F(BlocksInputTest, FailedDropsSendPiecesBackOrKeepThemOnThePointer) {
     const Point first = monster->GetTile(0)->GetPosition();
     const Point corner = monster->GetPosition();
     std::unique_ptr<TileBase> blocker = Board().NewTile(false, 0, false, true);
-    ASSERT_TRUE(Board().PlaceTile(blocker, 2 + (first.x - corner.x) / 64, 2 + (first.y - corner.y) / 64, false, nullptr));
+    ASSERT_TRUE(
+        Board().PlaceTile(blocker, 2 + (first.x - corner.x) / 64, 2 + (first.y - corner.y) / 64, false, nullptr));
     Tick();
     const Point over = PointerForMonsterAt(Board(), *monster, 2, 2);
     Drag(monster->GetCentre(), over);
@@ -87,11 +89,12 @@ TEST_F(BlocksInputTest, FailedDropsSendPiecesBackOrKeepThemOnThePointer) {
     screen->OnLButtonUp(0, free.x, free.y);
     EXPECT_EQ(screen->GetWaitingMonster(), nullptr);
     EXPECT_EQ(screen->GetHeldMonster(), nullptr);
-    EXPECT_EQ(Board().GetTileCount(), 1 + [&] {
-        std::vector<int> perMonster;
-        Board().CountTilesPerMonster(perMonster);
-        return perMonster.size() > 1 ? perMonster[1] : 0;
-    }());
+    EXPECT_EQ(
+        Board().GetTileCount(), 1 + [&] {
+            std::vector<int> perMonster;
+            Board().CountTilesPerMonster(perMonster);
+            return perMonster.size() > 1 ? perMonster[1] : 0;
+        }());
 }
 
 TEST_F(BlocksInputTest, ATileDroppedOnATakenCellGoesBackWithBad) {

@@ -97,7 +97,9 @@ TEST_F(BlocksRulesTest, AFullBoardIsJudgedOnceAndItsTrayLeavesNothingBehind) {
     // The tiles still in the tray went with their sprites when it refilled.
     EXPECT_EQ(engine.GetRenderer().GetSpriteCount(), sprites);
     EXPECT_EQ(screen->GetTray()->GetTileCount(), screen->GetTrayCount());
-    ASSERT_TRUE(TickUntil([&] { return screen->GetWaitingMonster() != nullptr && !screen->GetWaitingMonster()->IsAnimationRunning(); }, 500));
+    ASSERT_TRUE(TickUntil(
+        [&] { return screen->GetWaitingMonster() != nullptr && !screen->GetWaitingMonster()->IsAnimationRunning(); },
+        500));
     Tick(50);
     const int settled = engine.GetRenderer().GetSpriteCount();
     Tick(1000);

@@ -76,8 +76,8 @@ TEST_F(GameScreenVictoryTest, ACountDownThatEndsAtOnceMovesOnInTheTickOfItsLastS
         VictoryScreen::BonusCountDown countDown;
         int ticksAfterZero;
     };
-    for (const Case c : {Case{VictoryScreen::BonusCountDown::EndsAtOnce, 0},
-                         Case{VictoryScreen::BonusCountDown::EndsNextTick, 1}}) {
+    for (const Case c :
+         {Case{VictoryScreen::BonusCountDown::EndsAtOnce, 0}, Case{VictoryScreen::BonusCountDown::EndsNextTick, 1}}) {
         VictoryScreen screen(0, 120);
         screen.countDown = c.countDown;
         ASSERT_GT(TicksUntil(screen, VictoryStep::BonusCountingDown), 0);

@@ -64,8 +64,8 @@ TEST_F(LeftCounterTest, OneColourBlinksOncePerPeriodOfOneHundredAndTwentyEightTi
         alphas.push_back(Alpha(frame));
     }
     EXPECT_EQ(alphas[0], 255);
-    EXPECT_EQ(alphas[42], 255);   // opaque for the first third
-    EXPECT_LT(alphas[60], 255);   // fading out in the middle third
+    EXPECT_EQ(alphas[42], 255);  // opaque for the first third
+    EXPECT_LT(alphas[60], 255);  // fading out in the middle third
     EXPECT_GT(alphas[60], 0);
     EXPECT_EQ(alphas[85], 0);
     EXPECT_EQ(alphas[127], 0);    // invisible to the end of the period

@@ -21,8 +21,8 @@ protected:
     std::vector<Shown> Sprites(const ObjectiveCounter& counter) {
         std::vector<Shown> shown;
         for (const SpriteHandle sprite : counter.GetSprites()) {
-            shown.push_back({engine.GetRenderer().GetTexturePath(Sprite(sprite).textureIndex), Position(sprite),
-                             Alpha(sprite)});
+            shown.push_back(
+                {engine.GetRenderer().GetTexturePath(Sprite(sprite).textureIndex), Position(sprite), Alpha(sprite)});
         }
         return shown;
     }
@@ -83,12 +83,10 @@ TEST_F(ObjectiveCounterTest, PlaceCentresOnlyTheSmallCountersAndTheEightSpriteOn
         Point after;  // the group's top-left after Place(100, 100)
     };
     const std::vector<Case> cases{
-        {4, 5, false, 3, {56, 52}},
-        {4, 12, false, 4, {56, 52}},
+        {4, 5, false, 3, {56, 52}},   {4, 12, false, 4, {56, 52}},
         {12, 15, false, 5, {-25, 0}},  // stays where it was made
         {5, 5, true, 6, {0, 0}},       // the layered intro counters stay put
-        {10, 10, true, 11, {-25, 0}},
-        {5, 12, true, 7, {0, 0}},
+        {10, 10, true, 11, {-25, 0}}, {5, 12, true, 7, {0, 0}},
         {12, 5, true, 10, {-25, 0}},
     };
     for (const Case& c : cases) {
@@ -103,7 +101,7 @@ TEST_F(ObjectiveCounterTest, PlaceCentresOnlyTheSmallCountersAndTheEightSpriteOn
 TEST_F(ObjectiveCounterTest, AnUnlayeredCounterShowsEverythingAtOnce) {
     ObjectiveCounter counter(12, 15, false);
     const std::vector<Shown> expected{
-        {"Data/Images/Obj2.png", {0, 0}, 255},    {"Data/Images/Obj1.png", {-25, 0}, 255},
+        {"Data/Images/Obj2.png", {0, 0}, 255},      {"Data/Images/Obj1.png", {-25, 0}, 255},
         {"Data/Images/ObjSlash.png", {25, 0}, 255}, {"Data/Images/Obj1.png", {50, 0}, 255},
         {"Data/Images/Obj5.png", {75, 0}, 255},
     };

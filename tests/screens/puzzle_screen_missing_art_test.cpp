@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 // The pictures the screen makes itself (its decor, pawns, frame, button,
 // bonus and result pictures, the clock and the cards).
 bool IsScreenPicture(const std::string& name) {
-    for (const char* prefix : {"CadreJeuPuzzle", "ButtonMenu", "YouWin", "GameOver", "NoValidMove", "GemsSpecialBonus",
-                               "Bonus", "GemmePion", "TC_", "TutoPopUp", "GrandPionCarre", "GameLogo_Puzzle3D",
-                               "FondEllipse"}) {
+    for (const char* prefix :
+         {"CadreJeuPuzzle", "ButtonMenu", "YouWin", "GameOver", "NoValidMove", "GemsSpecialBonus", "Bonus", "GemmePion",
+          "TC_", "TutoPopUp", "GrandPionCarre", "GameLogo_Puzzle3D", "FondEllipse"}) {
         if (name.rfind(prefix, 0) == 0) return true;
     }
     return false;

@@ -151,10 +151,9 @@ TEST_F(PuzzleScreenTest, AWonLevelRunsTheVictorySequenceStateByStateAndSaysGameW
             if (seen.back() == Result::CountingDownBonus) bonusAtCountDown = screen->GetTimeBonus()->GetValue();
         }
     }
-    const std::vector<Result> expected = {Result::AwaitBoardForVictory, Result::AwaitWinPicture,
-                                          Result::AwaitFinalLayout,     Result::CountingDownBonus,
-                                          Result::AwaitScoreArrival,    Result::AwaitScoreStill,
-                                          Result::AwaitWinFadeOut,      Result::Won};
+    const std::vector<Result> expected = {
+        Result::AwaitBoardForVictory, Result::AwaitWinPicture, Result::AwaitFinalLayout, Result::CountingDownBonus,
+        Result::AwaitScoreArrival,    Result::AwaitScoreStill, Result::AwaitWinFadeOut,  Result::Won};
     // A state whose wait is already met runs in the tick of the one before.
     for (const Result state : seen) {
         EXPECT_NE(std::find(expected.begin(), expected.end(), state), expected.end());
@@ -280,8 +279,8 @@ TEST_F(PuzzleScreenTest, TimedLevelZeroWithoutInputIsLostWhenTheHandReachesTheCh
             return screen->GetPendingCommand() == "GameLost";
         },
         500));
-    EXPECT_EQ(seen, (std::vector<Result>{Result::AwaitBoardForDefeat, Result::AwaitGameOver,
-                                         Result::AwaitClockFadeOut}));
+    EXPECT_EQ(seen,
+              (std::vector<Result>{Result::AwaitBoardForDefeat, Result::AwaitGameOver, Result::AwaitClockFadeOut}));
     EXPECT_EQ(screen->GetClockPosition(), 0);
 }
 

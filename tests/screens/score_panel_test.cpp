@@ -227,8 +227,8 @@ TEST(ScorePanelWithoutRenderer, CountsAndIsNeverBusy) {
 class ScorePanelMissingPictures : public MissingPictureTest {};
 
 TEST_F(ScorePanelMissingPictures, MissingBadgesAndDigitsAreLoggedAndHoldNothingUp) {
-    Remove({"Score1.png", "Score2.png", "Score3.png", "Score4.png", "Score5.png", "Score6.png", "Score7.png",
-            "0c0.png", "FinalScore.png"});
+    Remove({"Score1.png", "Score2.png", "Score3.png", "Score4.png", "Score5.png", "Score6.png", "Score7.png", "0c0.png",
+            "FinalScore.png"});
     ScorePanel panel(3, kX, kY, false);
     int ticks = 0;
     panel.Add(1000);

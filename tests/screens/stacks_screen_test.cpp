@@ -18,8 +18,8 @@ using namespace stacks_test;
 
 namespace {
 
-constexpr const char* kStacksSounds[] = {"Translate", "Take", "Goal", "NewTile", "Failure",
-                                         "Gemme", "AllGemmes", "Victory", "Bonus", "Ting"};
+constexpr const char* kStacksSounds[] = {"Translate", "Take",      "Goal",    "NewTile", "Failure",
+                                         "Gemme",     "AllGemmes", "Victory", "Bonus",   "Ting"};
 
 }  // namespace
 

@@ -112,10 +112,14 @@ TEST_F(TilesLeftPanelTest, EachMessageFallsInStaysAndIsGoneAfterOneHundredAndFiv
         Point spot;
     };
     const std::vector<Case> cases{
-        {"capture time", [](TilesLeftPanel& p) { p.ShowCaptureTime("", ""); },
-         [](const TilesLeftPanel& p) { return p.GetCaptureTimeImage(); }, {393, 319}},
-        {"no monster", [](TilesLeftPanel& p) { p.ShowNoMonsterToCapture("", "Failure"); },
-         [](const TilesLeftPanel& p) { return p.GetNoMonsterImage(); }, {297, 318}},
+        {"capture time",
+         [](TilesLeftPanel& p) { p.ShowCaptureTime("", ""); },
+         [](const TilesLeftPanel& p) { return p.GetCaptureTimeImage(); },
+         {393, 319}},
+        {"no monster",
+         [](TilesLeftPanel& p) { p.ShowNoMonsterToCapture("", "Failure"); },
+         [](const TilesLeftPanel& p) { return p.GetNoMonsterImage(); },
+         {297, 318}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

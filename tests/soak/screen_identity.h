@@ -10,8 +10,6 @@ struct ScreenIdentity {
     const Screen* screen = nullptr;
     SpriteHandle background = 0;
 
-    static ScreenIdentity Of(const Screen* screen) {
-        return {screen, screen != nullptr ? screen->GetBackground() : 0};
-    }
+    static ScreenIdentity Of(const Screen* screen) { return {screen, screen != nullptr ? screen->GetBackground() : 0}; }
     bool operator==(const ScreenIdentity&) const = default;
 };

@@ -16,7 +16,7 @@ namespace vk = platform::vk;
 
 // The keys the game screens, the help screens and the tutorial cards read,
 // drawn often; any other key is drawn from the whole range now and then.
-constexpr std::array<unsigned, 9> kGameKeys = {vk::kLeft, vk::kUp, vk::kRight, vk::kDown, vk::kSpace,
+constexpr std::array<unsigned, 9> kGameKeys = {vk::kLeft,   vk::kUp,    vk::kRight,     vk::kDown,  vk::kSpace,
                                                vk::kEscape, vk::kEnter, vk::kBackspace, vk::kDelete};
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
@@ -43,30 +43,30 @@ void SoakInput::Send(Game& game, const SoakEvent& event) {
     const int x = event.at.x;
     const int y = event.at.y;
     switch (event.kind) {
-        case Kind::Move:
-            game.OnMouseMove(event.flags, x, y);
-            break;
-        case Kind::LeftDown:
-            game.OnLButtonDown(event.flags, x, y);
-            break;
-        case Kind::LeftUp:
-            game.OnLButtonUp(event.flags, x, y);
-            break;
-        case Kind::LeftDouble:
-            game.OnLButtonDblClk(event.flags, x, y);
-            break;
-        case Kind::RightDown:
-            game.OnRButtonDown(event.flags, x, y);
-            break;
-        case Kind::RightUp:
-            game.OnRButtonUp(event.flags, x, y);
-            break;
-        case Kind::KeyDown:
-            game.OnKeyDown(event.key, 1, event.flags);
-            break;
-        case Kind::KeyUp:
-            game.OnKeyUp(event.key, 1, event.flags);
-            break;
+    case Kind::Move:
+        game.OnMouseMove(event.flags, x, y);
+        break;
+    case Kind::LeftDown:
+        game.OnLButtonDown(event.flags, x, y);
+        break;
+    case Kind::LeftUp:
+        game.OnLButtonUp(event.flags, x, y);
+        break;
+    case Kind::LeftDouble:
+        game.OnLButtonDblClk(event.flags, x, y);
+        break;
+    case Kind::RightDown:
+        game.OnRButtonDown(event.flags, x, y);
+        break;
+    case Kind::RightUp:
+        game.OnRButtonUp(event.flags, x, y);
+        break;
+    case Kind::KeyDown:
+        game.OnKeyDown(event.key, 1, event.flags);
+        break;
+    case Kind::KeyUp:
+        game.OnKeyUp(event.key, 1, event.flags);
+        break;
     }
 }
 
@@ -213,8 +213,7 @@ void SoakInput::PlanKey(std::uint64_t tick) {
     for (int i = 2; i < held; i += 2) {
         At(tick + static_cast<std::uint64_t>(i), {Kind::KeyDown, {}, key, platform::kKeyWasDown});
     }
-    At(tick + static_cast<std::uint64_t>(held),
-       {Kind::KeyUp, {}, key, platform::kKeyWasDown | platform::kKeyReleased});
+    At(tick + static_cast<std::uint64_t>(held), {Kind::KeyUp, {}, key, platform::kKeyWasDown | platform::kKeyReleased});
 }
 
 void SoakInput::PlanBurst(const Game& game, std::uint64_t tick) {

@@ -122,15 +122,17 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     PrintLedger(shared->ledger);
-    std::printf("soak: %llu ticks in %.0f s (%.0f ticks/s), %llu input events, %u game starts (%u ended by the "
-                "game's own exit), %u levels played in earnest, %u levels restarted, %u player changes (at most %u players), %u roster checks, %llu ticks with every monster tile counted, largest Debug.txt %llu bytes, at most %d sprites and %d "
-                "textures at a check\n",
-                static_cast<unsigned long long>(shared->tick), seconds, seconds > 0 ? shared->tick / seconds : 0.0,
-                static_cast<unsigned long long>(shared->events), shared->processes, quits, shared->earnestLevels,
-                shared->levelRestarts, shared->playerChanges, shared->largestRoster,
-                shared->rosterChecks, static_cast<unsigned long long>(shared->monsterTileChecks),
-                static_cast<unsigned long long>(shared->largestLog), shared->largestSpriteCount,
-                shared->largestTextureCount);
+    std::printf(
+        "soak: %llu ticks in %.0f s (%.0f ticks/s), %llu input events, %u game starts (%u ended by the "
+        "game's own exit), %u levels played in earnest, %u levels restarted, %u player changes (at most %u players), "
+        "%u roster checks, %llu ticks with every monster tile counted, largest Debug.txt %llu bytes, at most %d "
+        "sprites and %d "
+        "textures at a check\n",
+        static_cast<unsigned long long>(shared->tick), seconds, seconds > 0 ? shared->tick / seconds : 0.0,
+        static_cast<unsigned long long>(shared->events), shared->processes, quits, shared->earnestLevels,
+        shared->levelRestarts, shared->playerChanges, shared->largestRoster, shared->rosterChecks,
+        static_cast<unsigned long long>(shared->monsterTileChecks), static_cast<unsigned long long>(shared->largestLog),
+        shared->largestSpriteCount, shared->largestTextureCount);
     if (shared->failed) {
         std::fprintf(stderr, "soak: FAILED with seed %llu at %s\n", static_cast<unsigned long long>(seed),
                      shared->failure);

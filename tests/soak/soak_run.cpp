@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <utility>
-#include <vector>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game_app.h"
 #include "engine/frame_counter.h"
@@ -172,8 +172,8 @@ std::string SpriteCensus() {
 
 void Fail(SoakShared& shared, const std::string& reason) {
     shared.failed = true;
-    std::snprintf(shared.failure, sizeof shared.failure, "tick %llu: %s",
-                  static_cast<unsigned long long>(shared.tick), reason.c_str());
+    std::snprintf(shared.failure, sizeof shared.failure, "tick %llu: %s", static_cast<unsigned long long>(shared.tick),
+                  reason.c_str());
 }
 
 std::uint64_t LogSize() {

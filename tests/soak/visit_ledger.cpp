@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-std::string VisitLedger::Record(const std::string& key, int sprites, int textures, int sounds,
-                                bool checked) {
+std::string VisitLedger::Record(const std::string& key, int sprites, int textures, int sounds, bool checked) {
     const std::string stored = key.substr(0, kKeySize - 1);
     Entry* entry = nullptr;
     for (int i = 0; i < count; ++i) {

@@ -21,9 +21,7 @@
 // build's Data, on the headless renderer and the recording mixer.
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() {
-        g_FrameCounter = 0;
-    }
+    GameTest() { g_FrameCounter = 0; }
     ~GameTest() override { game.reset(); }
 
     // Writes a roster of one player who has won `won` levels of `mode`

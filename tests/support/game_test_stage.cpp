@@ -216,13 +216,13 @@ ScreenFactories Stage::Factories(bool withGameScreens) {
         return f;
     }
     f.puzzleScreen = [this](const PuzzleLevel& level, Player* player, bool timed) {
-        Note(std::string("new ") + (timed ? "Timed" : "") + "PuzzleScreen level=" +
-             std::to_string(level.levelNumber) + " player=" + NameOf(player));
+        Note(std::string("new ") + (timed ? "Timed" : "") + "PuzzleScreen level=" + std::to_string(level.levelNumber) +
+             " player=" + NameOf(player));
         return std::make_unique<StageScreen>(*this, "PuzzleScreen", timed, player, &level.levelNumber);
     };
     f.blocksScreen = [this](const MonstersLevel& level, Player* player, bool timed) {
-        Note(std::string("new ") + (timed ? "Timed" : "") + "BlocksScreen level=" +
-             std::to_string(level.levelNumber) + " player=" + NameOf(player));
+        Note(std::string("new ") + (timed ? "Timed" : "") + "BlocksScreen level=" + std::to_string(level.levelNumber) +
+             " player=" + NameOf(player));
         return std::make_unique<StageScreen>(*this, "BlocksScreen", timed, player, &level.levelNumber);
     };
     f.stacksScreen = [this](const StacksLevel& level, Player* player) {

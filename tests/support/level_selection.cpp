@@ -54,7 +54,8 @@ LevelSelection LevelSelectionFromEnvironment(std::uint32_t defaultSeedBase, int 
     const std::string list = levels != nullptr ? levels : "0-" + std::to_string(levelCount - 1);
     const auto parsed = ParseLevelList(list, levelCount);
     if (!parsed) {
-        const std::string expected = "a list of levels 0 to " + std::to_string(levelCount - 1) + " such as \"3,7,12-15\"";
+        const std::string expected =
+            "a list of levels 0 to " + std::to_string(levelCount - 1) + " such as \"3,7,12-15\"";
         Refuse("ORVANE_LEVELS", list.c_str(), expected.c_str());
     }
     selection.levels = *parsed;

@@ -23,7 +23,9 @@ inline bool Fit(int a, int b) {
 
 // A side against the frame: a triangle there that it fits (none, -1, fits
 // nothing).
-inline bool FitsFrame(int side, int frame) { return frame != -1 && Fit(side, frame); }
+inline bool FitsFrame(int side, int frame) {
+    return frame != -1 && Fit(side, frame);
+}
 
 // Each playable cell's tile (its sides, its monster, whether it can be
 // lifted) and what the frame shows beside it.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <set>
 #include <cstdint>
+#include <set>
 
 #include "board/border_triangle.h"
 #include "board/square_grid.h"
@@ -35,7 +35,6 @@ constexpr int kShuffleNodes = 24000;
 // The timed waiting tile's top below which it is set down at once.
 constexpr int kPlanLowestTop = 420;
 
-
 const TileBase* TileAt(const CSquareGrid& board, int x, int y) {
     int index = 0;
     return board.FindTileAtCell(x, y, &index) ? board.GetTile(index) : nullptr;
@@ -46,8 +45,6 @@ std::vector<int> SidesOf(const TileBase& tile) {
     tile.GetSides(sides);
     return sides;
 }
-
-
 
 bool FreeCell(const CSquareGrid& board, int x, int y) {
     return board.IsCellPlayable(x, y) && !board.FindTileAtCell(x, y, nullptr);
@@ -89,7 +86,8 @@ int SideScore(const CSquareGrid& board, Point cell, int side, int value, const s
     // A monster's side is best against the frame or a tile already there;
     // an open side needs a tile still to come.
     const bool monsterSide = !ownCells.empty();
-    if (facing == -1) return frame ? (monsterSide ? 6 : 3) : (monsterSide ? -2 : 0);  // the edge of the grid always fits
+    if (facing == -1)
+        return frame ? (monsterSide ? 6 : 3) : (monsterSide ? -2 : 0);  // the edge of the grid always fits
     if (!Compatible(value, facing)) {
         *mismatch = true;
         return -1000;
@@ -130,7 +128,8 @@ BoardModel ModelOf(const CSquareGrid& board) {
                 m.frame[i][side] = FacingValue(board, {x, y}, side, &tile);
             }
             if (const TileBase* tile = TileAt(board, x, y)) {
-                m.Put({x, y}, ToArray(SidesOf(*tile)), tile->GetMonsterId(), board.IsTileMovableAt(x, y) && !tile->IsBlack());
+                m.Put({x, y}, ToArray(SidesOf(*tile)), tile->GetMonsterId(),
+                      board.IsTileMovableAt(x, y) && !tile->IsBlack());
             }
         }
     return m;
@@ -147,7 +146,6 @@ struct BoardMove {
     int monsterId = 0;
     int cost = 0;
 };
-
 
 // Calls `visit(move, board after it)` for every move there is.
 template <typename Visit>
@@ -242,8 +240,9 @@ std::vector<char> InBadFit(const BoardModel& m) {
             if (!m.playable[i] || !m.filled[i]) continue;
             for (int side = 0; side < 4; ++side) {
                 const Point next{x + kSteps[side].x, y + kSteps[side].y};
-                const int facing = m.Playable(next) ? (m.filled[m.Index(next)] ? m.sides[m.Index(next)][(side + 2) % 4] : -1)
-                                                    : m.frame[i][side];
+                const int facing = m.Playable(next)
+                                       ? (m.filled[m.Index(next)] ? m.sides[m.Index(next)][(side + 2) % 4] : -1)
+                                       : m.frame[i][side];
                 if (facing != -1 && !Compatible(m.sides[i][side], facing)) bad[i] = 1;
             }
         }
@@ -331,7 +330,8 @@ std::string MonstersPlayer::DescribeBoard(const CSquareGrid& board) {
                 if (m.filled[i]) {
                     const std::array<int, 4>& s = m.sides[i];
                     block[1] = side(s[0]), block[5] = side(s[1]), block[7] = side(s[2]), block[3] = side(s[3]);
-                    block[4] = m.monster[i] > 0 ? static_cast<char>('a' + (m.monster[i] - 1) % 26) : (m.movable[i] ? '.' : '*');
+                    block[4] = m.monster[i] > 0 ? static_cast<char>('a' + (m.monster[i] - 1) % 26)
+                                                : (m.movable[i] ? '.' : '*');
                 } else {
                     block[4] = '_';
                 }
@@ -415,19 +415,19 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
     if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
         FollowSchedule(*board, screen.GetWaitingTile()))
         return;
-    if (const TileBase* tile = screen.GetWaitingTile(); screen.GetWaitingMonster() == nullptr && !screen.IsDropPending()) {
+    if (const TileBase* tile = screen.GetWaitingTile();
+        screen.GetWaitingMonster() == nullptr && !screen.IsDropPending()) {
         const Point at = tile != nullptr ? tile->GetPosition() : Point{};
-        const bool ready = tile == nullptr ||
-                           (!tile->IsAnimating() &&
-                            (timed_ ? at.x >= 880 && at.y > kPlanLowestTop
-                                    : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top));
+        const bool ready =
+            tile == nullptr || (!tile->IsAnimating() &&
+                                (timed_ ? at.x >= 880 && at.y > kPlanLowestTop
+                                        : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top));
         if (ready && FollowMonsterPlan(*board, tile)) return;
     }
     stuckMends_ = screen.HasNoMismatch() ? 0 : stuckMends_ + 1;
     if (!screen.HasNoMismatch() && MendMismatch(*board)) return;
 
-    if (const TileGroup* monster = screen.GetWaitingMonster();
-        monster != nullptr && !monster->IsAnimationRunning()) {
+    if (const TileGroup* monster = screen.GetWaitingMonster(); monster != nullptr && !monster->IsAnimationRunning()) {
         // A monster that no spot suits is set down where one board move
         // mends the most, rather than turning in its box for ever.
         if (PlaceMonster(screen, *board, *monster) || (timed_ && PlaceMonsterMended(*board, *monster, false))) return;
@@ -449,7 +449,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
 }
 
 MonstersPlayer::Target MonstersPlayer::BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
-                                                  const std::vector<Point>& avoid) const {
+                                                   const std::vector<Point>& avoid) const {
     Target best;
     best.score = INT_MIN;
     for (int x = 0; x < board.GetColumns(); ++x)
@@ -459,7 +459,8 @@ MonstersPlayer::Target MonstersPlayer::BestCellFor(const CSquareGrid& board, con
                 const std::vector<int> turned = TurnedSides(sides, turns);
                 bool mismatch = false;
                 int score = -turns;
-                for (int side = 0; side < 4; ++side) score += SideScore(board, {x, y}, side, turned[side], {}, &mismatch);
+                for (int side = 0; side < 4; ++side)
+                    score += SideScore(board, {x, y}, side, turned[side], {}, &mismatch);
                 if (mismatch) continue;
                 if (score > best.score) best = {{x, y}, turns, score, true};
             }
@@ -483,7 +484,8 @@ MonstersPlayer::Target MonstersPlayer::LeastBadCellFor(const CSquareGrid& board,
                     if (facing == -1 || Compatible(turned[side], facing)) continue;
                     const Point next{x + kSteps[side].x, y + kSteps[side].y};
                     const TileBase* neighbour = tile ? TileAt(board, next.x, next.y) : nullptr;
-                    usable = neighbour != nullptr && neighbour->GetMonsterId() == 0 && board.IsTileMovableAt(next.x, next.y);
+                    usable =
+                        neighbour != nullptr && neighbour->GetMonsterId() == 0 && board.IsTileMovableAt(next.x, next.y);
                     score -= 100;
                 }
                 if (usable && score > best.score) best = {{x, y}, turns, score, true};
@@ -496,7 +498,8 @@ bool MonstersPlayer::MakeRoomFor(const CSquareGrid& board, const std::vector<int
     for (int x = 0; x < board.GetColumns(); ++x)
         for (int y = 0; y < board.GetRows(); ++y) {
             const TileBase* tile = TileAt(board, x, y);
-            if (tile == nullptr || tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(x, y)) continue;
+            if (tile == nullptr || tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(x, y))
+                continue;
             bool fits = false;
             for (int turns = 0; turns < 4 && !fits; ++turns) {
                 const std::vector<int> turned = TurnedSides(sides, turns);
@@ -620,7 +623,8 @@ bool MonstersPlayer::ClearSpotForMonster(const CSquareGrid& board, const TileGro
                 if (!board.IsCellPlayable(cell.x, cell.y)) possible = false;
                 const TileBase* tile = possible ? TileAt(board, cell.x, cell.y) : nullptr;
                 if (tile == nullptr) continue;
-                if (tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(cell.x, cell.y)) possible = false;
+                if (tile->GetMonsterId() != 0 || tile->IsBlack() || !board.IsTileMovableAt(cell.x, cell.y))
+                    possible = false;
                 blockers.push_back(cell);
             }
             // Bad fits against the frame, a monster or a black tile could not
@@ -874,7 +878,8 @@ bool MonstersPlayer::MakePlanMove(const CSquareGrid& board, const BoardModel& m,
             const Point from = at[step.pool];
             done[pick] = 1;
             if (from == step.to && step.turns == 0) continue;
-            moves.push_back({from, step.to, step.turns, from.x >= 0 ? now.sides[now.Index(from)] : pool[step.pool].sides});
+            moves.push_back(
+                {from, step.to, step.turns, from.x >= 0 ? now.sides[now.Index(from)] : pool[step.pool].sides});
             if (from.x >= 0) now.Clear(from);
             now.Put(step.to, step.sides, 0, true);
             at[step.pool] = step.to;
@@ -978,7 +983,8 @@ bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase&
         BoardModel after = m;
         after.Put(spot.cell, spot.sides, 0, false);
         int used = 0;
-        const MonsterPlan plan = PlanRepair(after, pool, std::min(nodes, kPlanNodes), planMemory_, spot.badCells, true, &used);
+        const MonsterPlan plan =
+            PlanRepair(after, pool, std::min(nodes, kPlanNodes), planMemory_, spot.badCells, true, &used);
         nodes -= used;
         if (plan.found && MakePlanMove(board, m, pool, plan, nullptr, spot.cell)) {
             // The plans round the monsters wait until this tile is down.

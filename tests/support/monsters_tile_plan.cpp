@@ -9,8 +9,7 @@ namespace {
 // tile and then the others, in their four turns.
 class MonsterPlanner {
 public:
-    MonsterPlanner(const BoardModel& m, std::vector<PoolTile> pool, int budget,
-                   const PlanMemory& remembered)
+    MonsterPlanner(const BoardModel& m, std::vector<PoolTile> pool, int budget, const PlanMemory& remembered)
         : m_(m), pool_(std::move(pool)), budget_(budget), remembered_(remembered) {
         poolAt_.assign(m.playable.size(), -1);
         for (std::size_t p = 0; p < pool_.size(); ++p)
@@ -179,7 +178,6 @@ private:
         return false;
     }
 
-
     void Finish() {
         BoardModel after = m_;
         MonsterPlan plan;
@@ -287,7 +285,8 @@ std::vector<PoolTile> FreeTiles(const BoardModel& m, std::vector<int>* open) {
     for (int y = 0; y < m.rows; ++y)
         for (int x = 0; x < m.columns; ++x) {
             const int i = m.Index({x, y});
-            if (m.filled[i] && m.monster[i] == 0 && m.movable[i] && !keep[i]) pool.push_back({{x, y}, m.sides[i], false});
+            if (m.filled[i] && m.monster[i] == 0 && m.movable[i] && !keep[i])
+                pool.push_back({{x, y}, m.sides[i], false});
         }
     return pool;
 }

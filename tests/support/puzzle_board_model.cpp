@@ -148,7 +148,8 @@ bool PuzzleBoardModel::Resolve(std::vector<Point>& pendingBombs) {
     std::vector<int> edges(tiles_.size() * 4);
     for (int x = 0; x < columns_; ++x) {
         for (int y = 0; y < rows_; ++y) {
-            for (int side = 0; side < 4; ++side) edges[Index(x, y) * 4 + static_cast<std::size_t>(side)] = SideValue(x, y, side);
+            for (int side = 0; side < 4; ++side)
+                edges[Index(x, y) * 4 + static_cast<std::size_t>(side)] = SideValue(x, y, side);
         }
     }
     bool any = false;

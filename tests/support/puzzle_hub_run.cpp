@@ -53,12 +53,11 @@ PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimi
     PuzzleHubRun run;
     if (!EnterPuzzleLevelThroughHub(game, mode)) return run;
 
-    const int before = static_cast<int>(
-        [&] {
-            std::vector<int> scores;
-            game.GetRoster().front()->GetScores(mode, scores);
-            return scores.size();
-        }());
+    const int before = static_cast<int>([&] {
+        std::vector<int> scores;
+        game.GetRoster().front()->GetScores(mode, scores);
+        return scores.size();
+    }());
     PuzzlePlayer bot;
     bool helpClosed = false;
     for (; run.ticks < tickLimit; ++run.ticks) {

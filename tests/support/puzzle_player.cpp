@@ -241,8 +241,8 @@ bool PuzzlePlayer::HasFittingTile(const CSquareGrid& board) {
 
 std::vector<PuzzlePlayer::Move> PuzzlePlayer::FindPlan(const CSquareGrid& board) {
     const std::vector<Plan> plans = AllPlans(Model(board));
-    const auto best = std::min_element(plans.begin(), plans.end(),
-                                       [](const Plan& a, const Plan& b) { return a.cost < b.cost; });
+    const auto best =
+        std::min_element(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.cost < b.cost; });
     return best == plans.end() ? std::vector<Move>{} : best->moves;
 }
 

@@ -30,42 +30,47 @@ bool SayOnMenu(Game& game, const std::string& word) {
 // Into a level of the mode through the main menu, the board built.
 bool EnterLevel(Game& game, PlayerMode mode) {
     switch (mode) {
-        case PlayerMode::Puzzle:
-        case PlayerMode::TimedPuzzle:
-            return EnterPuzzleLevelThroughHub(game, mode) && Tick(game, 150);
-        case PlayerMode::Stacks:
-            return EnterStacksLevelThroughHub(game) && Tick(game, 150);
-        case PlayerMode::Monsters:
-            return SayOnMenu(game, "PlayMonsters") && Tick(game, 150);
-        case PlayerMode::TimedMonsters:
-            return SayOnMenu(game, "PlayTimedMonsters") && Tick(game, 150);
+    case PlayerMode::Puzzle:
+    case PlayerMode::TimedPuzzle:
+        return EnterPuzzleLevelThroughHub(game, mode) && Tick(game, 150);
+    case PlayerMode::Stacks:
+        return EnterStacksLevelThroughHub(game) && Tick(game, 150);
+    case PlayerMode::Monsters:
+        return SayOnMenu(game, "PlayMonsters") && Tick(game, 150);
+    case PlayerMode::TimedMonsters:
+        return SayOnMenu(game, "PlayTimedMonsters") && Tick(game, 150);
     }
     return false;
 }
 
 void WriteRoster(PlayerMode mode, int level) {
     switch (mode) {
-        case PlayerMode::Puzzle:
-        case PlayerMode::TimedPuzzle:
-            WritePuzzleRoster(mode, level);
-            return;
-        case PlayerMode::Stacks:
-            WriteStacksRoster(level);
-            return;
-        case PlayerMode::Monsters:
-        case PlayerMode::TimedMonsters:
-            WriteMonstersRoster(mode, level);
-            return;
+    case PlayerMode::Puzzle:
+    case PlayerMode::TimedPuzzle:
+        WritePuzzleRoster(mode, level);
+        return;
+    case PlayerMode::Stacks:
+        WriteStacksRoster(level);
+        return;
+    case PlayerMode::Monsters:
+    case PlayerMode::TimedMonsters:
+        WriteMonstersRoster(mode, level);
+        return;
     }
 }
 
 const char* ScreenNameOf(PlayerMode mode) {
     switch (mode) {
-        case PlayerMode::Puzzle: return "PuzzleScreen";
-        case PlayerMode::TimedPuzzle: return "TimedPuzzleScreen";
-        case PlayerMode::Stacks: return "StacksScreen";
-        case PlayerMode::Monsters: return "BlocksScreen";
-        case PlayerMode::TimedMonsters: return "TimedBlocksScreen";
+    case PlayerMode::Puzzle:
+        return "PuzzleScreen";
+    case PlayerMode::TimedPuzzle:
+        return "TimedPuzzleScreen";
+    case PlayerMode::Stacks:
+        return "StacksScreen";
+    case PlayerMode::Monsters:
+        return "BlocksScreen";
+    case PlayerMode::TimedMonsters:
+        return "TimedBlocksScreen";
     }
     return "";
 }

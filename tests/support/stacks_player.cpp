@@ -27,7 +27,9 @@ constexpr double kUnreachable = 1e6;
 using Model = StacksWellModel;
 
 // A quarter turn moves each side one place clockwise on screen.
-std::array<int, 4> TurnedOnce(const std::array<int, 4>& sides) { return {sides[3], sides[0], sides[1], sides[2]}; }
+std::array<int, 4> TurnedOnce(const std::array<int, 4>& sides) {
+    return {sides[3], sides[0], sides[1], sides[2]};
+}
 
 // How far the well is from its next line: the cheapest chain from wall to
 // wall, where a blank side costs nothing, a coloured side that still faces
@@ -217,9 +219,8 @@ StacksPlayer::Choice StacksPlayer::Choose(const Model& well, const std::vector<P
         if (next.empty()) break;
         level = std::move(next);
     }
-    const auto top = std::max_element(level.begin(), level.end(), [](const Node& a, const Node& b) {
-        return a.score < b.score;
-    });
+    const auto top =
+        std::max_element(level.begin(), level.end(), [](const Node& a, const Node& b) { return a.score < b.score; });
     best = roots[static_cast<std::size_t>(top->root)];
     return best;
 }
@@ -246,8 +247,7 @@ StacksWellModel StacksPlayer::ReadWell(const CSquareGrid& board) {
         return std::find(present.begin(), present.end(), tile) == present.end();
     });
     Model probe(columns, 0, 0, 0);
-    std::vector<std::vector<bool>> occupied(static_cast<std::size_t>(columns),
-                                            std::vector<bool>(Model::kRows, false));
+    std::vector<std::vector<bool>> occupied(static_cast<std::size_t>(columns), std::vector<bool>(Model::kRows, false));
     for (int i = 0; i < board.GetTileCount(); ++i) {
         Point cell;
         if (board.GetTile(i) != nullptr && board.GetTileCell(i, cell) && probe.IsWellCell(cell.x, cell.y)) {

@@ -6,14 +6,14 @@
 // from the main menu's "PlayStacks" word to the word that ends the level.
 struct StacksRun {
     int level = 0;
-    std::uint32_t seed = 0; // of the level's random sequence
+    std::uint32_t seed = 0;  // of the level's random sequence
     bool won = false;
-    bool lost = false;      // "GameLost"; neither means the tick budget ran out
+    bool lost = false;  // "GameLost"; neither means the tick budget ran out
     int linesToMake = 0;
     int linesMade = 0;
-    int ticks = 0;          // hub ticks from the Play word to the end of the level
-    int surprises = 0;      // landings that did not leave the well the player's model foresaw
-    int slidesUnder = 0;    // tiles the player steered into a cell under a fixed tile
+    int ticks = 0;        // hub ticks from the Play word to the end of the level
+    int surprises = 0;    // landings that did not leave the well the player's model foresaw
+    int slidesUnder = 0;  // tiles the player steered into a cell under a fixed tile
 };
 
 class Game;

@@ -143,7 +143,8 @@ std::vector<StacksWellModel::Landing> StacksWellModel::FindLandings() const {
             std::reverse(path.begin(), path.end());
             landing.topColumn = path.front() / kRows;
             for (std::size_t i = 1; i < path.size(); ++i) {
-                if (path[i] % kRows == path[i - 1] % kRows) landing.slides.push_back({path[i] % kRows, path[i] / kRows});
+                if (path[i] % kRows == path[i - 1] % kRows)
+                    landing.slides.push_back({path[i] % kRows, path[i] / kRows});
             }
             landings.push_back(std::move(landing));
         }
@@ -172,7 +173,8 @@ bool StacksWellModel::RemoveLine(Outcome& outcome, std::vector<std::array<int, 3
     for (int x = 1; x <= columns_ - 2; ++x) {
         for (int y = kTopRow; y <= kBottomRow; ++y) {
             if (!At(x, y).occupied) continue;
-            for (int s = 0; s < 4; ++s) work[static_cast<std::size_t>(tri(x, y, s))] = At(x, y).sides[static_cast<std::size_t>(s)];
+            for (int s = 0; s < 4; ++s)
+                work[static_cast<std::size_t>(tri(x, y, s))] = At(x, y).sides[static_cast<std::size_t>(s)];
         }
     }
     // The walls' triangles: blank where the wall is blank or faces a blank side.
@@ -188,7 +190,8 @@ bool StacksWellModel::RemoveLine(Outcome& outcome, std::vector<std::array<int, 3
         if (work[static_cast<std::size_t>(seed)] == kBlankSeed) open.push_back(seed);
         work[static_cast<std::size_t>(tri(columns_ - 1, y, kWest))] = wallValue(rightWall_, columns_ - 2, y, kEast);
     }
-    for (int x = 1; x <= columns_ - 2; ++x) work[static_cast<std::size_t>(tri(x, kRows - 1, kNorth))] = wallValue(floor_, x, kBottomRow, kSouth);
+    for (int x = 1; x <= columns_ - 2; ++x)
+        work[static_cast<std::size_t>(tri(x, kRows - 1, kNorth))] = wallValue(floor_, x, kBottomRow, kSouth);
 
     int best = 0;
     int end = -1;

@@ -87,8 +87,7 @@ private:
     // Takes the tiles of the line away when there is one; the bombs among
     // them are added to `bombs` (cell and kind).
     bool RemoveLine(Outcome& outcome, std::vector<std::array<int, 3>>& bombs);
-    bool ExplodeBombs(const StacksWellModel& settledBefore, std::vector<std::array<int, 3>>& bombs,
-                      Outcome& outcome);
+    bool ExplodeBombs(const StacksWellModel& settledBefore, std::vector<std::array<int, 3>>& bombs, Outcome& outcome);
     bool Drop();
     void TakeAway(int x, int y, Outcome& outcome);
 

@@ -1,9 +1,9 @@
 #include "tests/support/temp_workdir.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

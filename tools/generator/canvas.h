@@ -13,39 +13,39 @@
 namespace art {
 
 struct Box {
-  double x, y, w, h;
-  Box Inset(double d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
-  double Cx() const { return x + w / 2; }
-  double Cy() const { return y + h / 2; }
+    double x, y, w, h;
+    Box Inset(double d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
+    double Cx() const { return x + w / 2; }
+    double Cy() const { return y + h / 2; }
 };
 
 class Canvas {
- public:
-  Canvas(int width, int height);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* Cr() const { return cr_; }
-  cairo_surface_t* Surface() const { return surface_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  Box Bounds() const { return {0, 0, double(width_), double(height_)}; }
+    cairo_t* Cr() const { return cr_; }
+    cairo_surface_t* Surface() const { return surface_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Box Bounds() const { return {0, 0, double(width_), double(height_)}; }
 
-  // Writes the PNG. Exactly opaque black turns transparent when the game
-  // loads a texture, so such pixels are lifted to (1,1,1) first.
-  void SavePng(const std::string& file);
+    // Writes the PNG. Exactly opaque black turns transparent when the game
+    // loads a texture, so such pixels are lifted to (1,1,1) first.
+    void SavePng(const std::string& file);
 
-  // Where words were drawn, in the image's pixels (ink, rim and all): the
-  // layout test looks at these, not at the panel round them.
-  void NoteWords(Box box) { words_.push_back(box); }
-  const std::vector<Box>& Words() const { return words_; }
+    // Where words were drawn, in the image's pixels (ink, rim and all): the
+    // layout test looks at these, not at the panel round them.
+    void NoteWords(Box box) { words_.push_back(box); }
+    const std::vector<Box>& Words() const { return words_; }
 
- private:
-  std::vector<Box> words_;
-  int width_, height_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
+private:
+    std::vector<Box> words_;
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
 };
 
 using ShapeFn = std::function<void(cairo_t*)>;
@@ -65,11 +65,11 @@ void SoftShadow(Canvas& canvas, const ShapeFn& shape, double dx, double dy, doub
 
 // A glossy panel: vertical gradient body, darker rim, light top highlight.
 struct PanelLook {
-  Rgb top, bottom, rim;
-  double radius = 12;
-  double rimWidth = 3;
-  double gloss = 0.35;       // strength of the white highlight over the upper half
-  double shadow = 0.45;      // alpha of the drop shadow under the panel (0: none)
+    Rgb top, bottom, rim;
+    double radius = 12;
+    double rimWidth = 3;
+    double gloss = 0.35;   // strength of the white highlight over the upper half
+    double shadow = 0.45;  // alpha of the drop shadow under the panel (0: none)
 };
 void GlossyPanel(Canvas& canvas, Box b, const PanelLook& look);
 

@@ -7,9 +7,9 @@
 namespace art {
 
 struct Song {
-  double bpm;
-  int bars;
-  double Seconds() const { return bars * 4 * 60.0 / bpm; }
+    double bpm;
+    int bars;
+    double Seconds() const { return bars * 4 * 60.0 / bpm; }
 };
 
 constexpr Song kMenuSong{100, 16};  // F major: piano chords, marimba tune, plucked bass, soft kit, bell bridge

@@ -9,12 +9,12 @@
 
 namespace art {
 
-bool PaintTiles(const AssetRow& row, Canvas& canvas);      // sides, links, bombs, gems, pawns, demo tiles
-bool PaintMonsters(const AssetRow& row, Canvas& canvas);   // the twelve monsters in four turns
-bool PaintGlyphs(const AssetRow& row, Canvas& canvas);     // digits, letters, title letters
-bool PaintHud(const AssetRow& row, Canvas& canvas);        // panels, counters, bars, clock pieces
-bool PaintScreens(const AssetRow& row, Canvas& canvas);    // backgrounds, frames, logos, pictures
-bool PaintWords(const AssetRow& row, Canvas& canvas);      // buttons, cards, help texts, labels
+bool PaintTiles(const AssetRow& row, Canvas& canvas);     // sides, links, bombs, gems, pawns, demo tiles
+bool PaintMonsters(const AssetRow& row, Canvas& canvas);  // the twelve monsters in four turns
+bool PaintGlyphs(const AssetRow& row, Canvas& canvas);    // digits, letters, title letters
+bool PaintHud(const AssetRow& row, Canvas& canvas);       // panels, counters, bars, clock pieces
+bool PaintScreens(const AssetRow& row, Canvas& canvas);   // backgrounds, frames, logos, pictures
+bool PaintWords(const AssetRow& row, Canvas& canvas);     // buttons, cards, help texts, labels
 
 // Lets painters look up the size of a related image (the plain one of a highlight).
 void SetAssetIndex(const std::vector<AssetRow>& rows);

@@ -11,21 +11,21 @@
 namespace art {
 
 struct TextStyle {
-  double size = 28;             // largest pixel size; shrunk until the words fit
-  Rgb top = kWhite;             // fill gradient, top to bottom of the ink
-  Rgb bottom = FromBytes(214, 226, 255);
-  Rgb outline = kInk;
-  double outlineWidth = 3;      // 0: no outline
-  double shadowAlpha = 0.55;    // 0: no shadow
-  double shadowDx = 1.5, shadowDy = 2.5, shadowBlur = 3;
-  Rgb shadowColour = FromBytes(10, 6, 30);
-  bool wrap = false;            // break lines at the box width
-  double lineSpacing = 0.95;    // multiple of the font's line height
-  int align = 1;                // 0 left, 1 centre, 2 right
-  int valign = 1;               // 0 top, 1 middle, 2 bottom, 3 baseline (see baselineRaise)
-  double baselineRaise = 0;     // valign 3: the baseline this far above the box's bottom edge
-  bool regularWeight = false;   // bold unless asked
-  double gloss = 0.0;           // white highlight over the upper half of the ink
+    double size = 28;  // largest pixel size; shrunk until the words fit
+    Rgb top = kWhite;  // fill gradient, top to bottom of the ink
+    Rgb bottom = FromBytes(214, 226, 255);
+    Rgb outline = kInk;
+    double outlineWidth = 3;    // 0: no outline
+    double shadowAlpha = 0.55;  // 0: no shadow
+    double shadowDx = 1.5, shadowDy = 2.5, shadowBlur = 3;
+    Rgb shadowColour = FromBytes(10, 6, 30);
+    bool wrap = false;           // break lines at the box width
+    double lineSpacing = 0.95;   // multiple of the font's line height
+    int align = 1;               // 0 left, 1 centre, 2 right
+    int valign = 1;              // 0 top, 1 middle, 2 bottom, 3 baseline (see baselineRaise)
+    double baselineRaise = 0;    // valign 3: the baseline this far above the box's bottom edge
+    bool regularWeight = false;  // bold unless asked
+    double gloss = 0.0;          // white highlight over the upper half of the ink
 };
 
 // Draws `text` inside `box`; returns the pixel size used.
