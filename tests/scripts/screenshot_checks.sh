@@ -244,10 +244,21 @@ window_run_require() {
 # there, up to its window (a loaded machine may take a while).
 # The game's sound goes to SDL's dummy driver, or where window_run_audio says
 # (the variables of another driver, such as the disk driver's recording).
+# A start that shows no window in time is described in the log and made once
+# more: a rare start on a loaded machine has been seen to show none for
+# minutes, with nothing on its stderr.
 window_run_start_game() {
     ln -s "$data" "$workdir/Data"
-    local audio=(${window_run_audio:-SDL_AUDIODRIVER=dummy})
-    (cd "$workdir" && exec env DISPLAY="$display" "${audio[@]}" "$game" 2>"$workdir/stderr.txt") &
-    game_pid=$!
-    xvfb_wait_for_window 300
+    local audio=(${window_run_audio:-SDL_AUDIODRIVER=dummy}) attempt
+    for attempt in 1 2; do
+        (cd "$workdir" && exec env DISPLAY="$display" "${audio[@]}" "$game" 2>"$workdir/stderr.txt") &
+        game_pid=$!
+        xvfb_window_shows 300 && return 0
+        echo "start $attempt of the game showed no window; its stderr: $(cat "$workdir/stderr.txt")" >&2
+        xvfb_describe_stuck_game
+        kill -KILL "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=""
+    done
+    fail "no window named Orvane appeared, in two starts"
 }

@@ -49,8 +49,8 @@ xvfb_session_cleanup() {
 
 # The scripts give 30 seconds to a start or an exit, times the wait factor.
 # Waits up to tries tenths of a second (times the factor) for the game's
-# window; sets window.
-xvfb_wait_for_window() {
+# window; sets window, and returns 1 when none showed in time.
+xvfb_window_shows() {
     local tries=$(($1 * wait_factor))
     window=""
     for _ in $(seq "$tries"); do
@@ -59,6 +59,21 @@ xvfb_wait_for_window() {
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it showed a window"
         sleep 0.1
     done
+    return 1
+}
+
+# Where a game that shows no window is waiting, thread by thread, and the
+# windows the display has, for the log.
+xvfb_describe_stuck_game() {
+    local task waits=""
+    for task in /proc/"$game_pid"/task/*; do waits+="$(cat "$task/wchan" 2>/dev/null) "; done
+    echo "the game's threads wait in: $waits" >&2
+    echo "the display's top windows: $(DISPLAY="$display" xdotool search --maxdepth 1 --name '' 2>/dev/null | wc -l)" >&2
+}
+
+xvfb_wait_for_window() {
+    xvfb_window_shows "$1" && return 0
+    xvfb_describe_stuck_game
     fail "no window named Orvane appeared"
 }
 
