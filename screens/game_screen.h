@@ -70,19 +70,12 @@ public:
     const MenuPicture& GetPawn(int colour) const { return *pawns_[colour - 1]; }
     int GetPawnCount() const { return static_cast<int>(pawns_.size()); }
     bool IsColourCollected(int colour) const { return colourCollected_[colour - 1] != 0; }
-    bool IsAllGemsBonusGiven() const { return allGemsBonusGiven_; }
-    int GetGemCount() const { return static_cast<int>(gems_.size()); }
-    int GetFadingGemCount() const { return static_cast<int>(fadingGems_.size()); }
     const MenuPicture& GetFrame() const { return frame_; }
     const MenuPicture& GetLogo() const { return logo_; }
-    const MenuPicture& GetGemsBonus() const { return gemsBonus_; }
     const MenuPicture& GetBonusValue() const { return bonusValue_; }
     const MenuPicture& GetWinPicture() const { return winPicture_; }
-    const MenuPicture& GetGameOver() const { return gameOver_; }
     const HoverButton& GetMenuButton() const { return menuButton_; }
     bool IsMenuHovered() const { return menuHovered_; }
-    // The bell of the timed games' clock that rings next.
-    const std::string& GetBellName() const { return bellName_; }
 
 protected:
     // The game's help screen: the one of its timed variant when asked for.
