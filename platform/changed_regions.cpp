@@ -29,10 +29,6 @@ std::vector<int> LongestOrderedRun(const std::vector<int>& paired) {
     return run;
 }
 
-ChangedRegions::Rect Union(const ChangedRegions::Rect& a, const ChangedRegions::Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 ChangedRegions::ChangedRegions(int width, int height)
@@ -130,7 +126,7 @@ std::vector<ChangedRegions::Rect> ChangedRegions::Rectangles() const {
     }
     if (rects.size() > 2 * kMostRects) {
         Rect all = rects.front();
-        for (const Rect& rect : rects) all = Union(all, rect);
+        for (const Rect& rect : rects) all = all.Union(rect);
         return {all};
     }
     // Nearby rectangles are joined while that wastes little, and until few
@@ -142,7 +138,7 @@ std::vector<ChangedRegions::Rect> ChangedRegions::Rectangles() const {
         double best = -1;
         for (std::size_t a = 0; a < rects.size(); ++a) {
             for (std::size_t b = a + 1; b < rects.size(); ++b) {
-                const double waste = Union(rects[a], rects[b]).Area() - rects[a].Area() - rects[b].Area();
+                const double waste = rects[a].Union(rects[b]).Area() - rects[a].Area() - rects[b].Area();
                 if (best < 0 || waste < best) {
                     best = waste;
                     bestA = a;
@@ -151,7 +147,7 @@ std::vector<ChangedRegions::Rect> ChangedRegions::Rectangles() const {
             }
         }
         if (best > kLittle && rects.size() <= kMostRects) break;
-        rects[bestA] = Union(rects[bestA], rects[bestB]);
+        rects[bestA] = rects[bestA].Union(rects[bestB]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
         MakeApart(rects);
     }
@@ -164,7 +160,7 @@ void ChangedRegions::MakeApart(std::vector<Rect>& rects) {
         for (std::size_t a = 0; a < rects.size(); ++a) {
             for (std::size_t b = a + 1; b < rects.size();) {
                 if (rects[a].Meets(rects[b])) {
-                    rects[a] = Union(rects[a], rects[b]);
+                    rects[a] = rects[a].Union(rects[b]);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
                     joined = true;
                 } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,11 @@ public:
             return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
         }
         double Area() const { return static_cast<double>(right - left) * static_cast<double>(bottom - top); }
+        // The smallest rectangle that holds both.
+        Rect Union(const Rect& other) const {
+            return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                    std::max(bottom, other.bottom)};
+        }
     };
     // One piece of a frame as it is drawn: the position of its draw in the
     // frame, the box it may touch and the box it fills with solid pixels

@@ -87,12 +87,6 @@ ImageCoverage::Tile ImageCoverage::Of(int left, int top, int right, int bottom) 
     return anyClear ? Tile::Mixed : Tile::Solid;
 }
 
-bool operator==(const DrawCommand& a, const DrawCommand& b) {
-    return a.texture == b.texture && a.srcLeft == b.srcLeft && a.srcTop == b.srcTop && a.srcRight == b.srcRight &&
-           a.srcBottom == b.srcBottom && a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY &&
-           a.centreX == b.centreX && a.centreY == b.centreY && a.rotation == b.rotation && a.argb == b.argb;
-}
-
 DrawCulling::DrawCulling(int width, int height)
     : width_(width), height_(height), columns_((width + kCell - 1) / kCell), rows_((height + kCell - 1) / kCell) {}
 
@@ -114,15 +108,14 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         }
         const bool plain = IsPlain(piece, frame[i]);
         if (!plain || !image.IsTiled()) {
-            if (image.Of(piece.srcLeft, piece.srcTop, piece.srcLeft + piece.srcW, piece.srcTop + piece.srcH) ==
-                ImageCoverage::Tile::Clear) {
+            const ImageCoverage::Tile part =
+                image.Of(piece.srcLeft, piece.srcTop, piece.srcLeft + piece.srcW, piece.srcTop + piece.srcH);
+            if (part == ImageCoverage::Tile::Clear) {
                 continue;
             }
             // Filtering samples beyond the part drawn: only a solid image
             // goes unblended when scaled or turned.
-            const ImageCoverage::Tile kind =
-                plain ? image.Of(piece.srcLeft, piece.srcTop, piece.srcLeft + piece.srcW, piece.srcTop + piece.srcH)
-                      : image.Of(0, 0, image.GetWidth(), image.GetHeight());
+            const ImageCoverage::Tile kind = plain ? part : image.Of(0, 0, image.GetWidth(), image.GetHeight());
             piece.blended = !(fullAlpha && kind == ImageCoverage::Tile::Solid);
             pieces.push_back(piece);
             continue;
@@ -170,9 +163,10 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
         if (!shown[i]) continue;
         int left = 0, top = 0, right = 0, bottom = 0;
         const Draw& draw = frame[static_cast<std::size_t>(pieces[i].command)];
-        if (IsUnturned(draw.command.rotation) && Bounds(pieces[i], draw, left, top, right, bottom)) {
+        const bool unturned = IsUnturned(draw.command.rotation);
+        if (unturned && Bounds(pieces[i], draw, left, top, right, bottom)) {
             drawnPixels_ += static_cast<double>(right - left) * static_cast<double>(bottom - top);
-        } else if (!IsUnturned(draw.command.rotation)) {
+        } else if (!unturned) {
             drawnPixels_ += std::abs(static_cast<double>(pieces[i].w) * static_cast<double>(pieces[i].h));
         }
         // Tiles side by side in a row of one picture, drawn alike, go as one
@@ -221,11 +215,6 @@ bool DrawCulling::IsPlain(const DrawPiece& piece, const Draw& draw) {
     return IsUnturned(draw.command.rotation) && piece.w == static_cast<float>(piece.srcW) &&
            piece.h == static_cast<float>(piece.srcH) && piece.x == std::floor(piece.x) &&
            piece.y == std::floor(piece.y);
-}
-
-bool DrawCulling::BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const {
-    DrawPiece piece;
-    return WholePiece(draw, piece) && Bounds(piece, draw, left, top, right, bottom);
 }
 
 bool DrawCulling::Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const {

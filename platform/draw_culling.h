@@ -26,8 +26,6 @@ public:
     int GetHeight() const { return height_; }
     bool IsTiled() const { return tileSize_ < width_ || tileSize_ < height_; }
     int GetTileSize() const { return tileSize_; }
-    int GetColumns() const { return columns_; }
-    int GetRows() const { return rows_; }
     Tile At(int column, int row) const { return tiles_[static_cast<std::size_t>(row * columns_ + column)]; }
     // What the part [left, right) x [top, bottom) of the image lets through.
     Tile Of(int left, int top, int right, int bottom) const;
@@ -73,15 +71,12 @@ public:
     // At its own size on whole pixels and unturned: any part of it shows
     // exactly the pixels it shows drawn with the rest.
     static bool IsPlain(const DrawPiece& piece, const Draw& draw);
-    // The screen box, in whole pixels, that a draw or one of its pieces may
-    // touch; false when it lies off the picture.
-    bool BoundsOf(const Draw& draw, int& left, int& top, int& right, int& bottom) const;
+    // The screen box, in whole pixels, that a piece may touch; false when it
+    // lies off the picture.
     bool Bounds(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const;
     // The screen box, in whole pixels, that a piece fills with solid pixels
     // of its own; false when it fills none for sure.
     bool SolidBox(const DrawPiece& piece, const Draw& draw, int& left, int& top, int& right, int& bottom) const;
-    int GetWidth() const { return width_; }
-    int GetHeight() const { return height_; }
 
     // Pixels the pieces of the last Cull cover on screen, counted piece by
     // piece (what the rasteriser has to fill).
@@ -101,7 +96,5 @@ private:
     std::vector<std::uint8_t> covered_;
     double drawnPixels_ = 0;
 };
-
-bool operator==(const DrawCommand& a, const DrawCommand& b);
 
 }  // namespace platform

@@ -215,8 +215,7 @@ void SdlRenderBackend::HoldClippedPiecesWhole(std::vector<ChangedRegions::Rect>&
                     box.Meets(region) &&
                     (box.left < region.left || box.top < region.top || box.right > region.right ||
                      box.bottom > region.bottom)) {
-                    region = {std::min(region.left, box.left), std::min(region.top, box.top),
-                              std::max(region.right, box.right), std::max(region.bottom, box.bottom)};
+                    region = region.Union(box);
                     grown = true;
                 }
             }
@@ -226,7 +225,7 @@ void SdlRenderBackend::HoldClippedPiecesWhole(std::vector<ChangedRegions::Rect>&
 }
 
 bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
-                                          const std::vector<DrawCulling::Draw>& draws, double drawnPixels) {
+                                          const std::vector<DrawCulling::Draw>& draws) {
     using Rect = ChangedRegions::Rect;
     std::vector<DrawCommand> commands;
     commands.reserve(draws.size());
@@ -318,7 +317,7 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
     const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
     constexpr double kCopyCost = 0.5;
     double redrawn = cut(rects);
-    if (redrawn + kCopyCost * screen >= drawnPixels) {
+    if (redrawn + kCopyCost * screen >= culling_.GetDrawnPixels()) {
         pictureValid_ = false;
         return false;
     }
@@ -377,6 +376,9 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batched = nullptr;
+    // The size of the batched texture, asked once a batch.
+    int textureWidth = 0;
+    int textureHeight = 0;
     const auto flush = [&] {
         if (batched != nullptr && !indices.empty()) {
             SDL_SetTextureColorMod(batched, 255, 255, 255);
@@ -456,10 +458,8 @@ void SdlRenderBackend::DrawPieces(const std::vector<platform::DrawPiece>& pieces
                 flush();
                 SDL_SetTextureBlendMode(texture, blend);
                 batched = texture;
+                SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
             }
-            int textureWidth = 0;
-            int textureHeight = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
             const SDL_Color colour{static_cast<Uint8>(command.argb >> 16), static_cast<Uint8>(command.argb >> 8),
                                    static_cast<Uint8>(command.argb), alpha};
             const float u0 = static_cast<float>(source.x) / static_cast<float>(textureWidth);
@@ -503,7 +503,7 @@ bool SdlRenderBackend::EndFrame() {
     frame_.clear();
     stats_.commands = static_cast<int>(draws.size());
     const std::vector<DrawPiece> pieces = culling_.Cull(draws, skipping_);
-    if (!skipping_ || !DrawChangedRegions(pieces, draws, culling_.GetDrawnPixels())) {
+    if (!skipping_ || !DrawChangedRegions(pieces, draws)) {
         stats_.draws = static_cast<int>(pieces.size());
         stats_.pixels = culling_.GetDrawnPixels();
         DrawPieces(pieces, draws);

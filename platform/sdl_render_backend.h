@@ -70,8 +70,7 @@ private:
     // that changed since, then copies the picture to the window; false when
     // that is not worth it (most of the frame changed) or there is no
     // picture to draw into.
-    bool DrawChangedRegions(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws,
-                            double drawnPixels);
+    bool DrawChangedRegions(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
     // The software renderer maps a scaled or turned copy cut by the clip
     // onto its source afresh, a pixel off here and there: each region grows
     // until it holds every such piece it meets whole.
