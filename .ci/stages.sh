@@ -133,4 +133,10 @@ stages_run() {
         [ ${#stage_pid_index[@]} -gt 0 ] || break
         stages_wait_one
     done
+    # A stage still waiting here can never start (a pool of no places, or a
+    # stage after one that was not run): it is named, not passed over.
+    local name
+    for name in "${stage_names[@]}"; do
+        [ "${stage_state[$name]}" != waiting ] || stages_failed+=("$name (never started)")
+    done
 }

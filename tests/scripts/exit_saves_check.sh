@@ -41,11 +41,7 @@ for way in SIGTERM SIGINT SIGHUP SIGQUIT window-destroyed connection-killed; do
         2>"$workdir/stderr.txt") &
     game_pid=$!
     xvfb_wait_for_window 300
-    for _ in $(seq $((300 * wait_factor))); do
-        grep -q 'Orvane.ply.bak' "$workdir/Debug.txt" 2>/dev/null && break
-        sleep 0.1
-    done
-    grep -q 'Orvane.ply.bak' "$workdir/Debug.txt" || fail "$way: the game never read its roster"
+    wait_for_line 300 'Orvane.ply.bak' "$workdir/Debug.txt" || fail "$way: the game never read its roster"
     # Looked up only now: SDL replaces its first window when it sets up the
     # renderer, before the game starts.
     shown="$(visible_window)"

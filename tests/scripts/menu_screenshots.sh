@@ -59,12 +59,7 @@ env -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy "$pixel_tests" -
     >"$workdir/pixel_tests.txt" 2>&1 || { cat "$workdir/pixel_tests.txt" >&2; fail "the window pixel tests failed"; }
 echo "-- window pixel tests passed"
 
-ln -s "$data" "$workdir/Data"
-(cd "$workdir" && exec env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" 2>"$workdir/stderr.txt") &
-game_pid=$!
-
-# A loaded machine may take a while to start the game.
-xvfb_wait_for_window 300
+window_run_start_game
 
 
 # A first start: name entry, showing the empty entry "new", no OK button.

@@ -34,17 +34,6 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 xvfb_session_start 1024x768
 
-# Waits up to tries tenths of a second (times the wait factor) for a line in
-# a file.
-wait_for_line() {
-    local tries=$(($1 * wait_factor)) pattern=$2 file=$3
-    for _ in $(seq "$tries"); do
-        grep -qF -- "$pattern" "$file" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 start_game() {
     local err=$1
     (cd "$workdir" && exec env --default-signal=INT,QUIT DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" \

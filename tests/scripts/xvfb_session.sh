@@ -66,7 +66,7 @@ xvfb_window_shows() {
 # windows the display has, for the log.
 xvfb_describe_stuck_game() {
     local task waits=""
-    for task in /proc/"$game_pid"/task/*; do waits+="$(cat "$task/wchan" 2>/dev/null) "; done
+    for task in /proc/"$game_pid"/task/*; do waits+="$(cat "$task/wchan" 2>/dev/null || true) "; done
     echo "the game's threads wait in: $waits" >&2
     echo "the display's top windows: $(DISPLAY="$display" xdotool search --maxdepth 1 --name '' 2>/dev/null | wc -l)" >&2
 }
@@ -75,6 +75,17 @@ xvfb_wait_for_window() {
     xvfb_window_shows "$1" && return 0
     xvfb_describe_stuck_game
     fail "no window named Orvane appeared"
+}
+
+# Waits up to tries tenths of a second (times the factor) for a line in a
+# file; returns 1 when none came in time.
+wait_for_line() {
+    local tries=$(($1 * wait_factor)) pattern=$2 file=$3
+    for _ in $(seq "$tries"); do
+        grep -qF -- "$pattern" "$file" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Waits up to tries tenths of a second (times the factor) for the game to end
