@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/square_grid.h"
+#include "engine/command_words.h"
 #include "engine/screen.h"
 #include "flow/game.h"
 #include "flow/roster_file.h"
@@ -66,10 +67,10 @@ MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tick
         run.monsterTilesLost =
             std::max(run.monsterTilesLost, tiles.made - tiles.onBoard - tiles.inHand - tiles.destroyed);
         const std::string& pending = screen->GetPendingCommand();
-        if (pending == "GameWon" || pending == "GameLost") run.word = pending;
+        if (pending == command::kGameWon || pending == command::kGameLost) run.word = pending;
         if (!idle || screen->GetHelpScreen() != nullptr) bot.Act(*screen);
         if (const auto* board = dynamic_cast<const CSquareGrid*>(screen->GetBoard()))
-            if (run.ticks + 1 == tickLimit || screen->GetPendingCommand() == "GameLost")
+            if (run.ticks + 1 == tickLimit || screen->GetPendingCommand() == command::kGameLost)
                 run.board = MonstersPlayer::DescribeBoard(*board);
         game.Update();
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/square_grid.h"
+#include "engine/command_words.h"
 #include "engine/screen.h"
 #include "flow/game.h"
 #include "flow/master_screen.h"
@@ -65,7 +66,7 @@ PuzzleHubRun PlayPuzzleLevelThroughHub(Game& game, PlayerMode mode, int tickLimi
         if (!IsPuzzleScreen(screen)) break;
         run.screenScore = screen->GetScore();
         const std::string& pending = screen->GetPendingCommand();
-        if (pending == "GameWon" || pending == "GameLost") {
+        if (pending == command::kGameWon || pending == command::kGameLost) {
             run.word = pending;
             if (const auto* puzzle = dynamic_cast<const PuzzleScreen*>(screen)) {
                 run.scoreReachedTarget = puzzle->GetScorePanel() != nullptr && !puzzle->GetScorePanel()->IsCounting();

@@ -239,13 +239,6 @@ bool PuzzlePlayer::HasFittingTile(const CSquareGrid& board) {
     return false;
 }
 
-std::vector<PuzzlePlayer::Move> PuzzlePlayer::FindPlan(const CSquareGrid& board) {
-    const std::vector<Plan> plans = AllPlans(Model(board));
-    const auto best =
-        std::min_element(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.cost < b.cost; });
-    return best == plans.end() ? std::vector<Move>{} : best->moves;
-}
-
 std::vector<PuzzlePlayer::Move> PuzzlePlayer::ChoosePlan(const CSquareGrid& board,
                                                          const std::optional<Waiting>& waiting) {
     const Model model(board);

@@ -46,11 +46,6 @@ public:
     // A tile that fits after some turns of its own, preferring cells
     // without their star; nothing when there is none.
     static std::optional<Move> FindMove(const CSquareGrid& board);
-    // The turns that make some tile fit, its neighbours turned first where
-    // they must be: a cell without its star when one can be had, else any;
-    // of those, the one that colours the fewest blank ring triangles and
-    // needs the fewest turns. Empty when no tile can be made to fit.
-    static std::vector<Move> FindPlan(const CSquareGrid& board);
     // The plan whose move, played ahead, leaves the best board: stars won,
     // tiles that can still be made to fit, blank ring triangles.
     static std::vector<Move> ChoosePlan(const CSquareGrid& board, const std::optional<Waiting>& waiting);

@@ -5,21 +5,16 @@
 #include <limits>
 #include <queue>
 
+#include "board/cell_sides.h"
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "board/tile_stack.h"
 #include "flow/game.h"
+#include "platform/virtual_keys.h"
 #include "screens/stacks_screen.h"
 
 namespace {
 
-constexpr unsigned kSpace = 32;
-constexpr unsigned kLeft = 37;
-constexpr unsigned kRight = 39;
-constexpr unsigned kDown = 40;
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {-1, 0, 1, 0};
-constexpr int kTouching[4][2] = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
 constexpr double kLost = -1e9;
 constexpr double kWon = 1e8;
 constexpr double kUnreachable = 1e6;
@@ -62,8 +57,8 @@ double ChainCost(const Model& well, const std::array<bool, Model::kMaxColumns * 
         if (s == 0 && y == Model::kTopRow) return kUnreachable;
         if (well.Facing(x, y, s) != -1) return kUnreachable;
         // Only a tile that can get to the cell it faces clears it.
-        const int nx = x + kDx[s];
-        const int ny = y + kDy[s];
+        const int nx = x + kSideDx[s];
+        const int ny = y + kSideDy[s];
         return reachable[static_cast<std::size_t>(nx * Model::kRows + ny)] ? 1.0 : 8.0;
     };
     std::array<double, Model::kMaxColumns * Model::kRows * 4> cost;
@@ -92,9 +87,9 @@ double ChainCost(const Model& well, const std::array<bool, Model::kMaxColumns * 
             cost[static_cast<std::size_t>(tri(nx, ny, ns))] = next;
             open.push({next, tri(nx, ny, ns)});
         };
-        relax(x + kDx[s], y + kDy[s], (s + 2) % 4);
-        relax(x, y, kTouching[s][0]);
-        relax(x, y, kTouching[s][1]);
+        relax(x + kSideDx[s], y + kSideDy[s], (s + 2) % 4);
+        relax(x, y, kTouchingSides[s][0]);
+        relax(x, y, kTouchingSides[s][1]);
     }
     return kUnreachable;
 }
@@ -314,10 +309,10 @@ void StacksPlayer::Steer(const StacksScreen& screen, const TileBase& tile) {
     // The tile hangs over the column the screen steers from.
     const int current = (tile.GetPosition().x - board->GetOriginX()) / board->GetCellSize();
     const int target = choice.found ? choice.landing.topColumn : current;
-    for (int i = 0; i < choice.turns; ++i) keys_(kSpace, false);
-    for (int c = current; c > target; --c) keys_(kLeft, false);
-    for (int c = current; c < target; ++c) keys_(kRight, false);
-    keys_(kDown, true);
+    for (int i = 0; i < choice.turns; ++i) keys_(platform::vk::kSpace, false);
+    for (int c = current; c > target; --c) keys_(platform::vk::kLeft, false);
+    for (int c = current; c < target; ++c) keys_(platform::vk::kRight, false);
+    keys_(platform::vk::kDown, true);
     downHeld_ = true;
     slides_ = choice.found ? choice.landing.slides : std::vector<StacksWellModel::Slide>{};
     nextSlide_ = 0;
@@ -339,7 +334,7 @@ void StacksPlayer::SlideWhenDue(const StacksScreen& screen, const TileBase& tile
     // Every step of this row at once: the well tests each at the tile's height.
     while (nextSlide_ < slides_.size() && slides_[nextSlide_].row == due) {
         const int to = slides_[nextSlide_].column;
-        keys_(to < column_ ? kLeft : kRight, false);
+        keys_(to < column_ ? platform::vk::kLeft : platform::vk::kRight, false);
         column_ = to;
         ++nextSlide_;
     }
@@ -354,12 +349,12 @@ void StacksPlayer::Act() {
     const TileBase* falling = screen->GetFallingTile();
     if (falling == nullptr || screen->GetTutoPopUp() != nullptr) {
         if (downHeld_ && falling == nullptr) {
-            keys_(kDown, false);
+            keys_(platform::vk::kDown, false);
             downHeld_ = false;
         }
         // A card over the game closes with Space; without a falling tile the
         // key does nothing else.
-        keys_(kSpace, false);
+        keys_(platform::vk::kSpace, false);
         if (falling == nullptr) handled_ = nullptr;
         return;
     }

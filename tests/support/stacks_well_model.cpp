@@ -4,16 +4,9 @@
 #include <deque>
 #include <limits>
 
+#include "board/cell_sides.h"
 namespace {
 
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {-1, 0, 1, 0};
-// The two triangles of a cell that touch a side's triangle.
-constexpr int kTouching[4][2] = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
-constexpr int kNorth = 0;
-constexpr int kEast = 1;
-constexpr int kSouth = 2;
-constexpr int kWest = 3;
 constexpr int kBlankSeed = 1001;
 constexpr int kColouredSeed = 20001;
 constexpr int kReached = 1000;
@@ -40,8 +33,8 @@ StacksWellModel::StacksWellModel(int columns, int leftWall, int rightWall, int f
     : columns_(std::clamp(columns, 3, kMaxColumns)), leftWall_(leftWall), rightWall_(rightWall), floor_(floor) {}
 
 int StacksWellModel::Facing(int x, int y, int side) const {
-    const int nx = x + kDx[side];
-    const int ny = y + kDy[side];
+    const int nx = x + kSideDx[side];
+    const int ny = y + kSideDy[side];
     if (IsWellCell(nx, ny)) {
         const Cell& n = At(nx, ny);
         return n.occupied ? n.sides[static_cast<std::size_t>((side + 2) % 4)] : -1;
@@ -55,8 +48,8 @@ int StacksWellModel::Facing(int x, int y, int side) const {
 void StacksWellModel::ClearPair(int x, int y, int side) {
     Cell& cell = At(x, y);
     int& own = cell.sides[static_cast<std::size_t>(side)];
-    const int nx = x + kDx[side];
-    const int ny = y + kDy[side];
+    const int nx = x + kSideDx[side];
+    const int ny = y + kSideDy[side];
     if (IsWellCell(nx, ny)) {
         Cell& n = At(nx, ny);
         if (!n.occupied) return;
@@ -73,9 +66,9 @@ void StacksWellModel::ResolveAll() {
     for (int x = 1; x <= columns_ - 2; ++x) {
         for (int y = kTopRow; y <= kBottomRow; ++y) {
             if (!At(x, y).occupied) continue;
-            ClearPair(x, y, kEast);
-            ClearPair(x, y, kSouth);
-            if (x == 1) ClearPair(x, y, kWest);
+            ClearPair(x, y, kEastSide);
+            ClearPair(x, y, kSouthSide);
+            if (x == 1) ClearPair(x, y, kWestSide);
         }
     }
 }
@@ -185,13 +178,14 @@ bool StacksWellModel::RemoveLine(Outcome& outcome, std::vector<std::array<int, 3
     };
     std::deque<int> open;
     for (int y = kTopRow; y <= kBottomRow; ++y) {
-        const int seed = tri(0, y, kEast);
-        work[static_cast<std::size_t>(seed)] = wallValue(leftWall_, 1, y, kWest) == 0 ? kBlankSeed : kColouredSeed;
+        const int seed = tri(0, y, kEastSide);
+        work[static_cast<std::size_t>(seed)] = wallValue(leftWall_, 1, y, kWestSide) == 0 ? kBlankSeed : kColouredSeed;
         if (work[static_cast<std::size_t>(seed)] == kBlankSeed) open.push_back(seed);
-        work[static_cast<std::size_t>(tri(columns_ - 1, y, kWest))] = wallValue(rightWall_, columns_ - 2, y, kEast);
+        work[static_cast<std::size_t>(tri(columns_ - 1, y, kWestSide))] =
+            wallValue(rightWall_, columns_ - 2, y, kEastSide);
     }
     for (int x = 1; x <= columns_ - 2; ++x)
-        work[static_cast<std::size_t>(tri(x, kRows - 1, kNorth))] = wallValue(floor_, x, kBottomRow, kSouth);
+        work[static_cast<std::size_t>(tri(x, kRows - 1, kNorthSide))] = wallValue(floor_, x, kBottomRow, kSouthSide);
 
     int best = 0;
     int end = -1;
@@ -209,26 +203,26 @@ bool StacksWellModel::RemoveLine(Outcome& outcome, std::vector<std::array<int, 3
             w = value + 1;
             open.push_back(tri(nx, ny, ns));
         };
-        const int ax = x + kDx[s];
-        const int ay = y + kDy[s];
-        if (ax == columns_ - 1 && s == kEast && IsWellRow(ay) && x >= 1) {
+        const int ax = x + kSideDx[s];
+        const int ay = y + kSideDy[s];
+        if (ax == columns_ - 1 && s == kEastSide && IsWellRow(ay) && x >= 1) {
             // The right wall's triangle next to a blank side is blank too.
-            int& w = work[static_cast<std::size_t>(tri(ax, ay, kWest))];
+            int& w = work[static_cast<std::size_t>(tri(ax, ay, kWestSide))];
             if (w == 0) w = value + 1;
             continue;
         }
         visit(ax, ay, (s + 2) % 4);
         if (x >= 1) {
-            visit(x, y, kTouching[s][0]);
-            visit(x, y, kTouching[s][1]);
+            visit(x, y, kTouchingSides[s][0]);
+            visit(x, y, kTouchingSides[s][1]);
         }
     }
     // The cheapest end; of equal ones the lowest, as the board scans from the top.
     for (int y = kTopRow; y <= kBottomRow; ++y) {
-        const int w = work[static_cast<std::size_t>(tri(columns_ - 1, y, kWest))];
+        const int w = work[static_cast<std::size_t>(tri(columns_ - 1, y, kWestSide))];
         if (w > kReached && (end < 0 || w <= best)) {
             best = w;
-            end = tri(columns_ - 1, y, kWest);
+            end = tri(columns_ - 1, y, kWestSide);
         }
     }
     if (end < 0 || best - kBlankSeed > kLineCost - 1) return false;
@@ -240,28 +234,29 @@ bool StacksWellModel::RemoveLine(Outcome& outcome, std::vector<std::array<int, 3
     work[static_cast<std::size_t>(end)] = kMark;
     const auto at = [&](int x, int y, int side) { return work[static_cast<std::size_t>(tri(x, y, side))]; };
     const auto across = [&](int x, int y, int side, int& value) {
-        const int nx = x + kDx[side];
-        const int ny = y + kDy[side];
+        const int nx = x + kSideDx[side];
+        const int ny = y + kSideDy[side];
         if (nx < 0 || nx >= columns_ || ny < 0 || ny >= kRows) return false;
         value = at(nx, ny, (side + 2) % 4);
         return true;
     };
-    constexpr int kOrder[4] = {kNorth, kSouth, kWest, kEast};
+    constexpr int kOrder[4] = {kNorthSide, kSouthSide, kWestSide, kEastSide};
     const auto step = [&](int x, int y, int v) {
         bool flags[4] = {};
         bool any = false;
         for (int side : kOrder) {
             int a = 0;
             const bool hasAcross = across(x, y, side, a);
-            flags[side] = at(x, y, side) == v && (at(x, y, kTouching[side][0]) == kMark ||
-                                                  at(x, y, kTouching[side][1]) == kMark || (hasAcross && a == kMark));
+            flags[side] =
+                at(x, y, side) == v && (at(x, y, kTouchingSides[side][0]) == kMark ||
+                                        at(x, y, kTouchingSides[side][1]) == kMark || (hasAcross && a == kMark));
             any = any || flags[side];
         }
         if (!any) return v;
         for (int side : kOrder) {
             if (!flags[side]) continue;
             for (int cost : {1, 100}) {
-                if (at(x, y, kTouching[side][0]) == v - cost || at(x, y, kTouching[side][1]) == v - cost) {
+                if (at(x, y, kTouchingSides[side][0]) == v - cost || at(x, y, kTouchingSides[side][1]) == v - cost) {
                     work[static_cast<std::size_t>(tri(x, y, side))] = kMark;
                     return v - cost;
                 }
@@ -333,7 +328,8 @@ bool StacksWellModel::ExplodeBombs(const StacksWellModel& settledBefore, std::ve
                 const int own = settledBefore.At(x, y).sides[static_cast<std::size_t>(s)];
                 int facing = settledBefore.Facing(x, y, s);
                 // A wall's triangle is blank where the side next to it is.
-                if (!IsWellCell(x + kDx[s], y + kDy[s]) && (s != kNorth || y > kTopRow) && own == 0) facing = 0;
+                if (!IsWellCell(x + kSideDx[s], y + kSideDy[s]) && (s != kNorthSide || y > kTopRow) && own == 0)
+                    facing = 0;
                 complete = SideFits(own, facing);
             }
             if (!complete) continue;

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "board/cell_sides.h"
+
 // The headless Stacks player's own model of the well and of the rules it
 // plans with: where a falling tile can get to (it may slide sideways into a
 // cell under a fixed tile, since the well tests only the point under the
@@ -12,7 +14,7 @@
 // of the tiles above what was taken away.
 class StacksWellModel {
 public:
-    static constexpr int kBlack = 1000;
+    static constexpr int kBlack = kBlackSide;
     static constexpr int kRows = 10;  // the open row, eight rows of well, the floor
     static constexpr int kTopRow = 1;
     static constexpr int kBottomRow = 8;
@@ -57,9 +59,6 @@ public:
     const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
     Cell& At(int x, int y) { return cells_[Index(x, y)]; }
     bool IsFree(int x, int y) const { return IsWellCell(x, y) && !At(x, y).occupied; }
-    int GetLeftWall() const { return leftWall_; }
-    int GetRightWall() const { return rightWall_; }
-    int GetFloor() const { return floor_; }
 
     // Every cell a falling tile can come to rest on, with the cheapest way
     // there (fewest sideways steps inside the well).
