@@ -112,7 +112,10 @@ bool CanBeMadeToFit(const Model& model, int x, int y) {
 // How good a board is to go on from, besides the stars it has: every tile
 // that can still be made to fit is a move in hand (more so on a cell still
 // without its star), a blank ring triangle fits any side, and a black tile
-// on or beside a cell still without its star keeps it from being won.
+// on or beside a cell still without its star keeps it from being won. Only a
+// blast takes a black tile away, and one left on the board is likely to end
+// up beside one of the last cells: each costs more than three stars, so that
+// the search spends a bomb on the black tiles while it can.
 constexpr long long kStarWorth = 60;
 constexpr long long kFreshCellWorth = 12;
 constexpr long long kCellWorth = 6;
@@ -120,6 +123,7 @@ constexpr long long kBlankRingWorth = 40;
 constexpr long long kUnknownFreshWorth = 6;
 constexpr long long kBlackOnFreshCost = 100;
 constexpr long long kBlackBesideFreshCost = 40;
+constexpr long long kBlackTileCost = 200;
 constexpr long long kWon = 1LL << 40;
 constexpr long long kStuck = -(1LL << 30);
 // Moves looked ahead at most, the first included.
@@ -151,6 +155,7 @@ long long Evaluate(const Model& model) {
             const auto& tile = model.TileAt(x, y);
             if (!model.IsPlayable(x, y) || !tile) continue;
             unknown += tile->known ? 0 : 1;
+            if (IsBlack(*tile)) value -= kBlackTileCost;
             if (model.HasStar(x, y)) continue;
             if (!tile->known) value += kUnknownFreshWorth;
             if (IsBlack(*tile)) {
