@@ -1,0 +1,657 @@
+#include "tests/support/monsters_stall_search.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "board/cell_sides.h"
+#include "board/square_grid.h"
+#include "board/tile_base.h"
+#include "board/tile_group.h"
+#include "board/tile_tray.h"
+#include "screens/blocks_screen.h"
+
+namespace {
+
+using Sides = std::array<int, 4>;
+
+Sides SidesOf(const TileBase& tile) {
+    std::vector<int> v;
+    tile.GetSides(v);
+    Sides s{};
+    for (int k = 0; k < 4 && k < static_cast<int>(v.size()); ++k) s[k] = v[k];
+    return s;
+}
+
+Sides Clockwise(Sides s, int turns) {
+    for (int k = 0; k < turns % 4; ++k) s = {s[3], s[0], s[1], s[2]};
+    return s;
+}
+
+Point Turned(Point offset, int turns) {
+    for (int k = 0; k < turns % 4; ++k) offset = {-offset.y, offset.x};
+    return offset;
+}
+
+// Two touching values the board reports as a mismatched edge: empty cells,
+// blank and black sides never are.
+bool BadFit(int a, int b) {
+    const auto quiet = [](int v) { return v == -1 || v == 0 || v == kBlackSide; };
+    return !quiet(a) && !quiet(b) && a != b;
+}
+
+// A side that lets its tile be captured: the capture pass's test.
+bool Fits(int own, int facing) {
+    return own != kBlackSide && facing != kBlackSide && facing != -1 && (own == facing || own == 0 || facing == 0);
+}
+
+StallPiece PieceOfGroup(const TileGroup& group, StallPiece::From from) {
+    StallPiece piece;
+    piece.from = from;
+    piece.monsterId = group.GetMonsterId();
+    if (group.GetTileCount() == 0) return piece;
+    const Point first = group.GetTile(0)->GetCentre();
+    for (int i = 0; i < group.GetTileCount(); ++i) {
+        const Point at = group.GetTile(i)->GetCentre();
+        // Whole cells from the first tile, rounded: a turning group is off by a pixel.
+        const auto cells = [](int d) { return d >= 0 ? (d + 32) / 64 : -((-d + 32) / 64); };
+        piece.cells.push_back({cells(at.x - first.x), cells(at.y - first.y)});
+        piece.sides.push_back(SidesOf(*group.GetTile(i)));
+    }
+    return piece;
+}
+
+StallPiece SingleOffBoard(const TileBase& tile, StallPiece::From from, int place = 0) {
+    StallPiece piece;
+    piece.from = from;
+    piece.place = place;
+    piece.cells = {{0, 0}};
+    piece.sides = {SidesOf(tile)};
+    return piece;
+}
+
+// The arrangement search: every playable cell gets a tile or stays empty,
+// the most constrained cell first; identical single tiles are one kind with
+// a count, and a tile's turns that give the same sides are tried once.
+class Solver {
+public:
+    Solver(const StallPosition& position, long long maxNodes) : pos_(position), maxNodes_(maxNodes) {
+        for (int y = 0; y < pos_.rows; ++y)
+            for (int x = 0; x < pos_.columns; ++x)
+                if (pos_.playable[pos_.Index({x, y})]) {
+                    cellOf_.push_back(static_cast<int>(cells_.size()));
+                    cells_.push_back({x, y});
+                } else {
+                    cellOf_.push_back(-1);
+                }
+        const int count = static_cast<int>(cells_.size());
+        nb_.assign(count, {-1, -1, -1, -1});
+        frame_.assign(count, {kOutsideGrid, kOutsideGrid, kOutsideGrid, kOutsideGrid});
+        for (int c = 0; c < count; ++c)
+            for (int s = 0; s < 4; ++s) {
+                const Point n{cells_[c].x + kSideDx[s], cells_[c].y + kSideDy[s]};
+                if (pos_.Playable(n))
+                    nb_[c][s] = cellOf_[pos_.Index(n)];
+                else
+                    frame_[c][s] = pos_.frame[pos_.Index(cells_[c])][s];
+            }
+        kind_.assign(count, kUnassigned);
+        sideAt_.assign(count, {});
+        target_.assign(count, 0);
+        owner_.assign(count, {-1, 0});
+        for (std::size_t i = 0; i < pos_.fixedCells.size(); ++i) {
+            const int c = CellAt(pos_.fixedCells[i]);
+            if (c < 0) continue;
+            kind_[c] = kFixed;
+            sideAt_[c] = pos_.fixedSides[i];
+        }
+
+        // The pieces capture time waits for, then as many tray tiles, in
+        // the order they are dealt, as it waits for.
+        int free = 0;
+        for (int c = 0; c < count; ++c) free += kind_[c] == kUnassigned ? 1 : 0;
+        int mandatoryCells = 0;
+        int trayTiles = 0;
+        for (const StallPiece& piece : pos_.pieces)
+            if (piece.from == StallPiece::From::Tray)
+                ++trayTiles;
+            else
+                mandatoryCells += static_cast<int>(piece.cells.size());
+        trayNeeded_ = std::max(0, std::min(trayTiles, free - mandatoryCells));
+        int trayTaken = 0;
+        int pieceCells = 0;
+        for (int p = 0; p < static_cast<int>(pos_.pieces.size()); ++p) {
+            const StallPiece& piece = pos_.pieces[p];
+            if (piece.from == StallPiece::From::Tray && trayTaken++ >= trayNeeded_) continue;
+            pieceCells += static_cast<int>(piece.cells.size());
+            if (piece.cells.size() == 1)
+                AddSingle(p);
+            else
+                AddMonster(p);
+        }
+        empties_ = free - pieceCells;
+    }
+
+    int TrayNeeded() const { return trayNeeded_; }
+    long long Nodes() const { return nodes_; }
+    bool BoundHit() const { return nodes_ > maxNodes_; }
+
+    bool Solve() { return empties_ >= 0 && Search(); }
+
+    // Every placement of monster unit u, each searched on with that monster
+    // needing all its sides to fit.
+    bool SolveDestroying(int u) {
+        if (empties_ < 0) return false;
+        for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
+            for (int c = 0; c < static_cast<int>(cells_.size()); ++c) {
+                if (++nodes_ > maxNodes_) return false;
+                std::vector<int> at;
+                if (!MonsterFits(u, r, 0, c, true, &at)) continue;
+                PlaceMonster(u, r, at, true);
+                if (Search()) return true;
+                RemoveMonster(at);
+                if (BoundHit()) return false;
+            }
+        return false;
+    }
+
+    int UnitCount() const { return static_cast<int>(units_.size()); }
+    int UnitMonsterId(int u) const { return pos_.pieces[units_[u].piece].monsterId; }
+
+    // Where each piece placed goes; identical single tiles stay where one
+    // of them already lies when they can, so that few moves are listed.
+    std::vector<StallMove> Moves() const {
+        std::vector<StallMove> moves;
+        for (const Unit& unit : units_) moves.push_back({unit.piece, cells_[unit.anchor], unit.shapes[unit.rot].turns});
+        for (int t = 0; t < static_cast<int>(kinds_.size()); ++t) {
+            std::vector<int> spots;
+            for (int c = 0; c < static_cast<int>(cells_.size()); ++c)
+                if (kind_[c] == kSingle && owner_[c].first == t) spots.push_back(c);
+            std::vector<int> sources = kinds_[t].pieces;
+            std::vector<int> spotSource(spots.size(), -1);
+            for (std::size_t i = 0; i < spots.size(); ++i)
+                for (std::size_t j = 0; j < sources.size(); ++j) {
+                    const StallPiece& piece = pos_.pieces[sources[j]];
+                    if (sources[j] >= 0 && piece.from == StallPiece::From::Board && piece.cells[0] == cells_[spots[i]]) {
+                        spotSource[i] = sources[j];
+                        sources[j] = -1;
+                        break;
+                    }
+                }
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < spots.size(); ++i) {
+                if (spotSource[i] < 0) {
+                    while (sources[next] < 0) ++next;
+                    spotSource[i] = sources[next++];
+                }
+                const Sides& from = pos_.pieces[spotSource[i]].sides[0];
+                int turns = 0;
+                while (turns < 4 && Clockwise(from, turns) != sideAt_[spots[i]]) ++turns;
+                moves.push_back({spotSource[i], cells_[spots[i]], turns});
+            }
+        }
+        std::sort(moves.begin(), moves.end(), [](const StallMove& a, const StallMove& b) { return a.piece < b.piece; });
+        return moves;
+    }
+
+private:
+    static constexpr int kUnassigned = -2;
+    static constexpr int kEmpty = -1;
+    static constexpr int kFixed = 0;
+    static constexpr int kSingle = 1;
+    static constexpr int kMonster = 2;
+
+    struct Turn {
+        Sides sides;
+        int turns;
+    };
+    struct Kind {
+        std::vector<Turn> turns;  // distinct sides only
+        int left = 0;
+        std::vector<int> pieces;
+    };
+    struct Shape {
+        std::vector<Point> offsets;  // from the first tile
+        std::vector<Sides> sides;
+        int turns = 0;
+    };
+    struct Unit {
+        int piece = 0;
+        std::vector<Shape> shapes;  // distinct turns only
+        bool placed = false;
+        int anchor = 0;
+        int rot = 0;
+    };
+    struct Option {
+        int what;  // kEmpty, kSingle or kMonster
+        int index;
+        int rot;
+        int tile;
+    };
+
+    int CellAt(Point p) const { return pos_.Playable(p) ? cellOf_[pos_.Index(p)] : -1; }
+
+    void AddSingle(int p) {
+        const Sides& s = pos_.pieces[p].sides[0];
+        for (Kind& kind : kinds_)
+            for (const Turn& turn : kind.turns)
+                if (turn.sides == s) {
+                    ++kind.left;
+                    kind.pieces.push_back(p);
+                    return;
+                }
+        Kind kind;
+        for (int k = 0; k < 4; ++k) {
+            const Sides turned = Clockwise(s, k);
+            if (std::none_of(kind.turns.begin(), kind.turns.end(), [&](const Turn& t) { return t.sides == turned; }))
+                kind.turns.push_back({turned, k});
+        }
+        kind.left = 1;
+        kind.pieces.push_back(p);
+        kinds_.push_back(kind);
+    }
+
+    void AddMonster(int p) {
+        const StallPiece& piece = pos_.pieces[p];
+        Unit unit;
+        unit.piece = p;
+        for (int k = 0; k < 4; ++k) {
+            Shape shape;
+            shape.turns = k;
+            for (std::size_t j = 0; j < piece.cells.size(); ++j) {
+                shape.offsets.push_back(Turned({piece.cells[j].x - piece.cells[0].x, piece.cells[j].y - piece.cells[0].y}, k));
+                shape.sides.push_back(Clockwise(piece.sides[j], k));
+            }
+            // A turn that gives the same cells with the same sides, seen
+            // from any of its tiles, is the same piece on the board.
+            bool seen = false;
+            for (const Shape& other : unit.shapes)
+                for (std::size_t a = 0; a < other.offsets.size() && !seen; ++a) {
+                    const Point shift{other.offsets[a].x, other.offsets[a].y};
+                    bool same = true;
+                    for (std::size_t j = 0; j < shape.offsets.size() && same; ++j) {
+                        const Point o{shape.offsets[j].x + shift.x, shape.offsets[j].y + shift.y};
+                        const auto it = std::find(other.offsets.begin(), other.offsets.end(), o);
+                        same = it != other.offsets.end() && other.sides[it - other.offsets.begin()] == shape.sides[j];
+                    }
+                    seen = same;
+                }
+            if (!seen) unit.shapes.push_back(shape);
+        }
+        units_.push_back(unit);
+    }
+
+    bool SideOk(int c, int s, int v, bool selfTarget) const {
+        const int n = nb_[c][s];
+        if (n >= 0) {
+            if (kind_[n] == kUnassigned) return true;
+            if (kind_[n] == kEmpty) return !selfTarget;
+            const int w = sideAt_[n][(s + 2) % 4];
+            if (BadFit(v, w)) return false;
+            return !(selfTarget || target_[n]) || Fits(v, w);
+        }
+        const int f = frame_[c][s];
+        if (f == kOutsideGrid) return true;
+        return !BadFit(v, f) && (!selfTarget || Fits(v, f));
+    }
+
+    bool TileOk(int c, const Sides& sides) const {
+        for (int s = 0; s < 4; ++s)
+            if (!SideOk(c, s, sides[s], false)) return false;
+        return true;
+    }
+
+    bool EmptyOk(int c) const {
+        if (emptiesUsed_ >= empties_) return false;
+        for (int s = 0; s < 4; ++s)
+            if (nb_[c][s] >= 0 && target_[nb_[c][s]]) return false;
+        return true;
+    }
+
+    // Monster unit u turned as shapes[r] with its tile k on cell c: every
+    // cell free and every outer side quiet (fitting, for the target).
+    bool MonsterFits(int u, int r, int k, int c, bool asTarget, std::vector<int>* at) const {
+        const Shape& shape = units_[u].shapes[r];
+        const Point base{cells_[c].x - shape.offsets[k].x, cells_[c].y - shape.offsets[k].y};
+        int local[8];
+        const int n = static_cast<int>(shape.offsets.size());
+        for (int j = 0; j < n; ++j) {
+            const int cell = CellAt({base.x + shape.offsets[j].x, base.y + shape.offsets[j].y});
+            if (cell < 0 || kind_[cell] != kUnassigned) return false;
+            local[j] = cell;
+        }
+        for (int j = 0; j < n; ++j)
+            for (int s = 0; s < 4; ++s) {
+                const int next = nb_[local[j]][s];
+                if (next >= 0 && std::find(local, local + n, next) != local + n) continue;
+                if (!SideOk(local[j], s, shape.sides[j][s], asTarget)) return false;
+            }
+        if (at != nullptr) at->assign(local, local + n);
+        return true;
+    }
+
+    void PlaceMonster(int u, int r, const std::vector<int>& at, bool asTarget) {
+        Unit& unit = units_[u];
+        unit.placed = true;
+        unit.rot = r;
+        unit.anchor = at[0];
+        for (std::size_t j = 0; j < at.size(); ++j) {
+            kind_[at[j]] = kMonster;
+            sideAt_[at[j]] = unit.shapes[r].sides[j];
+            owner_[at[j]] = {u, static_cast<int>(j)};
+            target_[at[j]] = asTarget ? 1 : 0;
+        }
+    }
+
+    void RemoveMonster(const std::vector<int>& at) {
+        for (int c : at) {
+            units_[owner_[c].first].placed = false;
+            kind_[c] = kUnassigned;
+            target_[c] = 0;
+        }
+    }
+
+    // The options of cell c, at most limit of them (all when out is given).
+    int Options(int c, int limit, std::vector<Option>* out) const {
+        int count = 0;
+        for (int t = 0; t < static_cast<int>(kinds_.size()); ++t) {
+            if (kinds_[t].left == 0) continue;
+            for (int r = 0; r < static_cast<int>(kinds_[t].turns.size()); ++r)
+                if (TileOk(c, kinds_[t].turns[r].sides)) {
+                    if (out != nullptr) out->push_back({kSingle, t, r, 0});
+                    if (++count >= limit) return count;
+                }
+        }
+        for (int u = 0; u < static_cast<int>(units_.size()); ++u) {
+            if (units_[u].placed) continue;
+            for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
+                for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
+                    if (MonsterFits(u, r, k, c, false, nullptr)) {
+                        if (out != nullptr) out->push_back({kMonster, u, r, k});
+                        if (++count >= limit) return count;
+                    }
+        }
+        if (EmptyOk(c)) {
+            if (out != nullptr) out->push_back({kEmpty, 0, 0, 0});
+            ++count;
+        }
+        return count;
+    }
+
+    bool Search() {
+        int best = -1;
+        int bestCount = 1 << 30;
+        for (int c = 0; c < static_cast<int>(cells_.size()); ++c) {
+            if (kind_[c] != kUnassigned) continue;
+            const int count = Options(c, bestCount, nullptr);
+            if (count == 0) return false;
+            if (count < bestCount) {
+                best = c;
+                bestCount = count;
+                if (count == 1) break;
+            }
+        }
+        if (best < 0) return true;
+        std::vector<Option> options;
+        Options(best, 1 << 30, &options);
+        for (const Option& option : options) {
+            if (++nodes_ > maxNodes_) return false;
+            if (option.what == kEmpty) {
+                kind_[best] = kEmpty;
+                ++emptiesUsed_;
+                if (Search()) return true;
+                --emptiesUsed_;
+                kind_[best] = kUnassigned;
+            } else if (option.what == kSingle) {
+                Kind& kind = kinds_[option.index];
+                kind_[best] = kSingle;
+                sideAt_[best] = kind.turns[option.rot].sides;
+                owner_[best] = {option.index, option.rot};
+                --kind.left;
+                if (Search()) return true;
+                ++kind.left;
+                kind_[best] = kUnassigned;
+            } else {
+                std::vector<int> at;
+                MonsterFits(option.index, option.rot, option.tile, best, false, &at);
+                PlaceMonster(option.index, option.rot, at, false);
+                if (Search()) return true;
+                RemoveMonster(at);
+            }
+            if (BoundHit()) return false;
+        }
+        return false;
+    }
+
+    const StallPosition& pos_;
+    long long maxNodes_;
+    long long nodes_ = 0;
+    std::vector<Point> cells_;
+    std::vector<int> cellOf_;
+    std::vector<std::array<int, 4>> nb_;
+    std::vector<std::array<int, 4>> frame_;
+    std::vector<int> kind_;
+    std::vector<Sides> sideAt_;
+    std::vector<char> target_;
+    std::vector<std::pair<int, int>> owner_;
+    std::vector<Kind> kinds_;
+    std::vector<Unit> units_;
+    int empties_ = 0;
+    int emptiesUsed_ = 0;
+    int trayNeeded_ = 0;
+};
+
+std::string PieceName(const StallPiece& piece) {
+    char text[64];
+    switch (piece.from) {
+        case StallPiece::From::Board:
+            if (piece.monsterId != 0)
+                std::snprintf(text, sizeof text, "monster %d at (%d,%d)", piece.monsterId, piece.cells[0].x,
+                              piece.cells[0].y);
+            else
+                std::snprintf(text, sizeof text, "tile (%d,%d)", piece.cells[0].x, piece.cells[0].y);
+            break;
+        case StallPiece::From::Held: std::snprintf(text, sizeof text, "held tile"); break;
+        case StallPiece::From::Dealt: std::snprintf(text, sizeof text, "dealt tile"); break;
+        case StallPiece::From::WaitingMonster:
+            std::snprintf(text, sizeof text, "waiting monster %d", piece.monsterId);
+            break;
+        case StallPiece::From::HeldMonster: std::snprintf(text, sizeof text, "held monster %d", piece.monsterId); break;
+        case StallPiece::From::Tray: std::snprintf(text, sizeof text, "tray tile %d", piece.place); break;
+    }
+    return text;
+}
+
+}  // namespace
+
+StallPosition ReadStallPosition(const CSquareGrid& board, const std::vector<StallPiece>& offBoard) {
+    StallPosition position;
+    position.columns = board.GetColumns();
+    position.rows = board.GetRows();
+    position.playable.assign(position.columns * position.rows, 0);
+    position.frame.assign(position.columns * position.rows, {});
+    for (int y = 0; y < position.rows; ++y)
+        for (int x = 0; x < position.columns; ++x) {
+            position.playable[position.Index({x, y})] = board.IsCellPlayable(x, y) ? 1 : 0;
+            for (int s = 0; s < 4; ++s) {
+                const int nx = x + kSideDx[s];
+                const int ny = y + kSideDy[s];
+                position.frame[position.Index({x, y})][s] =
+                    nx >= 0 && ny >= 0 && nx < position.columns && ny < position.rows
+                        ? board.GetEdge(nx, ny, (s + 2) % 4)
+                        : kOutsideGrid;
+            }
+        }
+    std::vector<int> monsterPiece;
+    for (int i = 0; i < board.GetTileCount(); ++i) {
+        const TileBase& tile = *board.GetTile(i);
+        Point cell;
+        board.GetTileCell(i, cell);
+        if (!tile.IsMovable()) {
+            position.fixedCells.push_back(cell);
+            position.fixedSides.push_back(SidesOf(tile));
+            continue;
+        }
+        const int id = tile.GetMonsterId();
+        if (id != 0) {
+            if (id >= static_cast<int>(monsterPiece.size())) monsterPiece.resize(id + 1, -1);
+            if (monsterPiece[id] < 0) {
+                monsterPiece[id] = static_cast<int>(position.pieces.size());
+                StallPiece piece;
+                piece.monsterId = id;
+                position.pieces.push_back(piece);
+            }
+            position.pieces[monsterPiece[id]].cells.push_back(cell);
+            position.pieces[monsterPiece[id]].sides.push_back(SidesOf(tile));
+            continue;
+        }
+        StallPiece piece;
+        piece.cells = {cell};
+        piece.sides = {SidesOf(tile)};
+        position.pieces.push_back(piece);
+    }
+    for (const StallPiece& piece : offBoard) position.pieces.push_back(piece);
+    return position;
+}
+
+StallPosition ReadStallPosition(const BlocksScreen& screen) {
+    std::vector<StallPiece> offBoard;
+    const TileBase* waiting = screen.GetWaitingTile();
+    if (screen.GetHeldTile() != nullptr && screen.GetHeldTile() != waiting)
+        offBoard.push_back(SingleOffBoard(*screen.GetHeldTile(), StallPiece::From::Held));
+    if (waiting != nullptr) offBoard.push_back(SingleOffBoard(*waiting, StallPiece::From::Dealt));
+    const TileGroup* monster = screen.GetWaitingMonster();
+    if (monster != nullptr && monster->GetTileCount() > 0)
+        offBoard.push_back(PieceOfGroup(*monster, StallPiece::From::WaitingMonster));
+    const TileGroup* held = screen.GetHeldMonster();
+    if (held != nullptr && held != monster && held->GetTileCount() > 0)
+        offBoard.push_back(PieceOfGroup(*held, StallPiece::From::HeldMonster));
+    if (const TileTray* tray = screen.GetTray())
+        for (int place = screen.GetTrayCount(); place >= 1; --place)
+            if (const TileBase* tile = tray->GetTile(place))
+                offBoard.push_back(SingleOffBoard(*tile, StallPiece::From::Tray, place));
+    return ReadStallPosition(*dynamic_cast<const CSquareGrid*>(screen.GetBoard()), offBoard);
+}
+
+StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy) {
+    StallSearchResult result;
+    Solver solver(position, maxNodes);
+    result.trayTilesNeeded = solver.TrayNeeded();
+    if (!destroy) {
+        const bool found = solver.Solve();
+        result.nodes = std::min(solver.Nodes(), maxNodes);
+        result.answer = found                ? StallSearchResult::Answer::Found
+                        : solver.BoundHit() ? StallSearchResult::Answer::BoundReached
+                                             : StallSearchResult::Answer::None;
+        if (found) result.moves = solver.Moves();
+        return result;
+    }
+    // One search per monster, each with a fresh solver and what is left of
+    // the node budget.
+    bool bound = false;
+    for (int u = 0; u < solver.UnitCount(); ++u) {
+        Solver one(position, maxNodes - result.nodes);
+        const bool found = one.SolveDestroying(u);
+        result.nodes += std::min(one.Nodes(), maxNodes - result.nodes);
+        if (found) {
+            result.answer = StallSearchResult::Answer::Found;
+            result.moves = one.Moves();
+            result.destroyedMonster = one.UnitMonsterId(u);
+            return result;
+        }
+        if (one.BoundHit()) {
+            bound = true;
+            break;
+        }
+    }
+    result.answer = bound ? StallSearchResult::Answer::BoundReached : StallSearchResult::Answer::None;
+    return result;
+}
+
+std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move) {
+    std::vector<std::pair<Point, std::array<int, 4>>> tiles;
+    const StallPiece& piece = position.pieces[move.piece];
+    for (std::size_t j = 0; j < piece.cells.size(); ++j) {
+        const Point offset =
+            Turned({piece.cells[j].x - piece.cells[0].x, piece.cells[j].y - piece.cells[0].y}, move.turns);
+        tiles.push_back({{move.cell.x + offset.x, move.cell.y + offset.y}, Clockwise(piece.sides[j], move.turns)});
+    }
+    return tiles;
+}
+
+bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, const std::vector<StallMove>& moves) {
+    std::vector<int> kept;
+    for (int x = 0; x < position.columns; ++x)
+        for (int y = 0; y < position.rows; ++y)
+            for (int s = 0; s < 4; ++s) kept.push_back(board.GetEdge(x, y, s));
+    for (int y = 0; y < position.rows; ++y)
+        for (int x = 0; x < position.columns; ++x)
+            if (position.Playable({x, y}) &&
+                std::find(position.fixedCells.begin(), position.fixedCells.end(), Point{x, y}) ==
+                    position.fixedCells.end())
+                for (int s = 0; s < 4; ++s) board.SetEdge(x, y, s, -1);
+    for (const StallMove& move : moves)
+        for (const auto& [cell, sides] : PlacedTiles(position, move))
+            for (int s = 0; s < 4; ++s) board.SetEdge(cell.x, cell.y, s, sides[s]);
+    std::vector<Point> mismatched;
+    const bool accepted = board.FindMismatchedEdges(mismatched);
+    std::size_t next = 0;
+    for (int x = 0; x < position.columns; ++x)
+        for (int y = 0; y < position.rows; ++y)
+            for (int s = 0; s < 4; ++s) board.SetEdge(x, y, s, kept[next++]);
+    return accepted;
+}
+
+std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
+    auto* board = dynamic_cast<CSquareGrid*>(screen.GetBoard());
+    if (board == nullptr) return "no board to search";
+    const StallPosition position = ReadStallPosition(screen);
+    const StallSearchResult quiet = SearchStall(position, maxNodes);
+    int trayTiles = 0;
+    int monsters = 0;
+    for (const StallPiece& piece : position.pieces) {
+        trayTiles += piece.from == StallPiece::From::Tray ? 1 : 0;
+        monsters += piece.cells.size() > 1 ? 1 : 0;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, " (%d tray tiles, %d of them before capture time)", trayTiles,
+                  quiet.trayTilesNeeded);
+    const std::string tray = text;
+    if (quiet.answer == StallSearchResult::Answer::BoundReached) {
+        std::snprintf(text, sizeof text, "search bound reached: no arrangement without a bad fit found in %lld nodes",
+                      quiet.nodes);
+        return text + tray;
+    }
+    if (quiet.answer == StallSearchResult::Answer::None) {
+        std::snprintf(text, sizeof text, "no arrangement without a bad fit exists from there (searched %lld nodes)",
+                      quiet.nodes);
+        return text + tray;
+    }
+    std::string line = "player's weakness: an arrangement without a bad fit exists" + tray;
+    line += BoardAcceptsArrangement(*board, position, quiet.moves) ? ", the board finds no mismatch in it"
+                                                                   : ", BUT THE BOARD FINDS A MISMATCH IN IT";
+    std::snprintf(text, sizeof text, " (%lld nodes):", quiet.nodes);
+    line += text;
+    int listed = 0;
+    for (const StallMove& move : quiet.moves) {
+        const StallPiece& piece = position.pieces[move.piece];
+        if (piece.from == StallPiece::From::Board && piece.cells[0] == move.cell && move.turns == 0) continue;
+        std::snprintf(text, sizeof text, "%s %s to (%d,%d)", listed++ == 0 ? "" : ";", PieceName(piece).c_str(),
+                      move.cell.x, move.cell.y);
+        line += text;
+        if (move.turns != 0) line += " turned " + std::to_string(move.turns);
+    }
+    if (listed == 0) line += " the board as it is";
+    line += ". ";
+    if (monsters == 0) return line + "No monster to destroy";
+    const StallSearchResult destroy = SearchStall(position, maxNodes, true);
+    if (destroy.answer == StallSearchResult::Answer::Found)
+        std::snprintf(text, sizeof text, "One such arrangement destroys monster %d (%lld nodes)",
+                      destroy.destroyedMonster, destroy.nodes);
+    else if (destroy.answer == StallSearchResult::Answer::None)
+        std::snprintf(text, sizeof text, "None destroys a monster (searched %lld nodes)", destroy.nodes);
+    else
+        std::snprintf(text, sizeof text, "Whether one destroys a monster: search bound reached (%lld nodes)",
+                      destroy.nodes);
+    return line + text;
+}
