@@ -106,42 +106,98 @@ public:
             sideAt_[c] = pos_.fixedSides[i];
         }
 
-        // The pieces capture time waits for, then as many tray tiles, in
-        // the order they are dealt, as it waits for.
+        // The board's pieces must stay on it; the pieces still to come (a
+        // held tile first, the waiting monster, the dealt tile, then the tray
+        // in the order it deals) go down one after the other until none is
+        // left or the board is full, when capture time comes.
         int free = 0;
         for (int c = 0; c < count; ++c) free += kind_[c] == kUnassigned ? 1 : 0;
-        int mandatoryCells = 0;
-        int trayTiles = 0;
-        for (const StallPiece& piece : pos_.pieces)
-            if (piece.from == StallPiece::From::Tray)
-                ++trayTiles;
-            else
-                mandatoryCells += static_cast<int>(piece.cells.size());
-        trayNeeded_ = std::max(0, std::min(trayTiles, free - mandatoryCells));
-        int trayTaken = 0;
-        int pieceCells = 0;
+        int boardCells = 0;
+        int lying = 0;
+        for (const StallPiece& piece : pos_.pieces) {
+            if (OnBoard(piece)) boardCells += static_cast<int>(piece.cells.size());
+            if (piece.from == StallPiece::From::Board) lying += static_cast<int>(piece.cells.size());
+        }
+        // Without a free cell a lifted piece can only go back where it was.
+        inPlace_ = free == lying;
+        int room = free - boardCells;
+        int pieceCells = boardCells;
+        bool fits = true;
         for (int p = 0; p < static_cast<int>(pos_.pieces.size()); ++p) {
             const StallPiece& piece = pos_.pieces[p];
-            if (piece.from == StallPiece::From::Tray && trayTaken++ >= trayNeeded_) continue;
-            pieceCells += static_cast<int>(piece.cells.size());
+            if (!OnBoard(piece)) {
+                if (room == 0) continue;
+                const int size = static_cast<int>(piece.cells.size());
+                if (size > room) {
+                    // It can never go down, and the board is not full.
+                    fits = false;
+                    room = 0;
+                    continue;
+                }
+                room -= size;
+                pieceCells += size;
+                trayNeeded_ += piece.from == StallPiece::From::Tray ? 1 : 0;
+            }
             if (piece.cells.size() == 1)
                 AddSingle(p);
             else
                 AddMonster(p);
         }
+        // Tiles that cannot move must already be at peace with each other
+        // and with the frame.
+        for (int c = 0; c < count; ++c)
+            for (int side = 0; side < 4 && kind_[c] == kFixed; ++side)
+                if (!SideOk(c, side, sideAt_[c][side], false)) fits = false;
+        if (!fits) pieceCells = free + 1;
         empties_ = free - pieceCells;
+
+        // What lies on each cell now, tried first so that the arrangement
+        // found keeps as much of the board as it can.
+        now_.assign(count, {kEmpty, -1, 0, 0});
+        for (int c = 0; c < count; ++c)
+            if (kind_[c] == kFixed) now_[c] = {kFixed, -1, 0, 0};
+        for (int t = 0; t < static_cast<int>(kinds_.size()); ++t)
+            for (int p : kinds_[t].pieces)
+                if (pos_.pieces[p].from == StallPiece::From::Board) {
+                    const int c = CellAt(pos_.pieces[p].cells[0]);
+                    for (int r = 0; r < static_cast<int>(kinds_[t].turns.size()); ++r)
+                        if (c >= 0 && kinds_[t].turns[r].sides == pos_.pieces[p].sides[0]) now_[c] = {kSingle, t, r, 0};
+                }
+        for (int u = 0; u < static_cast<int>(units_.size()); ++u) {
+            const StallPiece& piece = pos_.pieces[units_[u].piece];
+            if (piece.from != StallPiece::From::Board) continue;
+            for (int j = 0; j < static_cast<int>(piece.cells.size()); ++j)
+                if (const int c = CellAt(piece.cells[j]); c >= 0) now_[c] = {kMonster, u, 0, j};
+        }
     }
 
     int TrayNeeded() const { return trayNeeded_; }
     long long Nodes() const { return nodes_; }
     bool BoundHit() const { return nodes_ > maxNodes_; }
+    bool PassOver() const { return nodes_ > passLimit_; }
 
-    bool Solve() { return empties_ >= 0 && Search(); }
+    // First with few tiles taken off their cells or turned (0, 1, 2, ...),
+    // each such pass on a small share of the nodes, so that the arrangement
+    // found reads as a few moves; then without a limit, the search that
+    // answers the question.
+    bool Solve() {
+        if (empties_ < 0) return false;
+        for (int changes = 0; changes <= kCheapPasses; ++changes) {
+            changesLeft_ = changes;
+            passLimit_ = std::min(maxNodes_, nodes_ + maxNodes_ / (4 * (kCheapPasses + 1)));
+            if (Search()) return true;
+        }
+        changesLeft_ = -1;
+        passLimit_ = maxNodes_;
+        return Search();
+    }
 
     // Every placement of monster unit u, each searched on with that monster
     // needing all its sides to fit.
     bool SolveDestroying(int u) {
         if (empties_ < 0) return false;
+        changesLeft_ = -1;
+        passLimit_ = maxNodes_;
         for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
             for (int c = 0; c < static_cast<int>(cells_.size()); ++c) {
                 if (++nodes_ > maxNodes_) return false;
@@ -172,7 +228,8 @@ public:
             for (std::size_t i = 0; i < spots.size(); ++i)
                 for (std::size_t j = 0; j < sources.size(); ++j) {
                     const StallPiece& piece = pos_.pieces[sources[j]];
-                    if (sources[j] >= 0 && piece.from == StallPiece::From::Board && piece.cells[0] == cells_[spots[i]]) {
+                    if (sources[j] >= 0 && piece.from == StallPiece::From::Board &&
+                        piece.cells[0] == cells_[spots[i]]) {
                         spotSource[i] = sources[j];
                         sources[j] = -1;
                         break;
@@ -195,6 +252,7 @@ public:
     }
 
 private:
+    static constexpr int kCheapPasses = 8;
     static constexpr int kUnassigned = -2;
     static constexpr int kEmpty = -1;
     static constexpr int kFixed = 0;
@@ -229,6 +287,10 @@ private:
         int tile;
     };
 
+    static bool OnBoard(const StallPiece& piece) {
+        return piece.from == StallPiece::From::Board || piece.from == StallPiece::From::HeldMonster;
+    }
+
     int CellAt(Point p) const { return pos_.Playable(p) ? cellOf_[pos_.Index(p)] : -1; }
 
     void AddSingle(int p) {
@@ -259,7 +321,8 @@ private:
             Shape shape;
             shape.turns = k;
             for (std::size_t j = 0; j < piece.cells.size(); ++j) {
-                shape.offsets.push_back(Turned({piece.cells[j].x - piece.cells[0].x, piece.cells[j].y - piece.cells[0].y}, k));
+                shape.offsets.push_back(
+                    Turned({piece.cells[j].x - piece.cells[0].x, piece.cells[j].y - piece.cells[0].y}, k));
                 shape.sides.push_back(Clockwise(piece.sides[j], k));
             }
             // A turn that gives the same cells with the same sides, seen
@@ -351,11 +414,16 @@ private:
         }
     }
 
+    bool OwnCells(int u, const std::vector<int>& at) const {
+        return std::all_of(at.begin(), at.end(), [&](int c) { return now_[c].what == kMonster && now_[c].index == u; });
+    }
+
     // The options of cell c, at most limit of them (all when out is given).
     int Options(int c, int limit, std::vector<Option>* out) const {
         int count = 0;
+        std::vector<int> at;
         for (int t = 0; t < static_cast<int>(kinds_.size()); ++t) {
-            if (kinds_[t].left == 0) continue;
+            if (kinds_[t].left == 0 || (inPlace_ && !(now_[c].what == kSingle && now_[c].index == t))) continue;
             for (int r = 0; r < static_cast<int>(kinds_[t].turns.size()); ++r)
                 if (TileOk(c, kinds_[t].turns[r].sides)) {
                     if (out != nullptr) out->push_back({kSingle, t, r, 0});
@@ -366,7 +434,7 @@ private:
             if (units_[u].placed) continue;
             for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
                 for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
-                    if (MonsterFits(u, r, k, c, false, nullptr)) {
+                    if (MonsterFits(u, r, k, c, false, inPlace_ ? &at : nullptr) && (!inPlace_ || OwnCells(u, at))) {
                         if (out != nullptr) out->push_back({kMonster, u, r, k});
                         if (++count >= limit) return count;
                     }
@@ -394,8 +462,17 @@ private:
         if (best < 0) return true;
         std::vector<Option> options;
         Options(best, 1 << 30, &options);
+        const Option& now = now_[best];
+        std::stable_partition(options.begin(), options.end(), [&](const Option& o) {
+            return o.what == now.what &&
+                   (o.what == kEmpty || (o.index == now.index && o.rot == now.rot && o.tile == now.tile));
+        });
         for (const Option& option : options) {
-            if (++nodes_ > maxNodes_) return false;
+            if (++nodes_ > passLimit_) return false;
+            const bool change = now.what != kEmpty && !(option.what == now.what && option.index == now.index &&
+                                                        option.rot == now.rot && option.tile == now.tile);
+            if (change && changesLeft_ == 0) continue;
+            if (change && changesLeft_ > 0) --changesLeft_;
             if (option.what == kEmpty) {
                 kind_[best] = kEmpty;
                 ++emptiesUsed_;
@@ -418,7 +495,8 @@ private:
                 if (Search()) return true;
                 RemoveMonster(at);
             }
-            if (BoundHit()) return false;
+            if (change && changesLeft_ >= 0) ++changesLeft_;
+            if (PassOver()) return false;
         }
         return false;
     }
@@ -436,6 +514,10 @@ private:
     std::vector<std::pair<int, int>> owner_;
     std::vector<Kind> kinds_;
     std::vector<Unit> units_;
+    std::vector<Option> now_;
+    bool inPlace_ = false;
+    int changesLeft_ = -1;
+    long long passLimit_ = 0;
     int empties_ = 0;
     int emptiesUsed_ = 0;
     int trayNeeded_ = 0;
@@ -444,20 +526,28 @@ private:
 std::string PieceName(const StallPiece& piece) {
     char text[64];
     switch (piece.from) {
-        case StallPiece::From::Board:
-            if (piece.monsterId != 0)
-                std::snprintf(text, sizeof text, "monster %d at (%d,%d)", piece.monsterId, piece.cells[0].x,
-                              piece.cells[0].y);
-            else
-                std::snprintf(text, sizeof text, "tile (%d,%d)", piece.cells[0].x, piece.cells[0].y);
-            break;
-        case StallPiece::From::Held: std::snprintf(text, sizeof text, "held tile"); break;
-        case StallPiece::From::Dealt: std::snprintf(text, sizeof text, "dealt tile"); break;
-        case StallPiece::From::WaitingMonster:
-            std::snprintf(text, sizeof text, "waiting monster %d", piece.monsterId);
-            break;
-        case StallPiece::From::HeldMonster: std::snprintf(text, sizeof text, "held monster %d", piece.monsterId); break;
-        case StallPiece::From::Tray: std::snprintf(text, sizeof text, "tray tile %d", piece.place); break;
+    case StallPiece::From::Board:
+        if (piece.monsterId != 0)
+            std::snprintf(text, sizeof text, "monster %d at (%d,%d)", piece.monsterId, piece.cells[0].x,
+                          piece.cells[0].y);
+        else
+            std::snprintf(text, sizeof text, "tile (%d,%d)", piece.cells[0].x, piece.cells[0].y);
+        break;
+    case StallPiece::From::Held:
+        std::snprintf(text, sizeof text, "held tile");
+        break;
+    case StallPiece::From::Dealt:
+        std::snprintf(text, sizeof text, "dealt tile");
+        break;
+    case StallPiece::From::WaitingMonster:
+        std::snprintf(text, sizeof text, "waiting monster %d", piece.monsterId);
+        break;
+    case StallPiece::From::HeldMonster:
+        std::snprintf(text, sizeof text, "held monster %d", piece.monsterId);
+        break;
+    case StallPiece::From::Tray:
+        std::snprintf(text, sizeof text, "tray tile %d", piece.place);
+        break;
     }
     return text;
 }
@@ -515,17 +605,19 @@ StallPosition ReadStallPosition(const CSquareGrid& board, const std::vector<Stal
 }
 
 StallPosition ReadStallPosition(const BlocksScreen& screen) {
+    // In the order they go down: a monster lifted off the board, a held
+    // tile, the waiting monster, the dealt tile, the tray from its last place.
     std::vector<StallPiece> offBoard;
     const TileBase* waiting = screen.GetWaitingTile();
-    if (screen.GetHeldTile() != nullptr && screen.GetHeldTile() != waiting)
-        offBoard.push_back(SingleOffBoard(*screen.GetHeldTile(), StallPiece::From::Held));
-    if (waiting != nullptr) offBoard.push_back(SingleOffBoard(*waiting, StallPiece::From::Dealt));
     const TileGroup* monster = screen.GetWaitingMonster();
-    if (monster != nullptr && monster->GetTileCount() > 0)
-        offBoard.push_back(PieceOfGroup(*monster, StallPiece::From::WaitingMonster));
     const TileGroup* held = screen.GetHeldMonster();
     if (held != nullptr && held != monster && held->GetTileCount() > 0)
         offBoard.push_back(PieceOfGroup(*held, StallPiece::From::HeldMonster));
+    if (screen.GetHeldTile() != nullptr && screen.GetHeldTile() != waiting)
+        offBoard.push_back(SingleOffBoard(*screen.GetHeldTile(), StallPiece::From::Held));
+    if (monster != nullptr && monster->GetTileCount() > 0)
+        offBoard.push_back(PieceOfGroup(*monster, StallPiece::From::WaitingMonster));
+    if (waiting != nullptr) offBoard.push_back(SingleOffBoard(*waiting, StallPiece::From::Dealt));
     if (const TileTray* tray = screen.GetTray())
         for (int place = screen.GetTrayCount(); place >= 1; --place)
             if (const TileBase* tile = tray->GetTile(place))
@@ -540,9 +632,9 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     if (!destroy) {
         const bool found = solver.Solve();
         result.nodes = std::min(solver.Nodes(), maxNodes);
-        result.answer = found                ? StallSearchResult::Answer::Found
+        result.answer = found               ? StallSearchResult::Answer::Found
                         : solver.BoundHit() ? StallSearchResult::Answer::BoundReached
-                                             : StallSearchResult::Answer::None;
+                                            : StallSearchResult::Answer::None;
         if (found) result.moves = solver.Moves();
         return result;
     }
@@ -586,9 +678,8 @@ bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, 
             for (int s = 0; s < 4; ++s) kept.push_back(board.GetEdge(x, y, s));
     for (int y = 0; y < position.rows; ++y)
         for (int x = 0; x < position.columns; ++x)
-            if (position.Playable({x, y}) &&
-                std::find(position.fixedCells.begin(), position.fixedCells.end(), Point{x, y}) ==
-                    position.fixedCells.end())
+            if (position.Playable({x, y}) && std::find(position.fixedCells.begin(), position.fixedCells.end(),
+                                                       Point{x, y}) == position.fixedCells.end())
                 for (int s = 0; s < 4; ++s) board.SetEdge(x, y, s, -1);
     for (const StallMove& move : moves)
         for (const auto& [cell, sides] : PlacedTiles(position, move))

@@ -85,8 +85,7 @@ std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPositio
 // The board's own verdict on an arrangement: its tiles' sides written into the
 // edge array (empty cells as no triangle), FindMismatchedEdges asked, the
 // edges put back as they were. True when it finds no mismatched edge.
-bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position,
-                             const std::vector<StallMove>& moves);
+bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, const std::vector<StallMove>& moves);
 
 // The evidence line of a game not won, e.g. "player's weakness: an
 // arrangement without a bad fit exists (...)".
