@@ -446,54 +446,120 @@ private:
         return count;
     }
 
+    struct Choice {
+        int cell;
+        Option option;
+    };
+
+    // One look at every free cell: a cell with nothing it can take, a tile
+    // with too few cells it can go to, a monster with no place, or more
+    // cells that must stay empty than may, end the branch. Otherwise it
+    // branches on the cell or on the piece with the fewest choices.
     bool Search() {
+        const int cellCount = static_cast<int>(cells_.size());
+        const int kindCount = static_cast<int>(kinds_.size());
+        const int unitCount = static_cast<int>(units_.size());
+        std::vector<int> kindCells(kindCount, 0);
+        std::vector<int> unitPlaces(unitCount, 0);
         int best = -1;
         int bestCount = 1 << 30;
-        for (int c = 0; c < static_cast<int>(cells_.size()); ++c) {
+        int mustStayEmpty = 0;
+        std::vector<int> at;
+        for (int c = 0; c < cellCount; ++c) {
             if (kind_[c] != kUnassigned) continue;
-            const int count = Options(c, bestCount, nullptr);
+            int count = 0;
+            for (int t = 0; t < kindCount; ++t) {
+                if (kinds_[t].left == 0 || (inPlace_ && !(now_[c].what == kSingle && now_[c].index == t))) continue;
+                int fitting = 0;
+                for (const Turn& turn : kinds_[t].turns) fitting += TileOk(c, turn.sides) ? 1 : 0;
+                kindCells[t] += fitting > 0 ? 1 : 0;
+                count += fitting;
+            }
+            for (int u = 0; u < unitCount; ++u) {
+                if (units_[u].placed) continue;
+                for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
+                    for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
+                        if (MonsterFits(u, r, k, c, false, &at) && (!inPlace_ || OwnCells(u, at))) {
+                            ++count;
+                            unitPlaces[u] += k == 0 ? 1 : 0;
+                        }
+            }
+            if (count == 0) ++mustStayEmpty;
+            if (EmptyOk(c)) ++count;
             if (count == 0) return false;
             if (count < bestCount) {
                 best = c;
                 bestCount = count;
-                if (count == 1) break;
             }
         }
         if (best < 0) return true;
-        std::vector<Option> options;
-        Options(best, 1 << 30, &options);
-        const Option& now = now_[best];
-        std::stable_partition(options.begin(), options.end(), [&](const Option& o) {
+        if (mustStayEmpty > empties_ - emptiesUsed_) return false;
+        int piece = -1;
+        bool pieceIsUnit = false;
+        int pieceCount = bestCount;
+        for (int t = 0; t < kindCount; ++t) {
+            if (kinds_[t].left > kindCells[t]) return false;
+            if (kinds_[t].left == 1 && kindCells[t] < pieceCount) piece = t, pieceCount = kindCells[t];
+        }
+        for (int u = 0; u < unitCount; ++u) {
+            if (units_[u].placed) continue;
+            if (unitPlaces[u] == 0) return false;
+            if (unitPlaces[u] < pieceCount) piece = u, pieceIsUnit = true, pieceCount = unitPlaces[u];
+        }
+
+        std::vector<Choice> choices;
+        if (piece < 0) {
+            std::vector<Option> options;
+            Options(best, 1 << 30, &options);
+            for (const Option& option : options) choices.push_back({best, option});
+        } else {
+            for (int c = 0; c < cellCount; ++c) {
+                if (kind_[c] != kUnassigned) continue;
+                if (pieceIsUnit) {
+                    for (int r = 0; r < static_cast<int>(units_[piece].shapes.size()); ++r)
+                        if (MonsterFits(piece, r, 0, c, false, &at) && (!inPlace_ || OwnCells(piece, at)))
+                            choices.push_back({c, {kMonster, piece, r, 0}});
+                } else if (!inPlace_ || (now_[c].what == kSingle && now_[c].index == piece)) {
+                    for (int r = 0; r < static_cast<int>(kinds_[piece].turns.size()); ++r)
+                        if (TileOk(c, kinds_[piece].turns[r].sides)) choices.push_back({c, {kSingle, piece, r, 0}});
+                }
+            }
+        }
+        const auto same = [&](const Choice& choice) {
+            const Option& now = now_[choice.cell];
+            const Option& o = choice.option;
             return o.what == now.what &&
                    (o.what == kEmpty || (o.index == now.index && o.rot == now.rot && o.tile == now.tile));
-        });
-        for (const Option& option : options) {
+        };
+        std::stable_partition(choices.begin(), choices.end(), same);
+        for (const Choice& choice : choices) {
             if (++nodes_ > passLimit_) return false;
-            const bool change = now.what != kEmpty && !(option.what == now.what && option.index == now.index &&
-                                                        option.rot == now.rot && option.tile == now.tile);
+            const int cell = choice.cell;
+            const Option& option = choice.option;
+            const bool change = now_[cell].what != kEmpty && !same(choice);
             if (change && changesLeft_ == 0) continue;
             if (change && changesLeft_ > 0) --changesLeft_;
             if (option.what == kEmpty) {
-                kind_[best] = kEmpty;
+                kind_[cell] = kEmpty;
                 ++emptiesUsed_;
                 if (Search()) return true;
                 --emptiesUsed_;
-                kind_[best] = kUnassigned;
+                kind_[cell] = kUnassigned;
             } else if (option.what == kSingle) {
                 Kind& kind = kinds_[option.index];
-                kind_[best] = kSingle;
-                sideAt_[best] = kind.turns[option.rot].sides;
-                owner_[best] = {option.index, option.rot};
+                kind_[cell] = kSingle;
+                sideAt_[cell] = kind.turns[option.rot].sides;
+                owner_[cell] = {option.index, option.rot};
                 --kind.left;
                 if (Search()) return true;
                 ++kind.left;
-                kind_[best] = kUnassigned;
+                kind_[cell] = kUnassigned;
             } else {
-                std::vector<int> at;
-                MonsterFits(option.index, option.rot, option.tile, best, false, &at);
-                PlaceMonster(option.index, option.rot, at, false);
+                std::vector<int> placed;
+                MonsterFits(option.index, option.rot, option.tile, cell, false, &placed);
+                PlaceMonster(option.index, option.rot, placed, false);
                 if (Search()) return true;
-                RemoveMonster(at);
+                RemoveMonster(placed);
             }
             if (change && changesLeft_ >= 0) ++changesLeft_;
             if (PassOver()) return false;
