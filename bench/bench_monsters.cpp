@@ -201,6 +201,8 @@ MonstersHubRun PlayMonstersLevel(PlayerMode mode, int level, unsigned seed, int 
     if (evidence != nullptr) {
         const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
         *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes()) : "the game's screen had gone";
+        if (screen != nullptr && std::getenv("ORVANE_MONSTERS_BOARDS") != nullptr)
+            *evidence += "\n" + DescribeStallPosition(ReadStallPosition(*screen));
     }
     return run;
 }

@@ -812,3 +812,35 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
                       destroy.nodes);
     return line + text;
 }
+
+std::string DescribeStallPosition(const StallPosition& position) {
+    const auto side = [](int v) { return v == kBlackSide ? std::string("B") : std::to_string(v); };
+    const auto sides = [&](const std::array<int, 4>& s) { return side(s[0]) + side(s[1]) + side(s[2]) + side(s[3]); };
+    std::vector<std::string> cells(position.columns * position.rows, "     ");
+    for (int i = 0; i < position.columns * position.rows; ++i)
+        if (position.playable[i]) cells[i] = "  .  ";
+    for (std::size_t i = 0; i < position.fixedCells.size(); ++i)
+        cells[position.Index(position.fixedCells[i])] = sides(position.fixedSides[i]) + "*";
+    std::string off;
+    for (const StallPiece& piece : position.pieces) {
+        const char mark = piece.monsterId != 0 ? static_cast<char>('a' + (piece.monsterId - 1) % 26) : ' ';
+        if (piece.from == StallPiece::From::Board) {
+            for (std::size_t j = 0; j < piece.cells.size(); ++j)
+                cells[position.Index(piece.cells[j])] = sides(piece.sides[j]) + mark;
+            continue;
+        }
+        off += " " + PieceName(piece) + ":";
+        for (std::size_t j = 0; j < piece.cells.size(); ++j)
+            off += " " + sides(piece.sides[j]) +
+                   (piece.cells.size() > 1
+                        ? "@" + std::to_string(piece.cells[j].x) + "," + std::to_string(piece.cells[j].y)
+                        : "");
+    }
+    std::string text;
+    for (int y = 0; y < position.rows; ++y) {
+        std::string line;
+        for (int x = 0; x < position.columns; ++x) line += cells[position.Index({x, y})] + " ";
+        text += line + "\n";
+    }
+    return text + "off the board:" + off + "\n";
+}

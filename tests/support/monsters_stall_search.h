@@ -90,3 +90,9 @@ bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, 
 // The evidence line of a game not won, e.g. "player's weakness: an
 // arrangement without a bad fit exists (...)".
 std::string StallEvidence(const BlocksScreen& screen, long long maxNodes);
+
+// The position in a few lines: the board row by row (each cell its sides
+// north, east, south, west, "*" for a fixed tile, a letter for a monster's,
+// "." for a free cell), then the pieces off the board in the order they go
+// down.
+std::string DescribeStallPosition(const StallPosition& position);
