@@ -156,6 +156,10 @@ TEST_F(StallSearchTest, DealsNoArrangementCanTakeAndTheBound) {
     // frame, blank but for the triangle above the centre's column.
     const auto blue = [](int n) { return std::vector<std::array<int, 4>>(n, {2, 2, 2, 2}); };
     const auto blank = [](int n) { return std::vector<std::array<int, 4>>(n, {0, 0, 0, 0}); };
+    const auto with = [](std::vector<std::array<int, 4>> tiles, int at, int black) {
+        tiles.insert(tiles.begin() + at, black, {1000, 1000, 1000, 1000});
+        return tiles;
+    };
     // Around a red tile fixed in the centre only the corners keep a blue
     // tile away from it.
     const Case cases[] = {
@@ -164,6 +168,10 @@ TEST_F(StallSearchTest, DealsNoArrangementCanTakeAndTheBound) {
         {"a fifth blue tile has nowhere to go", blue(5), 100000, Answer::None},
         {"eight blue tiles fill the board round the red one", blue(8), 100000, Answer::None},
         {"eight blank tiles fit anywhere", blank(8), 100000, Answer::Found},
+        // Black tiles from the tray are the game's to put down or throw away:
+        // they can only spare the search tiles that would fill the board.
+        {"five blue tiles among three black ones", with(blue(5), 2, 3), 100000, Answer::None},
+        {"the black ones may fill the board before the last blue one", with(blue(5), 4, 4), 100000, Answer::Found},
         {"eight blank tiles with too few nodes to put them down", blank(8), 3, Answer::BoundReached},
     };
     for (const Case& c : cases) {

@@ -120,24 +120,47 @@ public:
         }
         // Without a free cell a lifted piece can only go back where it was.
         inPlace_ = free == lying;
+        // A black tile from the tray goes down by itself on a cell the game
+        // draws, or is thrown away when no cell suits it; it never makes a
+        // bad fit. So the search leaves black tiles out and waits for that
+        // many fewer of the last pieces that would fill the board: what it
+        // rules out, no draw of the game allows.
         int room = free - boardCells;
         int pieceCells = boardCells;
         bool fits = true;
+        std::vector<int> queued;
         for (int p = 0; p < static_cast<int>(pos_.pieces.size()); ++p) {
             const StallPiece& piece = pos_.pieces[p];
-            if (!OnBoard(piece)) {
-                if (room == 0) continue;
-                const int size = static_cast<int>(piece.cells.size());
-                if (size > room) {
-                    // It can never go down, and the board is not full.
-                    fits = false;
-                    room = 0;
-                    continue;
-                }
-                room -= size;
-                pieceCells += size;
-                trayNeeded_ += piece.from == StallPiece::From::Tray ? 1 : 0;
+            if (OnBoard(piece)) {
+                if (piece.cells.size() == 1)
+                    AddSingle(p);
+                else
+                    AddMonster(p);
+                continue;
             }
+            if (room == 0) continue;
+            if (piece.cells.size() == 1 && piece.sides[0] == Sides{kBlackSide, kBlackSide, kBlackSide, kBlackSide}) {
+                ++blackLeftOut_;
+                continue;
+            }
+            const int size = static_cast<int>(piece.cells.size());
+            if (size > room) {
+                // It can never go down, and the board is not full.
+                fits = false;
+                room = 0;
+                continue;
+            }
+            room -= size;
+            queued.push_back(p);
+        }
+        // Black tiles the game puts down fill the board that much sooner.
+        const int sooner = std::max(0, blackLeftOut_ - room);
+        queued.resize(std::max(0, static_cast<int>(queued.size()) - sooner));
+        if (blackLeftOut_ > 0) fits = true;
+        for (int p : queued) {
+            const StallPiece& piece = pos_.pieces[p];
+            pieceCells += static_cast<int>(piece.cells.size());
+            trayNeeded_ += piece.from == StallPiece::From::Tray ? 1 : 0;
             if (piece.cells.size() == 1)
                 AddSingle(p);
             else
@@ -172,6 +195,7 @@ public:
     }
 
     int TrayNeeded() const { return trayNeeded_; }
+    int BlackLeftOut() const { return blackLeftOut_; }
     long long Nodes() const { return nodes_; }
     bool BoundHit() const { return nodes_ > maxNodes_; }
     bool PassOver() const { return nodes_ > passLimit_; }
@@ -587,6 +611,7 @@ private:
     int empties_ = 0;
     int emptiesUsed_ = 0;
     int trayNeeded_ = 0;
+    int blackLeftOut_ = 0;
 };
 
 std::string PieceName(const StallPiece& piece) {
@@ -695,6 +720,7 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     StallSearchResult result;
     Solver solver(position, maxNodes);
     result.trayTilesNeeded = solver.TrayNeeded();
+    result.blackTilesLeftOut = solver.BlackLeftOut();
     if (!destroy) {
         const bool found = solver.Solve();
         result.nodes = std::min(solver.Nodes(), maxNodes);
@@ -771,9 +797,11 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
         monsters += piece.cells.size() > 1 ? 1 : 0;
     }
     char text[160];
-    std::snprintf(text, sizeof text, " (%d tray tiles, %d of them before capture time)", trayTiles,
+    std::snprintf(text, sizeof text, " (%d tray tiles, %d of them before capture time", trayTiles,
                   quiet.trayTilesNeeded);
-    const std::string tray = text;
+    std::string tray = text;
+    if (quiet.blackTilesLeftOut > 0) tray += ", " + std::to_string(quiet.blackTilesLeftOut) + " black left to the game";
+    tray += ")";
     if (quiet.answer == StallSearchResult::Answer::BoundReached) {
         std::snprintf(text, sizeof text, "search bound reached: no arrangement without a bad fit found in %lld nodes",
                       quiet.nodes);

@@ -69,8 +69,11 @@ struct StallSearchResult {
     // Found: where every piece placed goes (the pieces of the tray that
     // capture time does not wait for are left out).
     std::vector<StallMove> moves;
-    // The tray tiles the arrangement has to hold before capture time.
+    // The tray tiles the arrangement has to hold before capture time, and
+    // the black tiles among the pieces to come, which the game puts down or
+    // throws away by itself and the search leaves out.
     int trayTilesNeeded = 0;
+    int blackTilesLeftOut = 0;
     // The monster the arrangement destroys (0 for none asked or found).
     int destroyedMonster = 0;
 };
