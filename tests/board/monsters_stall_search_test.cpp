@@ -293,3 +293,68 @@ TEST_F(StallSearchTest, ItsDestroyedMonsterIsTheCapturePassesOnRandomBoards) {
     EXPECT_GT(destroyed, 5);
     EXPECT_GT(quietOnly, 5);
 }
+
+// Against every layout of a few single tiles (two on the board, sometimes a
+// third dealt; turns only when the board is full) judged by the board's own
+// check: the search finds one exactly when one of them passes.
+TEST_F(StallSearchTest, ItFindsALayoutExactlyWhenOneOfAllLayoutsPasses) {
+    ScopedRandomSource random(FixedSequence(28));
+    const auto side = [] {
+        const int v = RandomInt(7);
+        return v < 2 ? 0 : v < 4 ? 1 : v < 6 ? 2 : 1000;
+    };
+    int found = 0;
+    int rounds = 0;
+    for (int round = 0; round < 120; ++round) {
+        auto board = MakeLayoutBoard(16, false, 2);
+        std::vector<Point> free;
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 3; ++y) free.push_back({x, y});
+        // Fixed tiles on a random share of the cells (often all but two, a
+        // full board), two movable ones after.
+        const int fixedCount = RandomInt(3) == 0 ? 7 : RandomInt(8);
+        for (int i = 0; i < fixedCount; ++i) {
+            const int at = RandomInt(static_cast<int>(free.size()));
+            std::unique_ptr<TileBase> tile = std::make_unique<Tile>(side(), side(), side(), side(), 0, false);
+            tile->Anchor(false);
+            board->PlaceTile(tile, free[at].x, free[at].y, false, nullptr);
+            free.erase(free.begin() + at);
+        }
+        if (free.size() < 2) continue;
+        for (int i = 0; i < 2; ++i) Put(*board, free[i].x, free[i].y, side(), side(), side(), side());
+        for (int s = 0; s < 4; ++s) ColourFrame(*board, {1 + RandomInt(3), 1 + RandomInt(3)}, s, RandomInt(3));
+        board->RebuildEdgeArray(false);
+        std::vector<StallPiece> offBoard;
+        if (free.size() > 2 && RandomInt(2) == 0)
+            offBoard.push_back(OffBoard(StallPiece::From::Dealt, {side(), side(), side(), side()}));
+        const StallPosition position = ReadStallPosition(*board, offBoard);
+        ASSERT_EQ(position.pieces.size(), 2 + offBoard.size());
+
+        // Every cell for every piece, all different, and every turn.
+        const bool full = free.size() == 2;
+        const int pieces = static_cast<int>(position.pieces.size());
+        bool passes = false;
+        std::vector<StallMove> moves(pieces);
+        std::vector<int> cell(pieces, 0);
+        const int n = static_cast<int>(free.size());
+        for (int code = 0; code < n * n * n && !passes; ++code) {
+            int rest = code;
+            for (int p = 0; p < pieces; ++p) cell[p] = rest % n, rest /= n;
+            if (rest != 0 && pieces < 3) continue;
+            if (cell[0] == cell[1] || (pieces == 3 && (cell[2] == cell[0] || cell[2] == cell[1]))) continue;
+            if (full && (position.pieces[0].cells[0] != free[cell[0]] || position.pieces[1].cells[0] != free[cell[1]]))
+                continue;
+            for (int turns = 0; turns < (1 << (2 * pieces)) && !passes; ++turns) {
+                for (int p = 0; p < pieces; ++p) moves[p] = {p, free[cell[p]], (turns >> (2 * p)) & 3};
+                passes = BoardAcceptsArrangement(*board, position, moves);
+            }
+        }
+        const StallSearchResult result = SearchStall(position, 100000);
+        EXPECT_NE(result.answer, Answer::BoundReached) << "round " << round;
+        EXPECT_EQ(result.answer == Answer::Found, passes) << "round " << round;
+        found += passes ? 1 : 0;
+        ++rounds;
+    }
+    EXPECT_GT(found, 10);
+    EXPECT_LT(found, rounds - 10);
+}
