@@ -86,7 +86,11 @@ for game in "${games[@]}"; do
     for base in ${bases[$game]}; do
         cat "$parts/${game}_${base}_"*.log | grep -E "$line_pattern" >"$out/${game}_$base.txt" ||
             fail "no level lines for $game on seed base $base"
-        cat "$parts/${game}_${base}_"*.log | grep -E "$evidence_pattern" >"$out/${game}_${base}_evidence.txt" || true
+        case $game in
+            monsters | timed_monsters)
+                cat "$parts/${game}_${base}_"*.log | grep -E "$evidence_pattern" >"$out/${game}_${base}_evidence.txt" ||
+                    true ;;
+        esac
     done
 done
 
@@ -145,8 +149,9 @@ for game in "${games[@]}"; do
         if [ -n "$lost" ]; then
             note="${title[$game]}, seed base $base, not won: $lost"
             # The evidence of each game not won, one line each.
-            while IFS= read -r line; do note="$note"$'\n'"- ${line#"${line%%[! ]*}"}"; done \
-                <"$out/${game}_${base}_evidence.txt"
+            if [ -f "$out/${game}_${base}_evidence.txt" ]; then
+                while IFS= read -r line; do note="$note"$'\n'"- $line"; done <"$out/${game}_${base}_evidence.txt"
+            fi
             notes+=("$note")
         fi
     done
