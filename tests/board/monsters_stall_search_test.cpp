@@ -72,6 +72,43 @@ protected:
         board.RebuildEdgeArray(false);
     }
 
+    // Takes the steps one by one as a player would: a piece on the board is
+    // lifted whole from where it lies now, turned with the tiles' own turn
+    // and put down on cells that must be free; false when a step cannot be
+    // taken.
+    static bool TakeSteps(CSquareGrid& board, const StallPosition& position, const std::vector<StallStep>& steps) {
+        std::map<int, std::pair<Point, int>> now;  // piece -> first cell, turns so far
+        for (const StallStep& step : steps) {
+            const StallPiece& piece = position.pieces[step.piece];
+            std::vector<std::unique_ptr<TileBase>> tiles;
+            int turns = 0;
+            if (step.from.x >= 0) {
+                turns = now.count(step.piece) ? now[step.piece].second : 0;
+                if (now.count(step.piece) && now[step.piece].first != step.from) return false;
+                for (const auto& [cell, sides] : PlacedTiles(position, {step.piece, step.from, turns}))
+                    tiles.push_back(board.RemoveTileAt(cell.x, cell.y));
+            } else {
+                for (const auto& s : piece.sides) {
+                    tiles.push_back(std::make_unique<Tile>(s[0], s[1], s[2], s[3], 0, false));
+                    tiles.back()->SetMonsterId(piece.monsterId);
+                }
+            }
+            turns = (turns + step.turns) % 4;
+            const auto placed = PlacedTiles(position, {step.piece, step.to, turns});
+            for (std::size_t j = 0; j < tiles.size(); ++j) {
+                if (tiles[j] == nullptr) return false;
+                const float angle = tiles[j]->GetAngle();
+                for (int k = 0;
+                     k < 4 && SidesOf(*tiles[j]) != std::vector<int>(placed[j].second.begin(), placed[j].second.end());)
+                    tiles[j]->SetAngle(angle - 90.0f * static_cast<float>(++k));
+                if (!board.PlaceTile(tiles[j], placed[j].first.x, placed[j].first.y, false, nullptr)) return false;
+            }
+            now[step.piece] = {step.to, turns};
+        }
+        board.RebuildEdgeArray(false);
+        return true;
+    }
+
     static bool NoMismatch(const CSquareGrid& board) {
         std::vector<Point> points;
         return board.FindMismatchedEdges(points);
@@ -106,9 +143,36 @@ TEST_F(StallSearchTest, AStallARearrangementMendsIsFoundAndTheBoardAgrees) {
     EXPECT_TRUE(BoardAcceptsArrangement(*board, position, found.moves));
     EXPECT_FALSE(NoMismatch(*board)) << "the board's check leaves the board as it was";
 
-    Apply(*board, position, found.moves);
+    const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
+    ASSERT_FALSE(steps.empty());
+    ASSERT_TRUE(TakeSteps(*board, position, steps));
     EXPECT_TRUE(NoMismatch(*board));
     EXPECT_EQ(board->GetTileCount(), 7);
+}
+
+// Two tiles that must swap corners, with one free cell between them that
+// neither may keep (its frame shows a fourth colour): one is set aside there
+// first, and every step lands on free cells.
+TEST_F(StallSearchTest, MovesComeInAnOrderAPlayerCanTake) {
+    auto board = MakeLayoutBoard(16, false, 4);
+    ColourFrame(*board, {1, 1}, kNorthSide, 1);
+    ColourFrame(*board, {2, 1}, kNorthSide, 4);
+    ColourFrame(*board, {3, 1}, kNorthSide, 2);
+    Put(*board, 1, 1, 2, 3, 3, 3);
+    Put(*board, 3, 1, 1, 3, 3, 3);
+    for (Point c : {Point{1, 2}, Point{2, 2}, Point{3, 2}, Point{1, 3}, Point{2, 3}, Point{3, 3}})
+        Put(*board, c.x, c.y, 0, 0, 0, 0, 0, false, c.y == 3 ? 2 : 0);
+    board->RebuildEdgeArray(false);
+    ASSERT_FALSE(NoMismatch(*board));
+    const StallPosition position = ReadStallPosition(*board);
+    const StallSearchResult found = SearchStall(position, 100000);
+    ASSERT_EQ(found.answer, Answer::Found);
+    const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].to, (Point{2, 1})) << "set aside on the free cell";
+    ASSERT_TRUE(TakeSteps(*board, position, steps));
+    EXPECT_TRUE(NoMismatch(*board));
+    EXPECT_EQ(board->GetTileCount(), 8);
 }
 
 TEST_F(StallSearchTest, AnArrangementThatDestroysTheMonsterIsOneTheCapturePassDestroys) {

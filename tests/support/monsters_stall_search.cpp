@@ -763,6 +763,80 @@ std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPositio
     return tiles;
 }
 
+std::vector<StallStep> OrderStallMoves(const StallPosition& position, const std::vector<StallMove>& moves) {
+    // Who stands on each cell: a piece's index, -2 for a fixed tile, -1 free.
+    std::vector<int> owner(position.columns * position.rows, -1);
+    for (Point c : position.fixedCells) owner[position.Index(c)] = -2;
+    std::vector<Point> at(position.pieces.size(), Point{-1, -1});
+    std::vector<int> turned(position.pieces.size(), 0);
+    for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p) {
+        const StallPiece& piece = position.pieces[p];
+        if (piece.from != StallPiece::From::Board) continue;
+        at[p] = piece.cells[0];
+        for (Point c : piece.cells) owner[position.Index(c)] = p;
+    }
+    const auto cellsOf = [&](int p, Point first, int turns) {
+        std::vector<Point> cells;
+        for (const auto& [cell, sides] : PlacedTiles(position, {p, first, turns})) cells.push_back(cell);
+        return cells;
+    };
+    const auto canGo = [&](int p, const std::vector<Point>& cells) {
+        return std::all_of(cells.begin(), cells.end(), [&](Point c) {
+            return position.Playable(c) && (owner[position.Index(c)] == -1 || owner[position.Index(c)] == p);
+        });
+    };
+    std::vector<StallStep> steps;
+    const auto go = [&](int p, Point to, int turns) {
+        if (at[p].x >= 0)
+            for (Point c : cellsOf(p, at[p], turned[p])) owner[position.Index(c)] = -1;
+        for (Point c : cellsOf(p, to, (turned[p] + turns) % 4)) owner[position.Index(c)] = p;
+        steps.push_back({p, at[p], to, turns});
+        at[p] = to;
+        turned[p] = (turned[p] + turns) % 4;
+    };
+    std::vector<StallMove> board;
+    std::vector<StallMove> coming;
+    for (const StallMove& move : moves)
+        (position.pieces[move.piece].from == StallPiece::From::Board ? board : coming).push_back(move);
+    while (!board.empty()) {
+        bool moved = false;
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            const StallMove& move = board[i];
+            const int turns = (move.turns - turned[move.piece] + 4) % 4;
+            if (!canGo(move.piece, cellsOf(move.piece, move.cell, move.turns))) continue;
+            if (!(at[move.piece] == move.cell && turns == 0)) go(move.piece, move.cell, turns);
+            board.erase(board.begin() + static_cast<std::ptrdiff_t>(i));
+            moved = true;
+            break;
+        }
+        if (moved) continue;
+        // Every piece left waits for a cell another one holds: set a single
+        // tile aside on a free cell no piece left is bound for.
+        bool parked = false;
+        for (const StallMove& move : board) {
+            if (position.pieces[move.piece].cells.size() != 1) continue;
+            for (int i = 0; i < position.columns * position.rows && !parked; ++i) {
+                const Point c{i % position.columns, i / position.columns};
+                if (!position.Playable(c) || owner[i] != -1) continue;
+                const bool wanted = std::any_of(board.begin(), board.end(), [&](const StallMove& other) {
+                    const std::vector<Point> cells = cellsOf(other.piece, other.cell, other.turns);
+                    return std::find(cells.begin(), cells.end(), c) != cells.end();
+                });
+                if (wanted) continue;
+                go(move.piece, c, 0);
+                parked = true;
+            }
+            if (parked) break;
+        }
+        if (!parked || steps.size() > 4 * moves.size()) return {};
+    }
+    for (const StallMove& move : coming) {
+        if (!canGo(move.piece, cellsOf(move.piece, move.cell, move.turns))) return {};
+        go(move.piece, move.cell, move.turns);
+    }
+    return steps;
+}
+
 bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, const std::vector<StallMove>& moves) {
     std::vector<int> kept;
     for (int x = 0; x < position.columns; ++x)
@@ -817,14 +891,30 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
                                                                    : ", BUT THE BOARD FINDS A MISMATCH IN IT";
     std::snprintf(text, sizeof text, " (%lld nodes):", quiet.nodes);
     line += text;
+    const std::vector<StallStep> steps = OrderStallMoves(position, quiet.moves);
     int listed = 0;
-    for (const StallMove& move : quiet.moves) {
-        const StallPiece& piece = position.pieces[move.piece];
-        if (piece.from == StallPiece::From::Board && piece.cells[0] == move.cell && move.turns == 0) continue;
+    if (steps.empty()) {
+        line += " in some order not found here:";
+        for (const StallMove& move : quiet.moves) {
+            const StallPiece& piece = position.pieces[move.piece];
+            if (piece.from == StallPiece::From::Board && piece.cells[0] == move.cell && move.turns == 0) continue;
+            std::snprintf(text, sizeof text, "%s %s to (%d,%d)", listed++ == 0 ? "" : ";", PieceName(piece).c_str(),
+                          move.cell.x, move.cell.y);
+            line += text;
+            if (move.turns != 0) line += " turned " + std::to_string(move.turns);
+        }
+    }
+    for (const StallStep& step : steps) {
+        StallPiece piece = position.pieces[step.piece];
+        if (step.from.x >= 0) {
+            piece.from = StallPiece::From::Board;
+            for (Point& c : piece.cells)
+                c = {c.x - piece.cells[0].x + step.from.x, c.y - piece.cells[0].y + step.from.y};
+        }
         std::snprintf(text, sizeof text, "%s %s to (%d,%d)", listed++ == 0 ? "" : ";", PieceName(piece).c_str(),
-                      move.cell.x, move.cell.y);
+                      step.to.x, step.to.y);
         line += text;
-        if (move.turns != 0) line += " turned " + std::to_string(move.turns);
+        if (step.turns != 0) line += " turned " + std::to_string(step.turns);
     }
     if (listed == 0) line += " the board as it is";
     line += ". ";

@@ -85,6 +85,22 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
 // The sides a piece's tiles have, and their cells, once moved as told.
 std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move);
 
+// One step a player can take: lift the piece whose first tile lies on `from`
+// (a piece off the board has from (-1, -1)) and put it down with its first
+// tile on `to`, turned `turns` quarter turns clockwise.
+struct StallStep {
+    int piece = 0;
+    Point from{-1, -1};
+    Point to{};
+    int turns = 0;
+};
+
+// The moves in an order that puts every piece down on free cells: the
+// board's pieces first, a single tile set aside on a free cell where two
+// pieces wait for each other's cells, then the pieces still to come in the
+// order they come. Empty when no such order is found.
+std::vector<StallStep> OrderStallMoves(const StallPosition& position, const std::vector<StallMove>& moves);
+
 // The board's own verdict on an arrangement: its tiles' sides written into the
 // edge array (empty cells as no triangle), FindMismatchedEdges asked, the
 // edges put back as they were. True when it finds no mismatched edge.
