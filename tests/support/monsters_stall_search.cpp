@@ -75,7 +75,8 @@ StallPiece SingleOffBoard(const TileBase& tile, StallPiece::From from, int place
 // a count, and a tile's turns that give the same sides are tried once.
 class Solver {
 public:
-    Solver(const StallPosition& position, long long maxNodes) : pos_(position), maxNodes_(maxNodes) {
+    Solver(const StallPosition& position, long long maxNodes, bool pinMonsters)
+        : pos_(position), maxNodes_(maxNodes), pinMonsters_(pinMonsters) {
         for (int y = 0; y < pos_.rows; ++y)
             for (int x = 0; x < pos_.columns; ++x)
                 if (pos_.playable[pos_.Index({x, y})]) {
@@ -438,6 +439,13 @@ private:
         }
     }
 
+    // Without a free cell nothing moves; a pinned monster on the board only
+    // turns where it lies.
+    bool MayGo(int u, const std::vector<int>& at) const {
+        const bool pinned = pinMonsters_ && pos_.pieces[units_[u].piece].from == StallPiece::From::Board;
+        return !(inPlace_ || pinned) || OwnCells(u, at);
+    }
+
     bool OwnCells(int u, const std::vector<int>& at) const {
         return std::all_of(at.begin(), at.end(), [&](int c) { return now_[c].what == kMonster && now_[c].index == u; });
     }
@@ -458,7 +466,7 @@ private:
             if (units_[u].placed) continue;
             for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
                 for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
-                    if (MonsterFits(u, r, k, c, false, inPlace_ ? &at : nullptr) && (!inPlace_ || OwnCells(u, at))) {
+                    if (MonsterFits(u, r, k, c, false, &at) && MayGo(u, at)) {
                         if (out != nullptr) out->push_back({kMonster, u, r, k});
                         if (++count >= limit) return count;
                     }
@@ -503,7 +511,7 @@ private:
                 if (units_[u].placed) continue;
                 for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
                     for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
-                        if (MonsterFits(u, r, k, c, false, &at) && (!inPlace_ || OwnCells(u, at))) {
+                        if (MonsterFits(u, r, k, c, false, &at) && MayGo(u, at)) {
                             ++count;
                             unitPlaces[u] += k == 0 ? 1 : 0;
                         }
@@ -541,7 +549,7 @@ private:
                 if (kind_[c] != kUnassigned) continue;
                 if (pieceIsUnit) {
                     for (int r = 0; r < static_cast<int>(units_[piece].shapes.size()); ++r)
-                        if (MonsterFits(piece, r, 0, c, false, &at) && (!inPlace_ || OwnCells(piece, at)))
+                        if (MonsterFits(piece, r, 0, c, false, &at) && MayGo(piece, at))
                             choices.push_back({c, {kMonster, piece, r, 0}});
                 } else if (!inPlace_ || (now_[c].what == kSingle && now_[c].index == piece)) {
                     for (int r = 0; r < static_cast<int>(kinds_[piece].turns.size()); ++r)
@@ -605,6 +613,7 @@ private:
     std::vector<Kind> kinds_;
     std::vector<Unit> units_;
     std::vector<Option> now_;
+    bool pinMonsters_ = false;
     bool inPlace_ = false;
     int changesLeft_ = -1;
     long long passLimit_ = 0;
@@ -716,9 +725,9 @@ StallPosition ReadStallPosition(const BlocksScreen& screen) {
     return ReadStallPosition(*dynamic_cast<const CSquareGrid*>(screen.GetBoard()), offBoard);
 }
 
-StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy) {
+StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters) {
     StallSearchResult result;
-    Solver solver(position, maxNodes);
+    Solver solver(position, maxNodes, pinMonsters);
     result.trayTilesNeeded = solver.TrayNeeded();
     result.blackTilesLeftOut = solver.BlackLeftOut();
     if (!destroy) {
@@ -734,7 +743,7 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     // the node budget.
     bool bound = false;
     for (int u = 0; u < solver.UnitCount(); ++u) {
-        Solver one(position, maxNodes - result.nodes);
+        Solver one(position, maxNodes - result.nodes, pinMonsters);
         const bool found = one.SolveDestroying(u);
         result.nodes += std::min(one.Nodes(), maxNodes - result.nodes);
         if (found) {
@@ -811,23 +820,26 @@ std::vector<StallStep> OrderStallMoves(const StallPosition& position, const std:
         }
         if (moved) continue;
         // Every piece left waits for a cell another one holds: set a single
-        // tile aside on a free cell no piece left is bound for.
+        // tile that must move anyway aside, on a free cell no piece left is
+        // bound for when there is one, else on any free cell (it moves on
+        // once its own cell has been taken).
         bool parked = false;
-        for (const StallMove& move : board) {
-            if (position.pieces[move.piece].cells.size() != 1) continue;
-            for (int i = 0; i < position.columns * position.rows && !parked; ++i) {
-                const Point c{i % position.columns, i / position.columns};
-                if (!position.Playable(c) || owner[i] != -1) continue;
-                const bool wanted = std::any_of(board.begin(), board.end(), [&](const StallMove& other) {
-                    const std::vector<Point> cells = cellsOf(other.piece, other.cell, other.turns);
-                    return std::find(cells.begin(), cells.end(), c) != cells.end();
-                });
-                if (wanted) continue;
-                go(move.piece, c, 0);
-                parked = true;
+        for (int pass = 0; pass < 2 && !parked; ++pass)
+            for (const StallMove& move : board) {
+                if (position.pieces[move.piece].cells.size() != 1 || at[move.piece] == move.cell) continue;
+                for (int i = 0; i < position.columns * position.rows && !parked; ++i) {
+                    const Point c{i % position.columns, i / position.columns};
+                    if (!position.Playable(c) || owner[i] != -1) continue;
+                    const bool wanted = std::any_of(board.begin(), board.end(), [&](const StallMove& other) {
+                        const std::vector<Point> cells = cellsOf(other.piece, other.cell, other.turns);
+                        return std::find(cells.begin(), cells.end(), c) != cells.end();
+                    });
+                    if (wanted && pass == 0) continue;
+                    go(move.piece, c, 0);
+                    parked = true;
+                }
+                if (parked) break;
             }
-            if (parked) break;
-        }
         if (!parked || steps.size() > 4 * moves.size()) return {};
     }
     for (const StallMove& move : coming) {
@@ -886,16 +898,30 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
                       quiet.nodes);
         return text + tray;
     }
-    std::string line = "player's weakness: an arrangement without a bad fit exists" + tray;
-    line += BoardAcceptsArrangement(*board, position, quiet.moves) ? ", the board finds no mismatch in it"
-                                                                   : ", BUT THE BOARD FINDS A MISMATCH IN IT";
-    std::snprintf(text, sizeof text, " (%lld nodes):", quiet.nodes);
+    // A layout whose moves find no order (a monster's move may need more
+    // free cells than the board has) is tried again with the monsters on
+    // the board left where they lie.
+    StallSearchResult chosen = quiet;
+    std::vector<StallStep> steps = OrderStallMoves(position, quiet.moves);
+    long long nodes = quiet.nodes;
+    if (steps.empty()) {
+        const StallSearchResult pinned = SearchStall(position, maxNodes, false, true);
+        nodes += pinned.nodes;
+        if (pinned.answer == StallSearchResult::Answer::Found) {
+            steps = OrderStallMoves(position, pinned.moves);
+            if (!steps.empty()) chosen = pinned;
+        }
+    }
+    std::string line = steps.empty() ? "undecided: an arrangement without a bad fit exists" + tray +
+                                           " but no order of moves that reaches it was found"
+                                     : "player's weakness: an arrangement without a bad fit exists" + tray;
+    line += BoardAcceptsArrangement(*board, position, chosen.moves) ? ", the board finds no mismatch in it"
+                                                                    : ", BUT THE BOARD FINDS A MISMATCH IN IT";
+    std::snprintf(text, sizeof text, " (%lld nodes):", nodes);
     line += text;
-    const std::vector<StallStep> steps = OrderStallMoves(position, quiet.moves);
     int listed = 0;
     if (steps.empty()) {
-        line += " in some order not found here:";
-        for (const StallMove& move : quiet.moves) {
+        for (const StallMove& move : chosen.moves) {
             const StallPiece& piece = position.pieces[move.piece];
             if (piece.from == StallPiece::From::Board && piece.cells[0] == move.cell && move.turns == 0) continue;
             std::snprintf(text, sizeof text, "%s %s to (%d,%d)", listed++ == 0 ? "" : ";", PieceName(piece).c_str(),
@@ -919,15 +945,26 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
     if (listed == 0) line += " the board as it is";
     line += ". ";
     if (monsters == 0) return line + "No monster to destroy";
-    const StallSearchResult destroy = SearchStall(position, maxNodes, true);
-    if (destroy.answer == StallSearchResult::Answer::Found)
-        std::snprintf(text, sizeof text, "One such arrangement destroys monster %d (%lld nodes)",
-                      destroy.destroyedMonster, destroy.nodes);
-    else if (destroy.answer == StallSearchResult::Answer::None)
+    StallSearchResult destroy = SearchStall(position, maxNodes, true);
+    if (destroy.answer == StallSearchResult::Answer::Found) {
+        bool ordered = !OrderStallMoves(position, destroy.moves).empty();
+        if (!ordered) {
+            const StallSearchResult pinned = SearchStall(position, maxNodes, true, true);
+            destroy.nodes += pinned.nodes;
+            if (pinned.answer == StallSearchResult::Answer::Found && !OrderStallMoves(position, pinned.moves).empty()) {
+                destroy.destroyedMonster = pinned.destroyedMonster;
+                ordered = true;
+            }
+        }
+        std::snprintf(text, sizeof text, "One such arrangement destroys monster %d (%lld nodes%s)",
+                      destroy.destroyedMonster, destroy.nodes,
+                      ordered ? ", its moves in order" : ", no order of its moves found");
+    } else if (destroy.answer == StallSearchResult::Answer::None) {
         std::snprintf(text, sizeof text, "None destroys a monster (searched %lld nodes)", destroy.nodes);
-    else
+    } else {
         std::snprintf(text, sizeof text, "Whether one destroys a monster: search bound reached (%lld nodes)",
                       destroy.nodes);
+    }
     return line + text;
 }
 

@@ -80,7 +80,10 @@ struct StallSearchResult {
 
 // An arrangement without a bad fit; with destroy, one that also makes every
 // side of all the tiles of some monster fit. At most maxNodes cells are tried.
-StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy = false);
+// pinMonsters keeps the monsters on the board where they lie (turning in
+// place only): their moves need free cells that a crowded board may lack.
+StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy = false,
+                              bool pinMonsters = false);
 
 // The sides a piece's tiles have, and their cells, once moved as told.
 std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move);
