@@ -2,6 +2,7 @@
 // 3 by 3 board (layout 16, cells (1, 1) to (3, 3)), judged by the board's own
 // mismatch test and capture pass.
 
+#include <algorithm>
 #include <map>
 
 #include "board/border_triangle.h"
@@ -170,6 +171,18 @@ TEST_F(StallSearchTest, MovesComeInAnOrderAPlayerCanTake) {
     const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].to, (Point{2, 1})) << "set aside on the free cell";
+
+    // Kept where it lies, the monster only turns on its own cells.
+    const StallSearchResult pinned = SearchStall(position, 100000, false, true);
+    ASSERT_EQ(pinned.answer, Answer::Found);
+    for (const StallMove& move : pinned.moves) {
+        const StallPiece& piece = position.pieces[move.piece];
+        if (piece.cells.size() < 2) continue;
+        std::vector<Point> cells;
+        for (const auto& [cell, sides] : PlacedTiles(position, move)) cells.push_back(cell);
+        EXPECT_TRUE(std::is_permutation(cells.begin(), cells.end(), piece.cells.begin()));
+    }
+
     ASSERT_TRUE(TakeSteps(*board, position, steps));
     EXPECT_TRUE(NoMismatch(*board));
     EXPECT_EQ(board->GetTileCount(), 8);
