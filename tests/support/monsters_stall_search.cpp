@@ -900,7 +900,8 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
     }
     // A layout whose moves find no order (a monster's move may need more
     // free cells than the board has) is tried again with the monsters on
-    // the board left where they lie.
+    // the board left where they lie; the layout that destroys a monster, when
+    // its moves come in order, serves too.
     StallSearchResult chosen = quiet;
     std::vector<StallStep> steps = OrderStallMoves(position, quiet.moves);
     long long nodes = quiet.nodes;
@@ -912,6 +913,37 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
             if (!steps.empty()) chosen = pinned;
         }
     }
+    std::string destroyed;
+    if (monsters == 0) {
+        destroyed = "No monster to destroy";
+    } else {
+        StallSearchResult destroy = SearchStall(position, maxNodes, true);
+        if (destroy.answer == StallSearchResult::Answer::Found) {
+            std::vector<StallStep> destroySteps = OrderStallMoves(position, destroy.moves);
+            if (destroySteps.empty()) {
+                const StallSearchResult pinned = SearchStall(position, maxNodes, true, true);
+                destroy.nodes += pinned.nodes;
+                if (pinned.answer == StallSearchResult::Answer::Found) {
+                    destroySteps = OrderStallMoves(position, pinned.moves);
+                    if (!destroySteps.empty()) destroy = pinned;
+                }
+            }
+            if (steps.empty() && !destroySteps.empty()) {
+                chosen = destroy;
+                steps = destroySteps;
+            }
+            std::snprintf(text, sizeof text, "One such arrangement destroys monster %d (%lld nodes%s)",
+                          destroy.destroyedMonster, destroy.nodes,
+                          destroySteps.empty() ? ", no order of its moves found" : ", its moves in order");
+        } else if (destroy.answer == StallSearchResult::Answer::None) {
+            std::snprintf(text, sizeof text, "None destroys a monster (searched %lld nodes)", destroy.nodes);
+        } else {
+            std::snprintf(text, sizeof text, "Whether one destroys a monster: search bound reached (%lld nodes)",
+                          destroy.nodes);
+        }
+        destroyed = text;
+    }
+
     std::string line = steps.empty() ? "undecided: an arrangement without a bad fit exists" + tray +
                                            " but no order of moves that reaches it was found"
                                      : "player's weakness: an arrangement without a bad fit exists" + tray;
@@ -943,29 +975,7 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
         if (step.turns != 0) line += " turned " + std::to_string(step.turns);
     }
     if (listed == 0) line += " the board as it is";
-    line += ". ";
-    if (monsters == 0) return line + "No monster to destroy";
-    StallSearchResult destroy = SearchStall(position, maxNodes, true);
-    if (destroy.answer == StallSearchResult::Answer::Found) {
-        bool ordered = !OrderStallMoves(position, destroy.moves).empty();
-        if (!ordered) {
-            const StallSearchResult pinned = SearchStall(position, maxNodes, true, true);
-            destroy.nodes += pinned.nodes;
-            if (pinned.answer == StallSearchResult::Answer::Found && !OrderStallMoves(position, pinned.moves).empty()) {
-                destroy.destroyedMonster = pinned.destroyedMonster;
-                ordered = true;
-            }
-        }
-        std::snprintf(text, sizeof text, "One such arrangement destroys monster %d (%lld nodes%s)",
-                      destroy.destroyedMonster, destroy.nodes,
-                      ordered ? ", its moves in order" : ", no order of its moves found");
-    } else if (destroy.answer == StallSearchResult::Answer::None) {
-        std::snprintf(text, sizeof text, "None destroys a monster (searched %lld nodes)", destroy.nodes);
-    } else {
-        std::snprintf(text, sizeof text, "Whether one destroys a monster: search bound reached (%lld nodes)",
-                      destroy.nodes);
-    }
-    return line + text;
+    return line + ". " + destroyed;
 }
 
 std::string DescribeStallPosition(const StallPosition& position) {
