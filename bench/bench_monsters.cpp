@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/grid.h"
@@ -26,10 +27,17 @@
 #include "tests/support/headless_engine.h"
 #include "tests/support/level_selection.h"
 #include "tests/support/monsters_hub_run.h"
+#include "tests/support/monsters_stall_search.h"
 #include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
+
+// The stall search's node bound per question (ORVANE_STALL_NODES to change it).
+long long StallSearchNodes() {
+    const char* text = std::getenv("ORVANE_STALL_NODES");
+    return text != nullptr ? std::atoll(text) : 2000000;
+}
 
 // The largest layout, every tile blank so that all of them fit.
 MonstersLevel FullBoardLevel() {
@@ -177,9 +185,33 @@ void BM_QuietMonstersTickOnNullBackEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_QuietMonstersTickOnNullBackEnd)->Unit(benchmark::kMicrosecond);
 
+// One level played by the headless player through the hub, at most
+// tickLimit ticks; evidence, when given, receives the stall search's verdict
+// on the position the game stands in at the end (the screen must still be
+// there).
+MonstersHubRun PlayMonstersLevel(PlayerMode mode, int level, unsigned seed, int tickLimit, std::string* evidence) {
+    TempWorkdir workdir;
+    HeadlessEngine engine;
+    ScopedRandomSource random(FixedSequence(seed));
+    g_FrameCounter = 0;
+    ResetColourDigits();
+    WriteMonstersRoster(mode, level);
+    Game game;
+    MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, tickLimit);
+    if (evidence != nullptr) {
+        const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
+        *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes()) : "the game's screen had gone";
+        if (screen != nullptr && std::getenv("ORVANE_MONSTERS_BOARDS") != nullptr)
+            *evidence += "\n" + DescribeStallPosition(ReadStallPosition(*screen));
+    }
+    return run;
+}
+
 // The headless player through the hub on every built-in level, each on a
 // fixed random sequence of its own (seed 1000 + level; ORVANE_SEED_BASE and
-// ORVANE_LEVELS choose others) and at most kTickLimit ticks.
+// ORVANE_LEVELS choose others) and at most kTickLimit ticks. A level not won
+// gets the stall search's evidence line; a lost one is played again to the
+// tick before its screen went, the same game on the same seed.
 void BM_MonstersPlayerAllLevels(benchmark::State& state, PlayerMode mode) {
     constexpr int kTickLimit = 20000;
     const LevelSelection selection = LevelSelectionFromEnvironment(1000);
@@ -189,23 +221,22 @@ void BM_MonstersPlayerAllLevels(benchmark::State& state, PlayerMode mode) {
         wins = 0;
         ticks.clear();
         for (int level : selection.levels) {
-            TempWorkdir workdir;
-            HeadlessEngine engine;
-            ScopedRandomSource random(FixedSequence(selection.SeedOf(level)));
-            g_FrameCounter = 0;
-            ResetColourDigits();
-            WriteMonstersRoster(mode, level);
-            Game game;
-            const MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, kTickLimit);
+            std::string evidence;
+            const MonstersHubRun run = PlayMonstersLevel(mode, level, selection.SeedOf(level), kTickLimit, &evidence);
+            const char* name = mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters";
             std::fprintf(stderr,
                          "%s %2d: %s after %d ticks, %d of %d monsters left, %d monster tiles lost; of the last "
                          "%d ticks, %d with a bad fit, %d with a monster in its box, %d with a dealt tile "
                          "waiting, seed %u\n",
-                         mode == PlayerMode::Monsters ? "Monsters      " : "timed Monsters", level,
-                         run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
+                         name, level, run.word.empty() ? "no result" : run.word.c_str(), run.ticks, run.monstersLeft,
                          Game::BuildMonstersLevel(level, mode == PlayerMode::TimedMonsters)->monsterCount,
                          run.monsterTilesLost, run.ticksSinceLastChange, run.ticksWithBadFit,
                          run.ticksWithMonsterWaiting, run.ticksWithTileWaiting, selection.SeedOf(level));
+            if (run.word != command::kGameWon) {
+                if (!run.word.empty() && run.ticks > 1)
+                    PlayMonstersLevel(mode, level, selection.SeedOf(level), run.ticks - 1, &evidence);
+                std::fprintf(stderr, "%s %2d evidence: %s\n", name, level, evidence.c_str());
+            }
             // ORVANE_MONSTERS_BOARDS: the board a level not won ended on, as the
             // player saw it, for the reason it was not won.
             if (std::getenv("ORVANE_MONSTERS_BOARDS") != nullptr && run.word != command::kGameWon)

@@ -3,7 +3,9 @@
 # through the hub, on three seeds, in one report: one table per game with the
 # levels won on each seed, the median ticks to a win and the lines made
 # (Stacks) or the monsters destroyed (Monsters) on the first seed, and the
-# levels not won with how each ended.
+# levels not won with how each ended (a Monsters game also with the evidence
+# of the search from where it stood: the player's weakness, or no
+# arrangement without a bad fit, or the search's bound reached).
 #
 #   bench/levels_report.sh [build folder]      (default: build)
 #
@@ -75,12 +77,20 @@ jobs_list | xargs -P "${ORVANE_REPORT_JOBS:-$(nproc)}" -L 1 bash -c 'play_one "$
 seconds=$(($(date +%s) - start))
 [ $status -eq 0 ] || fail "a level run failed; see $parts/*.log"
 
-# The one line per level of each game and seed, in level order.
+# The one line per level of each game and seed, in level order, and the
+# Monsters runs' evidence line for each game not won, kept in
+# <build>/levels_report/<game>_<seed base>_evidence.txt.
 line_pattern='^(untimed |timed )?level +[0-9]+:|^(Monsters|timed Monsters) +[0-9]+:'
+evidence_pattern='^(Monsters|timed Monsters) +[0-9]+ evidence:'
 for game in "${games[@]}"; do
     for base in ${bases[$game]}; do
         cat "$parts/${game}_${base}_"*.log | grep -E "$line_pattern" >"$out/${game}_$base.txt" ||
             fail "no level lines for $game on seed base $base"
+        case $game in
+            monsters | timed_monsters)
+                cat "$parts/${game}_${base}_"*.log | grep -E "$evidence_pattern" >"$out/${game}_${base}_evidence.txt" ||
+                    true ;;
+        esac
     done
 done
 
@@ -136,7 +146,14 @@ for game in "${games[@]}"; do
             first="$median |"
             if [ -n "${counted[$game]}" ]; then first="$first $count ${counted[$game]} |"; else first="$first not counted by the run |"; fi
         fi
-        [ -z "$lost" ] || notes+=("${title[$game]}, seed base $base, not won: $lost")
+        if [ -n "$lost" ]; then
+            note="${title[$game]}, seed base $base, not won: $lost"
+            # The evidence of each game not won, one line each.
+            if [ -f "$out/${game}_${base}_evidence.txt" ]; then
+                while IFS= read -r line; do note="$note"$'\n'"- $line"; done <"$out/${game}_${base}_evidence.txt"
+            fi
+            notes+=("$note")
+        fi
     done
     echo "$row $first"
 done
