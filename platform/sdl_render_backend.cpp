@@ -288,11 +288,12 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
         }
         return plan_.GetPixels();
     };
-    // The picture then goes to the window as one unblended copy, cheaper
-    // than a blended screen: when most of the picture changes, drawing the
-    // frame straight to the window costs less.
+    // The picture then goes to the window as one unblended copy, which
+    // costs a software rasteriser about as much as a blended screen: when
+    // the regions and the copy come to more pixels than the whole frame,
+    // drawing the frame straight to the window costs less.
     const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
-    constexpr double kCopyCost = 0.5;
+    constexpr double kCopyCost = 1.0;
     double redrawn = cut(rects);
     if (redrawn + kCopyCost * screen >= culling_.GetDrawnPixels()) {
         pictureValid_ = false;
