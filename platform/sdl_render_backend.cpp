@@ -16,7 +16,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, b
       scaleMode_(smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest),
       pages_(renderer, scaleMode_, kPageSize),
       culling_(kSurfaceWidth, kSurfaceHeight),
-      regions_(kSurfaceWidth, kSurfaceHeight) {
+      regions_(kSurfaceWidth, kSurfaceHeight),
+      plan_(kSurfaceWidth, kSurfaceHeight) {
     SDL_RendererInfo info{};
     batching_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
                 info.name != nullptr && std::string(info.name) != "software";
@@ -262,60 +263,37 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
         redraw.clear();
         clipOf.clear();
         cleared.clear();
-        // A region starts at the last piece that fills it all with solid
-        // pixels: what lies under it there cannot show. One that none fills
-        // starts as a frame does, cleared.
-        std::vector<std::size_t> from(regions.size(), 0);
-        double pixels = 0;
-        for (std::size_t r = 0; r < regions.size(); ++r) {
-            const Rect& region = regions[r];
-            bool filled = false;
-            for (std::size_t i = pieces.size(); i-- > 0 && !filled;) {
-                const Rect& solid = boxes[i].solid;
-                filled = solid.left <= region.left && solid.top <= region.top && solid.right >= region.right &&
-                         solid.bottom >= region.bottom;
-                from[r] = i;
-            }
-            if (!filled) {
-                from[r] = 0;
-                cleared.push_back({region.left, region.top, region.right - region.left, region.bottom - region.top});
-                pixels += region.Area();
-            }
+        plan_.Plan(boxes, regions);
+        for (const Rect& rect : plan_.GetCleared()) {
+            cleared.push_back({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
         }
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const DrawPiece& piece = pieces[i];
-            const bool plain = DrawCulling::IsPlain(piece, draws[static_cast<std::size_t>(piece.command)]);
-            for (std::size_t r = 0; r < regions.size(); ++r) {
-                const Rect& box = boxes[i].bounds;
-                if (i < from[r] || !box.Meets(regions[r])) continue;
-                const Rect part{std::max(box.left, regions[r].left), std::max(box.top, regions[r].top),
-                                std::min(box.right, regions[r].right), std::min(box.bottom, regions[r].bottom)};
-                pixels += part.Area();
-                if (!plain) {
-                    redraw.push_back(piece);
-                    clipOf.push_back(static_cast<int>(r));
-                    continue;
-                }
-                DrawPiece inside = piece;
-                inside.srcLeft += part.left - static_cast<int>(piece.x);
-                inside.srcTop += part.top - static_cast<int>(piece.y);
-                inside.srcW = part.right - part.left;
-                inside.srcH = part.bottom - part.top;
-                inside.x = static_cast<float>(part.left);
-                inside.y = static_cast<float>(part.top);
-                inside.w = static_cast<float>(inside.srcW);
-                inside.h = static_cast<float>(inside.srcH);
-                redraw.push_back(inside);
-                clipOf.push_back(-1);
+        for (const RegionRedraw::Part& part : plan_.GetParts()) {
+            const DrawPiece& piece = pieces[part.piece];
+            if (!DrawCulling::IsPlain(piece, draws[static_cast<std::size_t>(piece.command)])) {
+                redraw.push_back(piece);
+                clipOf.push_back(static_cast<int>(part.region));
+                continue;
             }
+            DrawPiece inside = piece;
+            inside.srcLeft += part.box.left - static_cast<int>(piece.x);
+            inside.srcTop += part.box.top - static_cast<int>(piece.y);
+            inside.srcW = part.box.right - part.box.left;
+            inside.srcH = part.box.bottom - part.box.top;
+            inside.x = static_cast<float>(part.box.left);
+            inside.y = static_cast<float>(part.box.top);
+            inside.w = static_cast<float>(inside.srcW);
+            inside.h = static_cast<float>(inside.srcH);
+            redraw.push_back(inside);
+            clipOf.push_back(-1);
         }
-        return pixels;
+        return plan_.GetPixels();
     };
-    // The picture then goes to the window as one unblended copy, cheaper
-    // than a blended screen: when most of the picture changes, drawing the
-    // frame straight to the window costs less.
+    // The picture then goes to the window as one unblended copy, which
+    // costs a software rasteriser about as much as a blended screen: when
+    // the regions and the copy come to more pixels than the whole frame,
+    // drawing the frame straight to the window costs less.
     const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
-    constexpr double kCopyCost = 0.5;
+    constexpr double kCopyCost = 1.0;
     double redrawn = cut(rects);
     if (redrawn + kCopyCost * screen >= culling_.GetDrawnPixels()) {
         pictureValid_ = false;

@@ -8,6 +8,7 @@
 
 #include "platform/changed_regions.h"
 #include "platform/draw_culling.h"
+#include "platform/region_redraw.h"
 #include "platform/render_backend.h"
 #include "platform/sdl_texture_pages.h"
 
@@ -98,6 +99,7 @@ private:
     std::vector<DrawCommand> frame_;         // this frame's draws so far
     DrawCulling culling_;
     ChangedRegions regions_;
+    RegionRedraw plan_;
     SDL_Texture* picture_ = nullptr;  // made on first use; null when the renderer has no targets
     bool pictureUnavailable_ = false;
     bool pictureValid_ = false;  // it holds the last frame drawn

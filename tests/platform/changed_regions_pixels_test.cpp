@@ -43,6 +43,22 @@ std::string WriteBandedPng(const std::string& name, int width, int height) {
     return name;
 }
 
+// An opaque picture, tinted by position.
+std::string WriteSolidPng(const std::string& name, int size) {
+    platform::RgbaImage image;
+    image.width = size;
+    image.height = size;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            image.pixels.insert(image.pixels.end(),
+                                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(200 - y),
+                                 static_cast<std::uint8_t>(x * y), 255});
+        }
+    }
+    EXPECT_TRUE(platform::WritePngImage(name, image));
+    return name;
+}
+
 TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) {
     TempWorkdir workdir;
     OffscreenRenderBackend partial;
@@ -51,7 +67,7 @@ TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) 
     whole.SetSkipping(false);
     const std::vector<std::string> paths = {WriteBandedPng("back.png", 1024, 768),
                                             WriteBandedPng("panel.png", 400, 300), WriteBandedPng("sprite.png", 64, 64),
-                                            WriteBandedPng("small.png", 20, 30)};
+                                            WriteBandedPng("small.png", 20, 30), WriteSolidPng("solid.png", 72)};
     std::vector<int> partialIds;
     std::vector<int> wholeIds;
     for (const std::string& path : paths) {
@@ -76,6 +92,10 @@ TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) 
         // A panel that stands still for a while, then moves, over the
         // sprites drawn before it and under those after.
         draws.insert(draws.begin() + 6, DrawAt(1, frame < 60 ? 300.0f : 300.0f + static_cast<float>(frame - 60), 200));
+        // Opaque squares over the drifting sprites, one standing still, one
+        // moving: what they cover is not drawn again under them.
+        draws.push_back(DrawAt(4, 250, 100));
+        draws.push_back(DrawAt(4, static_cast<float>(100 + frame * 3), 420));
         // Small sprites that come and go, and two that change places in the
         // order every ten frames.
         if (frame % 7 < 4) draws.push_back(DrawAt(3, 500, 100));
