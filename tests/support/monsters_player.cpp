@@ -10,8 +10,10 @@
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
+#include "board/tile_tray.h"
 #include "screens/blocks_screen.h"
 #include "tests/support/monsters_board_model.h"
+#include "tests/support/monsters_move_search.h"
 #include "tests/support/monsters_tile_plan.h"
 
 namespace {
@@ -115,7 +117,7 @@ BoardModel ModelOf(const CSquareGrid& board) {
     m.rows = board.GetRows();
     const int n = m.columns * m.rows;
     m.playable.assign(n, 0), m.filled.assign(n, 0), m.sides.assign(n, {}), m.monster.assign(n, 0);
-    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1});
+    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1}), m.bomb.assign(n, 0);
     for (int y = 0; y < m.rows; ++y)
         for (int x = 0; x < m.columns; ++x) {
             if (!board.IsCellPlayable(x, y)) continue;
@@ -130,6 +132,7 @@ BoardModel ModelOf(const CSquareGrid& board) {
             if (const TileBase* tile = TileAt(board, x, y)) {
                 m.Put({x, y}, ToArray(SidesOf(*tile)), tile->GetMonsterId(),
                       board.IsTileMovableAt(x, y) && !tile->IsBlack());
+                m.bomb[i] = tile->GetBombKind();
             }
         }
     return m;
@@ -412,6 +415,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
+    if (SearchAndMove(screen, *board)) return;
     if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
         FollowSchedule(*board, screen.GetWaitingTile()))
         return;
@@ -1081,5 +1085,154 @@ bool MonstersPlayer::PutDownHeldPiece(const BlocksScreen& screen, const CSquareG
     mouse_.move(100, 100);
     mouse_.up(100, 100);
     wait_ = kDropWait;
+    return true;
+}
+
+namespace {
+
+// The search's reach: the untimed game has no clock, the timed one pays for
+// every move with its rising tile, and looks only one move ahead once the
+// tile has risen far.
+constexpr SearchLimits kUntimedSearch{3, 8, 20000, 2, false};
+constexpr SearchLimits kTimedSearch{2, 6, 12000, 8, true};
+constexpr SearchLimits kTimedLateSearch{1, 1, 4000, 8, true};
+constexpr int kTimedLateTop = 360;
+// When the search above finds nothing, the untimed game looks once more,
+// deeper and wider.
+constexpr SearchLimits kUntimedDeepSearch{5, 16, 120000, 2, false};
+constexpr int kDeepSearchesPerPiece = 4;
+// Searches for a mend while no piece waits.
+constexpr int kMendSearches = 60;
+
+// The waiting monster as the search sees it: its cells from the top-left of
+// its bounding box as it is turned now, and their sides.
+WaitingPiece MonsterPiece(const TileGroup& monster) {
+    WaitingPiece piece;
+    piece.kind = WaitingPiece::Kind::Monster;
+    piece.monsterId = monster.GetMonsterId();
+    std::vector<Point> cells;
+    std::vector<std::array<int, 4>> sides;
+    for (const Point& c : MonsterOffsets(monster)) cells.push_back(c);
+    for (const std::vector<int>& s : MonsterSides(monster)) sides.push_back(ToArray(s));
+    TurnMonsterLeft(cells, sides, 0, &piece.cells, &piece.monsterSides);
+    return piece;
+}
+
+}  // namespace
+
+bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid& board) {
+    if (!plan_.empty()) {
+        if (FollowPlan(screen, board)) return true;
+        plan_.clear();
+    }
+    WaitingPiece piece;
+    SearchLimits limits = timed_ ? kTimedSearch : kUntimedSearch;
+    if (const TileGroup* monster = screen.GetWaitingMonster()) {
+        if (monster->IsAnimationRunning()) return false;
+        piece = MonsterPiece(*monster);
+        // No clock runs while a monster waits in its box.
+        limits = kUntimedSearch;
+        limits.placeOnlyWithoutBadFit = timed_;
+    } else if (screen.IsDropPending()) {
+        return false;
+    } else if (const TileBase* tile = screen.GetWaitingTile()) {
+        const Point at = tile->GetPosition();
+        const bool ready =
+            !tile->IsAnimating() &&
+            (timed_ ? at.x >= 880 : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top);
+        if (!ready) return false;
+        piece.kind = WaitingPiece::Kind::Tile;
+        piece.sides = ToArray(SidesOf(*tile));
+        piece.bomb = tile->GetBombKind();
+        if (timed_ && at.y < kTimedLateTop) limits = kTimedLateSearch;
+        limits.captureAfterPlacing = screen.GetTray() != nullptr && screen.GetTray()->GetTileCount() == 0;
+    } else if (screen.HasNoMismatch()) {
+        return false;
+    }
+    const BoardModel m = ModelOf(board);
+    std::uint64_t key = BoardFingerprint(m) * 31 + static_cast<std::uint64_t>(piece.kind);
+    for (int side : piece.sides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    key ^= static_cast<std::uint64_t>(piece.cells.size());
+    if (key == fruitlessSearch_) return false;
+    int badNow = 0;
+    ScoreBoard(m, &badNow);
+    const auto useful = [&](const SearchResult& r) {
+        return r.found && !r.moves.empty() &&
+               (piece.kind == WaitingPiece::Kind::None ? r.badFits < badNow : r.badFits == 0);
+    };
+    const void* shown = screen.GetWaitingMonster() != nullptr ? static_cast<const void*>(screen.GetWaitingMonster())
+                                                              : static_cast<const void*>(screen.GetWaitingTile());
+    if (shown != searchedPiece_) searchedPiece_ = shown, deepSearches_ = 0, mendSearches_ = 0;
+    // A bad fit that search after search has not mended is left to the
+    // walk below, which looks at the board move by move.
+    if (piece.kind == WaitingPiece::Kind::None && ++mendSearches_ > kMendSearches) return false;
+    SearchResult result = SearchMoves(m, piece, limits);
+    if (!useful(result) && !limits.placeOnlyWithoutBadFit && deepSearches_ < kDeepSearchesPerPiece) {
+        ++deepSearches_;
+        SearchLimits deep = kUntimedDeepSearch;
+        deep.captureAfterPlacing = limits.captureAfterPlacing;
+        const SearchResult deeper = SearchMoves(m, piece, deep);
+        if (useful(deeper)) result = deeper;
+    }
+    if (!useful(result)) {
+        fruitlessSearch_ = key;
+        return false;
+    }
+    plan_ = result.moves;
+    if (FollowPlan(screen, board)) return true;
+    plan_.clear();
+    fruitlessSearch_ = key;
+    return false;
+}
+
+bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& board) {
+    SearchMove& move = plan_.front();
+    switch (move.kind) {
+    case SearchMove::Kind::PlaceTile: {
+        const TileBase* tile = screen.GetWaitingTile();
+        if (tile == nullptr || tile->IsAnimating() || screen.IsDropPending() ||
+            !FreeCell(board, move.to.x, move.to.y) || (timed_ && !screen.HasNoMismatch()))
+            return false;
+        DropAt(board, tile->GetCentre(), move.to, move.turns);
+        break;
+    }
+    case SearchMove::Kind::PlaceMonster: {
+        const TileGroup* monster = screen.GetWaitingMonster();
+        if (monster == nullptr || monster->GetMonsterId() != move.monsterId) return false;
+        if (monster->IsAnimationRunning()) return true;
+        if (move.turns > 0) {
+            --move.turns;
+            Click(monster->GetTile(0)->GetCentre());
+            wait_ = kTurnWait + 4;
+            return true;
+        }
+        for (const Point& c : TurnedCells(MonsterOffsets(*monster), 0))
+            if (!FreeCell(board, move.to.x + c.x, move.to.y + c.y)) return false;
+        TurnOrSetDownMonster(board, *monster, move.to, 0);
+        break;
+    }
+    case SearchMove::Kind::Turn:
+    case SearchMove::Kind::MoveTile: {
+        const TileBase* tile = TileAt(board, move.from.x, move.from.y);
+        if (tile == nullptr || tile->GetMonsterId() != 0 || tile->IsBlack() ||
+            !board.IsTileMovableAt(move.from.x, move.from.y))
+            return false;
+        if (move.kind == SearchMove::Kind::Turn) {
+            TurnAt(board, move.from, move.turns);
+        } else {
+            if (!FreeCell(board, move.to.x, move.to.y)) return false;
+            MakeMove(board, MoveKind::MoveTile, move.from, move.to, move.turns, {});
+        }
+        break;
+    }
+    case SearchMove::Kind::MoveMonster: {
+        const BoardModel m = ModelOf(board);
+        const std::vector<Point> cells = MonsterCells(m, move.monsterId);
+        if (cells.empty() || cells.front() != move.from) return false;
+        MakeMove(board, MoveKind::MoveMonster, move.from, move.to, 0, cells);
+        break;
+    }
+    }
+    plan_.erase(plan_.begin());
     return true;
 }

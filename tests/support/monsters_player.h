@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "tests/support/monsters_move_search.h"
 
 class BlocksScreen;
 class CSquareGrid;
@@ -106,6 +107,22 @@ private:
     // monster from, or turns the monster when no spot can be cleared.
     bool MakeRoomForMonster(const CSquareGrid& board, const TileGroup& monster);
 
+    // Searches the player's own moves for the piece waiting now (or, with
+    // none, for a board with fewer bad fits) and starts on the best found;
+    // false when the search has nothing to offer.
+    bool SearchAndMove(const BlocksScreen& screen, const CSquareGrid& board);
+    // The next move of the searched plan; false (and the plan dropped) when
+    // the board no longer lets it be made.
+    bool FollowPlan(const BlocksScreen& screen, const CSquareGrid& board);
+
+    // The moves still to make of the last search, and the board and piece
+    // that the last search found nothing for.
+    std::vector<SearchMove> plan_;
+    std::uint64_t fruitlessSearch_ = 0;
+    // The piece the deep searches were for, and how many it has had.
+    const void* searchedPiece_ = nullptr;
+    int deepSearches_ = 0;
+    int mendSearches_ = 0;
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;
