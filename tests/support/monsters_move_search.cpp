@@ -21,7 +21,7 @@ constexpr int kMonsterDestroyed = 3000;
 constexpr int kEmptyAfterCapture = 6;
 // An empty cell by the number of coloured sides round it: the more, the
 // fewer tiles can fill it without a bad fit.
-constexpr int kDemand[5] = {0, 0, -1, -4, -12};
+constexpr int kDemand[5] = {0, 0, -10, -40, -120};
 constexpr int kDemandNearMonster = 3;
 
 // What a side of the tile on cell i faces.

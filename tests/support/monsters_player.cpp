@@ -1094,11 +1094,12 @@ namespace {
 // every move with its rising tile, and looks only one move ahead once the
 // tile has risen far.
 constexpr SearchLimits kUntimedSearch{3, 8, 20000, 2, false};
-constexpr SearchLimits kTimedSearch{2, 6, 12000, 8, true};
+constexpr SearchLimits kTimedSearch{3, 8, 20000, 8, true};
 constexpr SearchLimits kTimedLateSearch{1, 1, 4000, 8, true};
 constexpr int kTimedLateTop = 360;
-// When the search above finds nothing, the untimed game looks once more,
-// deeper and wider.
+// When the search above finds nothing, it looks once more, deeper and
+// wider (the clock does not run while the player thinks, only while it
+// moves).
 constexpr SearchLimits kUntimedDeepSearch{5, 16, 120000, 2, false};
 constexpr int kDeepSearchesPerPiece = 4;
 // Searches for a mend while no piece waits.
@@ -1156,9 +1157,10 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
     if (key == fruitlessSearch_) return false;
     int badNow = 0;
     ScoreBoard(m, &badNow);
-    const auto useful = [&](const SearchResult& r) {
-        return r.found && !r.moves.empty() &&
-               (piece.kind == WaitingPiece::Kind::None ? r.badFits < badNow : r.badFits == 0);
+    // A search for the waiting piece must set it down without a bad fit; one
+    // without a piece must leave fewer bad fits.
+    const auto useful = [&](const SearchResult& r, WaitingPiece::Kind kind) {
+        return r.found && !r.moves.empty() && (kind == WaitingPiece::Kind::None ? r.badFits < badNow : r.badFits == 0);
     };
     const void* shown = screen.GetWaitingMonster() != nullptr ? static_cast<const void*>(screen.GetWaitingMonster())
                                                               : static_cast<const void*>(screen.GetWaitingTile());
@@ -1167,14 +1169,32 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
     // walk below, which looks at the board move by move.
     if (piece.kind == WaitingPiece::Kind::None && ++mendSearches_ > kMendSearches) return false;
     SearchResult result = SearchMoves(m, piece, limits);
-    if (!useful(result) && !limits.placeOnlyWithoutBadFit && deepSearches_ < kDeepSearchesPerPiece) {
+    bool use = useful(result, piece.kind);
+    if (!use && limits.depth > 1 && deepSearches_ < kDeepSearchesPerPiece) {
         ++deepSearches_;
         SearchLimits deep = kUntimedDeepSearch;
         deep.captureAfterPlacing = limits.captureAfterPlacing;
+        deep.moveCost = limits.moveCost;
+        deep.placeOnlyWithoutBadFit = limits.placeOnlyWithoutBadFit;
         const SearchResult deeper = SearchMoves(m, piece, deep);
-        if (useful(deeper)) result = deeper;
+        if (useful(deeper, piece.kind)) result = deeper, use = true;
     }
-    if (!useful(result)) {
+    if (!use && piece.kind != WaitingPiece::Kind::None && badNow > 0) {
+        // No way to the piece's place from here: the bad fits are mended
+        // first (the timed game cannot take its tile before).
+        SearchResult mend = SearchMoves(m, WaitingPiece{}, limits);
+        if (!useful(mend, WaitingPiece::Kind::None) && deepSearches_ < kDeepSearchesPerPiece) {
+            ++deepSearches_;
+            SearchLimits deep = kUntimedDeepSearch;
+            deep.moveCost = limits.moveCost;
+            mend = SearchMoves(m, WaitingPiece{}, deep);
+        }
+        if (useful(mend, WaitingPiece::Kind::None)) result = mend, use = true;
+    } else if (!use && timed_ && piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty()) {
+        // The clock runs: the tile goes where the fewest bad fits remain.
+        use = true;
+    }
+    if (!use) {
         fruitlessSearch_ = key;
         return false;
     }
