@@ -114,6 +114,7 @@ private:
     // beam each, so that neither crowds the other out. Only such boards are
     // copied.
     void Look(const Node& node, const SearchMove& move, int cost, bool placed) {
+        if (nodes_ >= limits_.nodes) return;
         ++nodes_;
         int badFits = 0;
         int score = ScoreBoard(node.m, &badFits);
