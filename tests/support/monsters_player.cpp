@@ -1122,6 +1122,7 @@ WaitingPiece MonsterPiece(const TileGroup& monster) {
 }  // namespace
 
 bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid& board) {
+    if (!schedule_.empty()) return false;  // a plan of the moves below is being followed
     if (!plan_.empty()) {
         if (FollowPlan(screen, board)) return true;
         plan_.clear();
@@ -1190,8 +1191,9 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
             mend = SearchMoves(m, WaitingPiece{}, deep);
         }
         if (useful(mend, WaitingPiece::Kind::None)) result = mend, use = true;
-    } else if (!use && timed_ && piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty()) {
-        // The clock runs: the tile goes where the fewest bad fits remain.
+    } else if (!use && piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty()) {
+        // The tile goes where the fewest bad fits remain, to be mended from
+        // there (the timed game's clock runs).
         use = true;
     }
     if (!use) {
