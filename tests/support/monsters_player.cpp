@@ -150,9 +150,11 @@ struct BoardMove {
     int cost = 0;
 };
 
-// Calls `visit(move, board after it)` for every move there is.
+// Calls `visit(move, board after it)` for every move there is. The board
+// handed over is one copy, changed for each move and put back after it.
 template <typename Visit>
 void ForEachMove(const BoardModel& m, Visit visit) {
+    BoardModel work = m;
     std::vector<int> seenMonsters;
     for (int y = 0; y < m.rows; ++y)
         for (int x = 0; x < m.columns; ++x) {
@@ -160,23 +162,23 @@ void ForEachMove(const BoardModel& m, Visit visit) {
             const int i = m.Index(c);
             if (!m.playable[i] || !m.filled[i] || !m.movable[i]) continue;
             if (m.monster[i] == 0) {
-                BoardModel after = m;
                 for (int turns = 1; turns < 4; ++turns) {
-                    after.sides[i] = Clockwise(m.sides[i], turns);
-                    visit(BoardMove{MonstersPlayer::MoveKind::Turn, c, c, turns, 0, turns}, after);
+                    work.sides[i] = Clockwise(m.sides[i], turns);
+                    visit(BoardMove{MonstersPlayer::MoveKind::Turn, c, c, turns, 0, turns}, work);
                 }
-                after = m;
-                after.Clear(c);
+                work.sides[i] = m.sides[i];
+                work.Clear(c);
                 for (int ty = 0; ty < m.rows; ++ty)
                     for (int tx = 0; tx < m.columns; ++tx) {
                         const Point to{tx, ty};
-                        if (!after.Free(to)) continue;
+                        if (!work.Free(to)) continue;
                         for (int turns = 0; turns < 4; ++turns) {
-                            BoardModel moved = after;
-                            moved.Put(to, Clockwise(m.sides[i], turns), 0, true);
-                            visit(BoardMove{MonstersPlayer::MoveKind::MoveTile, c, to, turns, 0, 2 + turns}, moved);
+                            work.Put(to, Clockwise(m.sides[i], turns), 0, true);
+                            visit(BoardMove{MonstersPlayer::MoveKind::MoveTile, c, to, turns, 0, 2 + turns}, work);
+                            work.Clear(to);
                         }
                     }
+                work.Put(c, m.sides[i], m.monster[i], m.movable[i]);
                 continue;
             }
             const int id = m.monster[i];
@@ -186,19 +188,22 @@ void ForEachMove(const BoardModel& m, Visit visit) {
             bool allMovable = true;
             for (const Point& cell : cells) allMovable = allMovable && m.movable[m.Index(cell)];
             if (!allMovable) continue;
-            BoardModel lifted = m;
-            for (const Point& cell : cells) lifted.Clear(cell);
+            for (const Point& cell : cells) work.Clear(cell);
             for (int dy = -m.rows; dy <= m.rows; ++dy)
                 for (int dx = -m.columns; dx <= m.columns; ++dx) {
                     if (dx == 0 && dy == 0) continue;
                     bool free = true;
-                    for (const Point& cell : cells) free = free && lifted.Free({cell.x + dx, cell.y + dy});
+                    for (const Point& cell : cells) free = free && work.Free({cell.x + dx, cell.y + dy});
                     if (!free) continue;
-                    BoardModel moved = lifted;
                     for (const Point& cell : cells)
-                        moved.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
-                    visit(BoardMove{MonstersPlayer::MoveKind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, moved);
+                        work.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
+                    visit(BoardMove{MonstersPlayer::MoveKind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, work);
+                    for (const Point& cell : cells) work.Clear({cell.x + dx, cell.y + dy});
                 }
+            for (const Point& cell : cells) {
+                const int k = m.Index(cell);
+                work.Put(cell, m.sides[k], m.monster[k], m.movable[k]);
+            }
         }
 }
 
@@ -223,11 +228,47 @@ struct MendChoice {
     bool found = false;
 };
 
+// The bad fits that touch the cells `changed`, each counted once as the
+// whole board's count counts it.
+int MismatchesAt(const BoardModel& b, const std::vector<Point>& changed) {
+    int count = 0;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const Point c = changed[k];
+        if (!b.Playable(c) || !b.filled[b.Index(c)]) continue;
+        const int i = b.Index(c);
+        for (int side = 0; side < 4; ++side) {
+            const Point next{c.x + kSteps[side].x, c.y + kSteps[side].y};
+            if (!b.Playable(next)) {
+                const int f = b.frame[i][side];
+                if (f != -1 && !Compatible(b.sides[i][side], f)) ++count;
+                continue;
+            }
+            const int j = b.Index(next);
+            if (!b.filled[j] || Compatible(b.sides[i][side], b.sides[j][(side + 2) % 4])) continue;
+            const auto at = std::find(changed.begin(), changed.end(), next);
+            if (at == changed.end() || at > changed.begin() + static_cast<std::ptrdiff_t>(k)) ++count;
+        }
+    }
+    return count;
+}
+
 MendChoice BestMend(const BoardModel& m, const std::set<std::uint64_t>* seen = nullptr) {
     MendChoice best;
+    // Only the cells a move changes change the count.
+    const int base = m.Mismatches();
+    std::vector<Point> changed;
     ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
         if (seen != nullptr && seen->count(Fingerprint(after)) != 0) return;
-        const int count = after.Mismatches();
+        changed.clear();
+        if (move.kind == MonstersPlayer::MoveKind::MoveMonster) {
+            for (const Point& c : MonsterCells(after, move.monsterId))
+                for (const Point& cell : {c, Point{c.x - move.to.x, c.y - move.to.y}})
+                    if (std::find(changed.begin(), changed.end(), cell) == changed.end()) changed.push_back(cell);
+        } else {
+            changed.push_back(move.from);
+            if (move.to != move.from) changed.push_back(move.to);
+        }
+        const int count = base - MismatchesAt(m, changed) + MismatchesAt(after, changed);
         if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
             best = {count, move, true};
     });
@@ -1163,8 +1204,16 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
     const auto useful = [&](const SearchResult& r, WaitingPiece::Kind kind) {
         return r.found && !r.moves.empty() && (kind == WaitingPiece::Kind::None ? r.badFits < badNow : r.badFits == 0);
     };
-    const void* shown = screen.GetWaitingMonster() != nullptr ? static_cast<const void*>(screen.GetWaitingMonster())
-                                                              : static_cast<const void*>(screen.GetWaitingTile());
+    // Which piece waits, told apart by what the player sees (the monsters
+    // that have come, the tiles left in the tray), not by where it lies in
+    // memory.
+    const std::uint64_t shown =
+        screen.GetWaitingMonster() != nullptr ? static_cast<std::uint64_t>(screen.GetWaitingMonster()->GetMonsterId())
+        : screen.GetWaitingTile() == nullptr
+            ? 0
+            : (static_cast<std::uint64_t>(screen.GetNextMonsterId()) << 32) +
+                  static_cast<std::uint64_t>(screen.GetTray() != nullptr ? screen.GetTray()->GetTileCount() + 1 : 1) +
+                  (1ull << 31);
     if (shown != searchedPiece_) searchedPiece_ = shown, deepSearches_ = 0, mendSearches_ = 0;
     // A bad fit that search after search has not mended is left to the
     // walk below, which looks at the board move by move.

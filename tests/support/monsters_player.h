@@ -120,7 +120,7 @@ private:
     std::vector<SearchMove> plan_;
     std::uint64_t fruitlessSearch_ = 0;
     // The piece the deep searches were for, and how many it has had.
-    const void* searchedPiece_ = nullptr;
+    std::uint64_t searchedPiece_ = 0;
     int deepSearches_ = 0;
     int mendSearches_ = 0;
     bool timed_ = false;
