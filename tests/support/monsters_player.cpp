@@ -48,6 +48,18 @@ std::vector<int> SidesOf(const TileBase& tile) {
     return sides;
 }
 
+// Which piece waits, told apart by what the player sees (the monsters that
+// have come, the tiles left in the tray), not by where it lies in memory;
+// 0 for none.
+std::uint64_t PieceShown(const BlocksScreen& screen) {
+    if (const TileGroup* monster = screen.GetWaitingMonster())
+        return static_cast<std::uint64_t>(monster->GetMonsterId());
+    if (screen.GetWaitingTile() == nullptr) return 0;
+    const int left = screen.GetTray() != nullptr ? screen.GetTray()->GetTileCount() : 0;
+    return (static_cast<std::uint64_t>(screen.GetNextMonsterId()) << 32) + (1ull << 31) +
+           static_cast<std::uint64_t>(left + 1);
+}
+
 bool FreeCell(const CSquareGrid& board, int x, int y) {
     return board.IsCellPlayable(x, y) && !board.FindTileAtCell(x, y, nullptr);
 }
@@ -456,6 +468,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
+    shownPiece_ = PieceShown(screen);
     if (SearchAndMove(screen, *board)) return;
     if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
         FollowSchedule(*board, screen.GetWaitingTile()))
@@ -845,7 +858,7 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
 }
 
 bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting) {
-    if (waiting != planTile_) planTile_ = waiting, planMoves_ = 0;
+    if (shownPiece_ != planTile_) planTile_ = shownPiece_, planMoves_ = 0;
     if (planMoves_ >= (timed_ ? kPlanMoves : kUntimedPlanMoves)) return false;
     const int nodes = timed_ ? kPlanNodes : kUntimedPlanNodes;
     const BoardModel m = ModelOf(board);
@@ -1033,7 +1046,7 @@ bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase&
         nodes -= used;
         if (plan.found && MakePlanMove(board, m, pool, plan, nullptr, spot.cell)) {
             // The plans round the monsters wait until this tile is down.
-            planTile_ = &tile;
+            planTile_ = shownPiece_;
             planMoves_ = kUntimedPlanMoves;
             return true;
         }
@@ -1204,16 +1217,7 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
     const auto useful = [&](const SearchResult& r, WaitingPiece::Kind kind) {
         return r.found && !r.moves.empty() && (kind == WaitingPiece::Kind::None ? r.badFits < badNow : r.badFits == 0);
     };
-    // Which piece waits, told apart by what the player sees (the monsters
-    // that have come, the tiles left in the tray), not by where it lies in
-    // memory.
-    const std::uint64_t shown =
-        screen.GetWaitingMonster() != nullptr ? static_cast<std::uint64_t>(screen.GetWaitingMonster()->GetMonsterId())
-        : screen.GetWaitingTile() == nullptr
-            ? 0
-            : (static_cast<std::uint64_t>(screen.GetNextMonsterId()) << 32) +
-                  static_cast<std::uint64_t>(screen.GetTray() != nullptr ? screen.GetTray()->GetTileCount() + 1 : 1) +
-                  (1ull << 31);
+    const std::uint64_t shown = shownPiece_;
     if (shown != searchedPiece_) searchedPiece_ = shown, deepSearches_ = 0, mendSearches_ = 0;
     // A bad fit that search after search has not mended is left to the
     // walk below, which looks at the board move by move.

@@ -137,7 +137,9 @@ private:
     std::vector<std::pair<Point, std::array<int, 4>>> planMemory_;
     // Moves made for the present waiting tile, and the board and tile that
     // the last search found no plan for.
-    const TileBase* planTile_ = nullptr;
+    std::uint64_t planTile_ = 0;
+    // The piece waiting at this look (see PieceShown).
+    std::uint64_t shownPiece_ = 0;
     int planMoves_ = 0;
     std::uint64_t fruitlessBoard_ = 0;
     // The moves of the plan being followed, each with the sides the tile
