@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "board/square_grid.h"
-#include "engine/random.h"
 #include "engine/screen.h"
 #include "engine/sound_manager.h"
 #include "flow/game.h"
@@ -49,7 +48,6 @@
 #include "tests/support/menu_clicks.h"
 #include "tests/support/monsters_player.h"
 #include "tests/support/puzzle_player.h"
-#include "tests/support/random_source.h"
 #include "tests/support/stacks_player.h"
 
 namespace fs = std::filesystem;
@@ -68,9 +66,8 @@ constexpr Point kPageMenuAt{150, 724};
 // Won levels that open a timed game, as the third start's roster holds them.
 constexpr int kTimedOpenAfter = 16;
 // The timed Monsters level the third start plays (counted from 0; the
-// roster holds the ones before it won) and the random sequence it plays on.
+// roster holds the ones before it won).
 constexpr int kTimedMonstersLevel = 0;
-constexpr std::uint32_t kTimedMonstersSeed = 1;
 // The won scores the second start must show, written after the first.
 const std::string kExpectFile = "expected.txt";
 
@@ -482,11 +479,10 @@ void ThirdStart(WindowSession& run) {
     SeeScoreScreen(run, "timed_puzzle", [](const Game& game) { return FirstPlayer(game).GetTimedPuzzleLevel() == 1; });
     BackToMainPage(run, "timed Puzzle");
 
-    // Timed Monsters on a random sequence of its own from its Play on: the
-    // Monsters player beats this level's clock on about one sequence in
-    // three (18 of the level run's seeds 1 to 50), and this is one of them.
-    EnterFromMainPage(run, "timed Monsters", kTimedMonstersGameAt,
-                      [] { SetRandomSource(FixedSequence(kTimedMonstersSeed)); });
+    // Timed Monsters on the run's own random sequence, as the games before
+    // it: the Monsters player beats this level's clock on 93 of the level
+    // run's seeds 1 to 100.
+    EnterFromMainPage(run, "timed Monsters", kTimedMonstersGameAt);
     run.Add("timed Monsters level 1 won", MonstersLevelWon("timed_monsters_level"), 30000);
     SeeScoreScreen(run, "timed_monsters", [](const Game& game) {
         return FirstPlayer(game).GetTimedMonstersLevel() == kTimedMonstersLevel + 1;

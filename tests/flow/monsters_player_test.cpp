@@ -49,6 +49,7 @@ TEST_P(MonstersPlayerLevel, WinsFromTheMenuAndTheWinIsRecorded) {
     EXPECT_EQ(run.word, "GameWon");
     EXPECT_EQ(run.monstersLeft, 0);
     EXPECT_EQ(run.monsterTilesLost, 0) << "a win may not rest on a lost tile";
+    EXPECT_EQ(run.monsterTilesMadeUp, 0) << "nor on a tile that was never made";
     EXPECT_TRUE(run.recorded);
     EXPECT_EQ(run.recordedScore, run.screenScore);
     EXPECT_TRUE(run.scoreScreenOpened);

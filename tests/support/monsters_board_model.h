@@ -37,6 +37,9 @@ struct BoardModel {
     std::vector<std::array<int, 4>> sides;
     std::vector<int> monster;
     std::vector<char> movable;
+    // The bomb a tile carries (0: none; 4 blows up two cells round it, any
+    // other kind one). Kept only where the player's own search needs it.
+    std::vector<int> bomb;
     // What a side faces when its neighbour is not a playable cell (-1: nothing).
     std::vector<std::array<int, 4>> frame;
 

@@ -64,8 +64,9 @@ MonstersHubRun PlayMonstersLevelThroughHub(Game& game, PlayerMode mode, int tick
         run.ticksWithMonsterWaiting += screen->GetWaitingMonster() != nullptr ? 1 : 0;
         run.ticksWithTileWaiting += screen->GetWaitingTile() != nullptr ? 1 : 0;
         const BlocksScreen::MonsterTileCount tiles = screen->CountMonsterTiles();
-        run.monsterTilesLost =
-            std::max(run.monsterTilesLost, tiles.made - tiles.onBoard - tiles.inHand - tiles.destroyed);
+        const int missing = tiles.made - tiles.onBoard - tiles.inHand - tiles.destroyed;
+        run.monsterTilesLost = std::max(run.monsterTilesLost, missing);
+        run.monsterTilesMadeUp = std::max(run.monsterTilesMadeUp, -missing);
         const std::string& pending = screen->GetPendingCommand();
         if (pending == command::kGameWon || pending == command::kGameLost) run.word = pending;
         if (!idle || screen->GetHelpScreen() != nullptr) bot.Act(*screen);

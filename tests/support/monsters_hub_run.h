@@ -24,6 +24,9 @@ struct MonstersHubRun {
     // The most monster tiles ever missing from the board, the hand and the
     // captures at once: 0 when none was lost.
     int monsterTilesLost = 0;
+    // The most monster tiles ever there beyond those made: 0 when none was
+    // made up.
+    int monsterTilesMadeUp = 0;
     // How the run spent its ticks since the monsters left last changed: with
     // a bad fit on the board, with a monster waiting in its box, and with a
     // dealt tile waiting to be placed (a run that stalls shows where).

@@ -10,8 +10,10 @@
 #include "board/square_grid.h"
 #include "board/tile_base.h"
 #include "board/tile_group.h"
+#include "board/tile_tray.h"
 #include "screens/blocks_screen.h"
 #include "tests/support/monsters_board_model.h"
+#include "tests/support/monsters_move_search.h"
 #include "tests/support/monsters_tile_plan.h"
 
 namespace {
@@ -44,6 +46,18 @@ std::vector<int> SidesOf(const TileBase& tile) {
     std::vector<int> sides;
     tile.GetSides(sides);
     return sides;
+}
+
+// Which piece waits, told apart by what the player sees (the monsters that
+// have come, the tiles left in the tray), not by where it lies in memory;
+// 0 for none.
+std::uint64_t PieceShown(const BlocksScreen& screen) {
+    if (const TileGroup* monster = screen.GetWaitingMonster())
+        return static_cast<std::uint64_t>(monster->GetMonsterId());
+    if (screen.GetWaitingTile() == nullptr) return 0;
+    const int left = screen.GetTray() != nullptr ? screen.GetTray()->GetTileCount() : 0;
+    return (static_cast<std::uint64_t>(screen.GetNextMonsterId()) << 32) + (1ull << 31) +
+           static_cast<std::uint64_t>(left + 1);
 }
 
 bool FreeCell(const CSquareGrid& board, int x, int y) {
@@ -115,7 +129,7 @@ BoardModel ModelOf(const CSquareGrid& board) {
     m.rows = board.GetRows();
     const int n = m.columns * m.rows;
     m.playable.assign(n, 0), m.filled.assign(n, 0), m.sides.assign(n, {}), m.monster.assign(n, 0);
-    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1});
+    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1}), m.bomb.assign(n, 0);
     for (int y = 0; y < m.rows; ++y)
         for (int x = 0; x < m.columns; ++x) {
             if (!board.IsCellPlayable(x, y)) continue;
@@ -130,6 +144,7 @@ BoardModel ModelOf(const CSquareGrid& board) {
             if (const TileBase* tile = TileAt(board, x, y)) {
                 m.Put({x, y}, ToArray(SidesOf(*tile)), tile->GetMonsterId(),
                       board.IsTileMovableAt(x, y) && !tile->IsBlack());
+                m.bomb[i] = tile->GetBombKind();
             }
         }
     return m;
@@ -147,9 +162,11 @@ struct BoardMove {
     int cost = 0;
 };
 
-// Calls `visit(move, board after it)` for every move there is.
+// Calls `visit(move, board after it)` for every move there is. The board
+// handed over is one copy, changed for each move and put back after it.
 template <typename Visit>
 void ForEachMove(const BoardModel& m, Visit visit) {
+    BoardModel work = m;
     std::vector<int> seenMonsters;
     for (int y = 0; y < m.rows; ++y)
         for (int x = 0; x < m.columns; ++x) {
@@ -157,23 +174,23 @@ void ForEachMove(const BoardModel& m, Visit visit) {
             const int i = m.Index(c);
             if (!m.playable[i] || !m.filled[i] || !m.movable[i]) continue;
             if (m.monster[i] == 0) {
-                BoardModel after = m;
                 for (int turns = 1; turns < 4; ++turns) {
-                    after.sides[i] = Clockwise(m.sides[i], turns);
-                    visit(BoardMove{MonstersPlayer::MoveKind::Turn, c, c, turns, 0, turns}, after);
+                    work.sides[i] = Clockwise(m.sides[i], turns);
+                    visit(BoardMove{MonstersPlayer::MoveKind::Turn, c, c, turns, 0, turns}, work);
                 }
-                after = m;
-                after.Clear(c);
+                work.sides[i] = m.sides[i];
+                work.Clear(c);
                 for (int ty = 0; ty < m.rows; ++ty)
                     for (int tx = 0; tx < m.columns; ++tx) {
                         const Point to{tx, ty};
-                        if (!after.Free(to)) continue;
+                        if (!work.Free(to)) continue;
                         for (int turns = 0; turns < 4; ++turns) {
-                            BoardModel moved = after;
-                            moved.Put(to, Clockwise(m.sides[i], turns), 0, true);
-                            visit(BoardMove{MonstersPlayer::MoveKind::MoveTile, c, to, turns, 0, 2 + turns}, moved);
+                            work.Put(to, Clockwise(m.sides[i], turns), 0, true);
+                            visit(BoardMove{MonstersPlayer::MoveKind::MoveTile, c, to, turns, 0, 2 + turns}, work);
+                            work.Clear(to);
                         }
                     }
+                work.Put(c, m.sides[i], m.monster[i], m.movable[i]);
                 continue;
             }
             const int id = m.monster[i];
@@ -183,19 +200,22 @@ void ForEachMove(const BoardModel& m, Visit visit) {
             bool allMovable = true;
             for (const Point& cell : cells) allMovable = allMovable && m.movable[m.Index(cell)];
             if (!allMovable) continue;
-            BoardModel lifted = m;
-            for (const Point& cell : cells) lifted.Clear(cell);
+            for (const Point& cell : cells) work.Clear(cell);
             for (int dy = -m.rows; dy <= m.rows; ++dy)
                 for (int dx = -m.columns; dx <= m.columns; ++dx) {
                     if (dx == 0 && dy == 0) continue;
                     bool free = true;
-                    for (const Point& cell : cells) free = free && lifted.Free({cell.x + dx, cell.y + dy});
+                    for (const Point& cell : cells) free = free && work.Free({cell.x + dx, cell.y + dy});
                     if (!free) continue;
-                    BoardModel moved = lifted;
                     for (const Point& cell : cells)
-                        moved.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
-                    visit(BoardMove{MonstersPlayer::MoveKind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, moved);
+                        work.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
+                    visit(BoardMove{MonstersPlayer::MoveKind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, work);
+                    for (const Point& cell : cells) work.Clear({cell.x + dx, cell.y + dy});
                 }
+            for (const Point& cell : cells) {
+                const int k = m.Index(cell);
+                work.Put(cell, m.sides[k], m.monster[k], m.movable[k]);
+            }
         }
 }
 
@@ -220,11 +240,47 @@ struct MendChoice {
     bool found = false;
 };
 
+// The bad fits that touch the cells `changed`, each counted once as the
+// whole board's count counts it.
+int MismatchesAt(const BoardModel& b, const std::vector<Point>& changed) {
+    int count = 0;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const Point c = changed[k];
+        if (!b.Playable(c) || !b.filled[b.Index(c)]) continue;
+        const int i = b.Index(c);
+        for (int side = 0; side < 4; ++side) {
+            const Point next{c.x + kSteps[side].x, c.y + kSteps[side].y};
+            if (!b.Playable(next)) {
+                const int f = b.frame[i][side];
+                if (f != -1 && !Compatible(b.sides[i][side], f)) ++count;
+                continue;
+            }
+            const int j = b.Index(next);
+            if (!b.filled[j] || Compatible(b.sides[i][side], b.sides[j][(side + 2) % 4])) continue;
+            const auto at = std::find(changed.begin(), changed.end(), next);
+            if (at == changed.end() || at > changed.begin() + static_cast<std::ptrdiff_t>(k)) ++count;
+        }
+    }
+    return count;
+}
+
 MendChoice BestMend(const BoardModel& m, const std::set<std::uint64_t>* seen = nullptr) {
     MendChoice best;
+    // Only the cells a move changes change the count.
+    const int base = m.Mismatches();
+    std::vector<Point> changed;
     ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
         if (seen != nullptr && seen->count(Fingerprint(after)) != 0) return;
-        const int count = after.Mismatches();
+        changed.clear();
+        if (move.kind == MonstersPlayer::MoveKind::MoveMonster) {
+            for (const Point& c : MonsterCells(after, move.monsterId))
+                for (const Point& cell : {c, Point{c.x - move.to.x, c.y - move.to.y}})
+                    if (std::find(changed.begin(), changed.end(), cell) == changed.end()) changed.push_back(cell);
+        } else {
+            changed.push_back(move.from);
+            if (move.to != move.from) changed.push_back(move.to);
+        }
+        const int count = base - MismatchesAt(m, changed) + MismatchesAt(after, changed);
         if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
             best = {count, move, true};
     });
@@ -412,6 +468,8 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
         return;
     }
     timed_ = screen.IsTimed();
+    shownPiece_ = PieceShown(screen);
+    if (SearchAndMove(screen, *board)) return;
     if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
         FollowSchedule(*board, screen.GetWaitingTile()))
         return;
@@ -800,7 +858,7 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
 }
 
 bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase* waiting) {
-    if (waiting != planTile_) planTile_ = waiting, planMoves_ = 0;
+    if (shownPiece_ != planTile_) planTile_ = shownPiece_, planMoves_ = 0;
     if (planMoves_ >= (timed_ ? kPlanMoves : kUntimedPlanMoves)) return false;
     const int nodes = timed_ ? kPlanNodes : kUntimedPlanNodes;
     const BoardModel m = ModelOf(board);
@@ -988,7 +1046,7 @@ bool MonstersPlayer::MakeRoomByShuffle(const CSquareGrid& board, const TileBase&
         nodes -= used;
         if (plan.found && MakePlanMove(board, m, pool, plan, nullptr, spot.cell)) {
             // The plans round the monsters wait until this tile is down.
-            planTile_ = &tile;
+            planTile_ = shownPiece_;
             planMoves_ = kUntimedPlanMoves;
             return true;
         }
@@ -1081,5 +1139,175 @@ bool MonstersPlayer::PutDownHeldPiece(const BlocksScreen& screen, const CSquareG
     mouse_.move(100, 100);
     mouse_.up(100, 100);
     wait_ = kDropWait;
+    return true;
+}
+
+namespace {
+
+// The search's reach: the untimed game has no clock, the timed one pays for
+// every move with its rising tile, and looks only one move ahead once the
+// tile has risen far.
+constexpr SearchLimits kUntimedSearch{3, 8, 20000, 2, false};
+constexpr SearchLimits kTimedSearch{3, 8, 20000, 8, true};
+constexpr SearchLimits kTimedLateSearch{1, 1, 4000, 8, true};
+constexpr int kTimedLateTop = 360;
+// When the search above finds nothing, it looks once more, deeper and
+// wider (the clock does not run while the player thinks, only while it
+// moves).
+constexpr SearchLimits kUntimedDeepSearch{5, 16, 120000, 2, false};
+constexpr int kDeepSearchesPerPiece = 4;
+// Searches for a mend while no piece waits.
+constexpr int kMendSearches = 60;
+
+// The waiting monster as the search sees it: its cells from the top-left of
+// its bounding box as it is turned now, and their sides.
+WaitingPiece MonsterPiece(const TileGroup& monster) {
+    WaitingPiece piece;
+    piece.kind = WaitingPiece::Kind::Monster;
+    piece.monsterId = monster.GetMonsterId();
+    std::vector<Point> cells;
+    std::vector<std::array<int, 4>> sides;
+    for (const Point& c : MonsterOffsets(monster)) cells.push_back(c);
+    for (const std::vector<int>& s : MonsterSides(monster)) sides.push_back(ToArray(s));
+    TurnMonsterLeft(cells, sides, 0, &piece.cells, &piece.monsterSides);
+    return piece;
+}
+
+}  // namespace
+
+bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid& board) {
+    if (!schedule_.empty()) return false;  // a plan of the moves below is being followed
+    if (!plan_.empty()) {
+        if (FollowPlan(screen, board)) return true;
+        plan_.clear();
+    }
+    WaitingPiece piece;
+    SearchLimits limits = timed_ ? kTimedSearch : kUntimedSearch;
+    if (const TileGroup* monster = screen.GetWaitingMonster()) {
+        if (monster->IsAnimationRunning()) return false;
+        piece = MonsterPiece(*monster);
+        // No clock runs while a monster waits in its box.
+        limits = kUntimedSearch;
+        limits.placeOnlyWithoutBadFit = timed_;
+    } else if (screen.IsDropPending()) {
+        return false;
+    } else if (const TileBase* tile = screen.GetWaitingTile()) {
+        const Point at = tile->GetPosition();
+        const bool ready =
+            !tile->IsAnimating() &&
+            (timed_ ? at.x >= 880 : at.x == screen.GetWaitingSpot().left && at.y == screen.GetWaitingSpot().top);
+        if (!ready) return false;
+        piece.kind = WaitingPiece::Kind::Tile;
+        piece.sides = ToArray(SidesOf(*tile));
+        piece.bomb = tile->GetBombKind();
+        if (timed_ && at.y < kTimedLateTop) limits = kTimedLateSearch;
+        limits.captureAfterPlacing = screen.GetTray() != nullptr && screen.GetTray()->GetTileCount() == 0;
+    } else if (screen.HasNoMismatch()) {
+        return false;
+    }
+    const BoardModel m = ModelOf(board);
+    std::uint64_t key = BoardFingerprint(m) * 31 + static_cast<std::uint64_t>(piece.kind);
+    for (int side : piece.sides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    key ^= static_cast<std::uint64_t>(piece.cells.size());
+    if (key == fruitlessSearch_) return false;
+    int badNow = 0;
+    ScoreBoard(m, &badNow);
+    // A search for the waiting piece must set it down without a bad fit; one
+    // without a piece must leave fewer bad fits.
+    const auto useful = [&](const SearchResult& r, WaitingPiece::Kind kind) {
+        return r.found && !r.moves.empty() && (kind == WaitingPiece::Kind::None ? r.badFits < badNow : r.badFits == 0);
+    };
+    const std::uint64_t shown = shownPiece_;
+    if (shown != searchedPiece_) searchedPiece_ = shown, deepSearches_ = 0, mendSearches_ = 0;
+    // A bad fit that search after search has not mended is left to the
+    // walk below, which looks at the board move by move.
+    if (piece.kind == WaitingPiece::Kind::None && ++mendSearches_ > kMendSearches) return false;
+    SearchResult result = SearchMoves(m, piece, limits);
+    bool use = useful(result, piece.kind);
+    if (!use && limits.depth > 1 && deepSearches_ < kDeepSearchesPerPiece) {
+        ++deepSearches_;
+        SearchLimits deep = kUntimedDeepSearch;
+        deep.captureAfterPlacing = limits.captureAfterPlacing;
+        deep.moveCost = limits.moveCost;
+        deep.placeOnlyWithoutBadFit = limits.placeOnlyWithoutBadFit;
+        const SearchResult deeper = SearchMoves(m, piece, deep);
+        if (useful(deeper, piece.kind)) result = deeper, use = true;
+    }
+    if (!use && piece.kind != WaitingPiece::Kind::None && badNow > 0) {
+        // No way to the piece's place from here: the bad fits are mended
+        // first (the timed game cannot take its tile before).
+        SearchResult mend = SearchMoves(m, WaitingPiece{}, limits);
+        if (!useful(mend, WaitingPiece::Kind::None) && deepSearches_ < kDeepSearchesPerPiece) {
+            ++deepSearches_;
+            SearchLimits deep = kUntimedDeepSearch;
+            deep.moveCost = limits.moveCost;
+            mend = SearchMoves(m, WaitingPiece{}, deep);
+        }
+        if (useful(mend, WaitingPiece::Kind::None)) result = mend, use = true;
+    } else if (!use && piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty()) {
+        // The tile goes where the fewest bad fits remain, to be mended from
+        // there (the timed game's clock runs).
+        use = true;
+    }
+    if (!use) {
+        fruitlessSearch_ = key;
+        return false;
+    }
+    plan_ = result.moves;
+    if (FollowPlan(screen, board)) return true;
+    plan_.clear();
+    fruitlessSearch_ = key;
+    return false;
+}
+
+bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& board) {
+    SearchMove& move = plan_.front();
+    switch (move.kind) {
+    case SearchMove::Kind::PlaceTile: {
+        const TileBase* tile = screen.GetWaitingTile();
+        if (tile == nullptr || tile->IsAnimating() || screen.IsDropPending() ||
+            !FreeCell(board, move.to.x, move.to.y) || (timed_ && !screen.HasNoMismatch()))
+            return false;
+        DropAt(board, tile->GetCentre(), move.to, move.turns);
+        break;
+    }
+    case SearchMove::Kind::PlaceMonster: {
+        const TileGroup* monster = screen.GetWaitingMonster();
+        if (monster == nullptr || monster->GetMonsterId() != move.monsterId) return false;
+        if (monster->IsAnimationRunning()) return true;
+        if (move.turns > 0) {
+            --move.turns;
+            Click(monster->GetTile(0)->GetCentre());
+            wait_ = kTurnWait + 4;
+            return true;
+        }
+        for (const Point& c : TurnedCells(MonsterOffsets(*monster), 0))
+            if (!FreeCell(board, move.to.x + c.x, move.to.y + c.y)) return false;
+        TurnOrSetDownMonster(board, *monster, move.to, 0);
+        break;
+    }
+    case SearchMove::Kind::Turn:
+    case SearchMove::Kind::MoveTile: {
+        const TileBase* tile = TileAt(board, move.from.x, move.from.y);
+        if (tile == nullptr || tile->GetMonsterId() != 0 || tile->IsBlack() ||
+            !board.IsTileMovableAt(move.from.x, move.from.y))
+            return false;
+        if (move.kind == SearchMove::Kind::Turn) {
+            TurnAt(board, move.from, move.turns);
+        } else {
+            if (!FreeCell(board, move.to.x, move.to.y)) return false;
+            MakeMove(board, MoveKind::MoveTile, move.from, move.to, move.turns, {});
+        }
+        break;
+    }
+    case SearchMove::Kind::MoveMonster: {
+        const BoardModel m = ModelOf(board);
+        const std::vector<Point> cells = MonsterCells(m, move.monsterId);
+        if (cells.empty() || cells.front() != move.from) return false;
+        MakeMove(board, MoveKind::MoveMonster, move.from, move.to, 0, cells);
+        break;
+    }
+    }
+    plan_.erase(plan_.begin());
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "tests/support/monsters_move_search.h"
 
 class BlocksScreen;
 class CSquareGrid;
@@ -106,6 +107,22 @@ private:
     // monster from, or turns the monster when no spot can be cleared.
     bool MakeRoomForMonster(const CSquareGrid& board, const TileGroup& monster);
 
+    // Searches the player's own moves for the piece waiting now (or, with
+    // none, for a board with fewer bad fits) and starts on the best found;
+    // false when the search has nothing to offer.
+    bool SearchAndMove(const BlocksScreen& screen, const CSquareGrid& board);
+    // The next move of the searched plan; false (and the plan dropped) when
+    // the board no longer lets it be made.
+    bool FollowPlan(const BlocksScreen& screen, const CSquareGrid& board);
+
+    // The moves still to make of the last search, and the board and piece
+    // that the last search found nothing for.
+    std::vector<SearchMove> plan_;
+    std::uint64_t fruitlessSearch_ = 0;
+    // The piece the deep searches were for, and how many it has had.
+    std::uint64_t searchedPiece_ = 0;
+    int deepSearches_ = 0;
+    int mendSearches_ = 0;
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;
@@ -120,7 +137,9 @@ private:
     std::vector<std::pair<Point, std::array<int, 4>>> planMemory_;
     // Moves made for the present waiting tile, and the board and tile that
     // the last search found no plan for.
-    const TileBase* planTile_ = nullptr;
+    std::uint64_t planTile_ = 0;
+    // The piece waiting at this look (see PieceShown).
+    std::uint64_t shownPiece_ = 0;
     int planMoves_ = 0;
     std::uint64_t fruitlessBoard_ = 0;
     // The moves of the plan being followed, each with the sides the tile
