@@ -81,16 +81,21 @@ void ChangedRegions::MarkVisible(const std::vector<Piece>& pieces, const std::ve
                 }
             }
         }
-        // Only cells inside the solid box count as covered; the picture's
-        // edge closes the cells it cuts.
-        const Rect& solid = piece.solid;
-        const int left = (std::max(solid.left, 0) + kCell - 1) / kCell;
-        const int top = (std::max(solid.top, 0) + kCell - 1) / kCell;
-        const int right = solid.right >= width_ ? columns_ : solid.right / kCell;
-        const int bottom = solid.bottom >= height_ ? rows_ : solid.bottom / kCell;
-        for (int row = top; row < bottom; ++row) {
-            std::fill_n(covered_.begin() + row * columns_ + left, std::max(right - left, 0), 1);
-        }
+        CoverWholeCells(piece.solid, width_, height_, kCell, covered_);
+    }
+}
+
+void ChangedRegions::CoverWholeCells(const Rect& solid, int width, int height, int cell,
+                                     std::vector<std::uint8_t>& covered) {
+    if (solid.left >= solid.right || solid.top >= solid.bottom) return;
+    const int columns = (width + cell - 1) / cell;
+    const int rows = (height + cell - 1) / cell;
+    const int left = (std::max(solid.left, 0) + cell - 1) / cell;
+    const int top = (std::max(solid.top, 0) + cell - 1) / cell;
+    const int right = solid.right >= width ? columns : solid.right / cell;
+    const int bottom = solid.bottom >= height ? rows : solid.bottom / cell;
+    for (int row = top; row < bottom; ++row) {
+        std::fill_n(covered.begin() + row * columns + left, std::max(right - left, 0), 1);
     }
 }
 

@@ -51,6 +51,11 @@ public:
     // Joins rectangles that overlap until none does.
     static void MakeApart(std::vector<Rect>& rects);
 
+    // Marks, in a picture of width by height pixels cut into squares of
+    // `cell` pixels row by row, the squares that `solid` holds completely:
+    // the picture's edge closes the squares it cuts.
+    static void CoverWholeCells(const Rect& solid, int width, int height, int cell, std::vector<std::uint8_t>& covered);
+
 private:
     // Changed and covered cells are tracked by squares of this many pixels.
     static constexpr int kCell = 8;

@@ -7,18 +7,6 @@ namespace platform {
 RegionRedraw::RegionRedraw(int width, int height)
     : width_(width), height_(height), columns_((width + kCell - 1) / kCell), rows_((height + kCell - 1) / kCell) {}
 
-void RegionRedraw::Cover(const Rect& solid) {
-    if (solid.left >= solid.right || solid.top >= solid.bottom) return;
-    // Only cells inside the box count; the picture's edge closes the cells it cuts.
-    const int left = (std::max(solid.left, 0) + kCell - 1) / kCell;
-    const int top = (std::max(solid.top, 0) + kCell - 1) / kCell;
-    const int right = solid.right >= width_ ? columns_ : solid.right / kCell;
-    const int bottom = solid.bottom >= height_ ? rows_ : solid.bottom / kCell;
-    for (int row = top; row < bottom; ++row) {
-        std::fill_n(covered_.begin() + row * columns_ + left, std::max(right - left, 0), 1);
-    }
-}
-
 bool RegionRedraw::IsCovered(const Rect& box) const {
     for (int row = std::max(box.top, 0) / kCell; row <= (std::min(box.bottom, height_) - 1) / kCell; ++row) {
         for (int column = std::max(box.left, 0) / kCell; column <= (std::min(box.right, width_) - 1) / kCell;
@@ -60,7 +48,7 @@ void RegionRedraw::Plan(const std::vector<ChangedRegions::Piece>& pieces, const 
                             std::min(box.right, regions[r].right), std::min(box.bottom, regions[r].bottom)};
             if (!IsCovered(part)) kept.push_back({i, r, part});
         }
-        Cover(pieces[i].solid);
+        ChangedRegions::CoverWholeCells(pieces[i].solid, width_, height_, kCell, covered_);
     }
     parts_.assign(kept.rbegin(), kept.rend());
     // Reversed, a piece's parts run from the last region to the first: put

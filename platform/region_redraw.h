@@ -38,7 +38,6 @@ private:
     // Covered cells are those a solid box holds completely.
     static constexpr int kCell = 8;
 
-    void Cover(const Rect& solid);
     bool IsCovered(const Rect& box) const;
 
     int width_;

@@ -9,18 +9,6 @@
 
 namespace {
 
-// A board of playable cells only, nothing on it; the grid's own edge fits
-// every side.
-BoardModel EmptyBoard(int columns, int rows) {
-    BoardModel m;
-    m.columns = columns;
-    m.rows = rows;
-    const int n = columns * rows;
-    m.playable.assign(n, 1), m.filled.assign(n, 0), m.sides.assign(n, {}), m.monster.assign(n, 0);
-    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1}), m.bomb.assign(n, 0);
-    return m;
-}
-
 WaitingPiece Tile(std::array<int, 4> sides) {
     WaitingPiece piece;
     piece.kind = WaitingPiece::Kind::Tile;
@@ -61,7 +49,7 @@ bool Carry(BoardModel& m, const WaitingPiece& waiting, const std::vector<SearchM
 TEST(MonstersMoveSearch, AWaitingTileWithoutAPlaceGetsOneByTurningOrMovingATile) {
     // Red on every side of the waiting tile; the single tile's blue east
     // side faces the only free cell.
-    BoardModel m = EmptyBoard(2, 1);
+    BoardModel m = EmptyBoardModel(2, 1);
     m.Put({0, 0}, {0, 2, 0, 0}, 0, true);
     const WaitingPiece waiting = Tile({1, 1, 1, 1});
     const SearchResult result = SearchMoves(m, waiting, SearchLimits{});
@@ -77,7 +65,7 @@ TEST(MonstersMoveSearch, AWaitingTileWithoutAPlaceGetsOneByTurningOrMovingATile)
 }
 
 TEST(MonstersMoveSearch, ABadFitIsMendedAndABoardWithNothingBetterGivesNoMoves) {
-    BoardModel m = EmptyBoard(3, 1);
+    BoardModel m = EmptyBoardModel(3, 1);
     m.Put({0, 0}, {0, 2, 0, 0}, 0, true);
     m.Put({1, 0}, {0, 0, 0, 1}, 0, true);  // red west against blue: a bad fit
     const SearchResult mend = SearchMoves(m, WaitingPiece{}, SearchLimits{});
@@ -87,12 +75,12 @@ TEST(MonstersMoveSearch, ABadFitIsMendedAndABoardWithNothingBetterGivesNoMoves) 
     ASSERT_TRUE(Carry(after, WaitingPiece{}, mend.moves));
     EXPECT_EQ(after.Mismatches(), 0);
 
-    BoardModel empty = EmptyBoard(3, 1);
+    BoardModel empty = EmptyBoardModel(3, 1);
     EXPECT_FALSE(SearchMoves(empty, WaitingPiece{}, SearchLimits{}).found);
 }
 
 TEST(MonstersMoveSearch, ASearchStopsAtItsNodeBudget) {
-    BoardModel m = EmptyBoard(6, 5);
+    BoardModel m = EmptyBoardModel(6, 5);
     for (int x = 0; x < 6; ++x) m.Put({x, 0}, {x % 3 + 1, 1, 2, 3}, 0, true);
     for (int budget : {1, 50, 700}) {
         SearchLimits limits;
@@ -106,7 +94,7 @@ TEST(MonstersMoveSearch, ASearchStopsAtItsNodeBudget) {
 TEST(MonstersMoveSearch, ABombThatGoesOffHitsTheMonsterAndClearsTheBlackTileRoundIt) {
     // A monster of one tile whose south side faces a black tile, so that it
     // cannot fit; a bomb tile east of it whose four sides fit.
-    BoardModel m = EmptyBoard(2, 2);
+    BoardModel m = EmptyBoardModel(2, 2);
     m.Put({0, 0}, {0, 0, 0, 0}, 1, true);
     m.Put({0, 1}, {kBlack, kBlack, kBlack, kBlack}, 0, false);
     m.Put({1, 0}, {0, 0, 0, 0}, 0, true);
@@ -116,7 +104,7 @@ TEST(MonstersMoveSearch, ABombThatGoesOffHitsTheMonsterAndClearsTheBlackTileRoun
     const int withBomb = ScoreAfterCapture(m);
     EXPECT_GT(withBomb, withoutBomb);
     // The monster goes either way once hit: as much as a monster that fits.
-    BoardModel fitting = EmptyBoard(2, 2);
+    BoardModel fitting = EmptyBoardModel(2, 2);
     fitting.Put({0, 0}, {0, 0, 0, 0}, 1, true);
     fitting.Put({0, 1}, {0, 0, 0, 0}, 0, true);
     fitting.Put({1, 0}, {0, 0, 0, 0}, 0, true);

@@ -8,18 +8,6 @@
 
 namespace {
 
-// A board of playable cells only, nothing on it; the grid's own edge fits
-// every side.
-BoardModel EmptyBoard(int columns, int rows) {
-    BoardModel m;
-    m.columns = columns;
-    m.rows = rows;
-    const int n = columns * rows;
-    m.playable.assign(n, 1), m.filled.assign(n, 0), m.sides.assign(n, {}), m.monster.assign(n, 0);
-    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1});
-    return m;
-}
-
 // Sides north, east, south, west.
 void PutTile(BoardModel& m, Point cell, std::array<int, 4> sides) {
     m.Put(cell, sides, 0, true);
@@ -28,7 +16,7 @@ void PutTile(BoardModel& m, Point cell, std::array<int, 4> sides) {
 // A monster of two tiles on (0, 0) and (0, 1) (blank between them) whose
 // east sides want 2 and 3 and whose bottom side wants 1.
 BoardModel BoardWithMonster() {
-    BoardModel m = EmptyBoard(4, 3);
+    BoardModel m = EmptyBoardModel(4, 3);
     m.Put({0, 0}, {1, 2, 0, 1}, 1, true);
     m.Put({0, 1}, {0, 3, 1, 1}, 1, true);
     return m;

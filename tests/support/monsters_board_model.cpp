@@ -1,5 +1,8 @@
 #include "tests/support/monsters_board_model.h"
 
+#include <algorithm>
+#include <climits>
+
 std::vector<Point> MonsterCells(const BoardModel& m, int id) {
     std::vector<Point> cells;
     for (int y = 0; y < m.rows; ++y)
@@ -21,4 +24,35 @@ bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s) {
         if (b.filled[j] && !Compatible(s[side], b.sides[j][(side + 2) % 4])) return false;
     }
     return true;
+}
+
+std::vector<Point> TurnedMonsterCells(std::vector<Point> cells, int turns) {
+    for (int k = 0; k < turns; ++k)
+        for (Point& c : cells) c = {c.y, -c.x};
+    int minX = INT_MAX, minY = INT_MAX;
+    for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+    for (Point& c : cells) c = {c.x - minX, c.y - minY};
+    return cells;
+}
+
+std::uint64_t BoardFingerprint(const BoardModel& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (std::size_t i = 0; i < m.filled.size(); ++i) {
+        mix(m.filled[i]);
+        if (!m.filled[i]) continue;
+        for (int side : m.sides[i]) mix(static_cast<std::uint64_t>(side + 7));
+        mix(static_cast<std::uint64_t>(m.monster[i] + 3));
+    }
+    return h;
+}
+
+BoardModel EmptyBoardModel(int columns, int rows) {
+    BoardModel m;
+    m.columns = columns;
+    m.rows = rows;
+    const int n = columns * rows;
+    m.playable.assign(n, 1), m.filled.assign(n, 0), m.sides.assign(n, {}), m.monster.assign(n, 0);
+    m.movable.assign(n, 0), m.frame.assign(n, {-1, -1, -1, -1}), m.bomb.assign(n, 0);
+    return m;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -92,5 +93,16 @@ inline std::array<int, 4> Clockwise(std::array<int, 4> s, int turns) {
 // The cells of monster id, row by row.
 std::vector<Point> MonsterCells(const BoardModel& m, int id);
 
+// A board of playable cells only, nothing on it; the grid's own edge fits
+// every side.
+BoardModel EmptyBoardModel(int columns, int rows);
+
 // A tile of these sides on cell c makes no bad fit with what is round it.
 bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s);
+
+// A monster's cells after `turns` clicks in its box, each a quarter turn
+// left on screen ((x, y) goes to (y, -x)), moved back to start at (0, 0).
+std::vector<Point> TurnedMonsterCells(std::vector<Point> cells, int turns);
+
+// Which tiles lie where, turned how: the same board gives the same value.
+std::uint64_t BoardFingerprint(const BoardModel& m);

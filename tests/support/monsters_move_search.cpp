@@ -412,25 +412,9 @@ SearchResult SearchMoves(const BoardModel& m, const WaitingPiece& waiting, const
 
 void TurnMonsterLeft(const std::vector<Point>& cells, const std::vector<std::array<int, 4>>& sides, int turns,
                      std::vector<Point>* turnedCells, std::vector<std::array<int, 4>>* turnedSides) {
-    *turnedCells = cells;
+    *turnedCells = TurnedMonsterCells(cells, turns);
     *turnedSides = sides;
     for (int k = 0; k < turns; ++k) {
-        for (Point& c : *turnedCells) c = {c.y, -c.x};
         for (std::array<int, 4>& s : *turnedSides) s = {s[1], s[2], s[3], s[0]};
     }
-    int minX = INT_MAX, minY = INT_MAX;
-    for (const Point& c : *turnedCells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
-    for (Point& c : *turnedCells) c = {c.x - minX, c.y - minY};
-}
-
-std::uint64_t BoardFingerprint(const BoardModel& m) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (std::size_t i = 0; i < m.filled.size(); ++i) {
-        mix(m.filled[i]);
-        if (!m.filled[i]) continue;
-        for (int side : m.sides[i]) mix(static_cast<std::uint64_t>(side + 7));
-        mix(static_cast<std::uint64_t>(m.monster[i] + 3));
-    }
-    return h;
 }

@@ -84,6 +84,3 @@ SearchResult SearchMoves(const BoardModel& m, const WaitingPiece& waiting, const
 // quarter turn left on screen, from the top-left of its bounding box.
 void TurnMonsterLeft(const std::vector<Point>& cells, const std::vector<std::array<int, 4>>& sides, int turns,
                      std::vector<Point>* turnedCells, std::vector<std::array<int, 4>>* turnedSides);
-
-// Which tiles lie where, turned how: the same board gives the same value.
-std::uint64_t BoardFingerprint(const BoardModel& m);

@@ -219,19 +219,6 @@ void ForEachMove(const BoardModel& m, Visit visit) {
         }
 }
 
-// Which tiles lie where, turned how: the same board gives the same value.
-std::uint64_t Fingerprint(const BoardModel& m) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (std::size_t i = 0; i < m.filled.size(); ++i) {
-        mix(m.filled[i]);
-        if (!m.filled[i]) continue;
-        for (int side : m.sides[i]) mix(static_cast<std::uint64_t>(side + 7));
-        mix(static_cast<std::uint64_t>(m.monster[i] + 3));
-    }
-    return h;
-}
-
 // The fewest bad fits one board move leaves, and that move (cheapest first).
 // Boards in `seen` are not gone back to.
 struct MendChoice {
@@ -270,7 +257,7 @@ MendChoice BestMend(const BoardModel& m, const std::set<std::uint64_t>* seen = n
     const int base = m.Mismatches();
     std::vector<Point> changed;
     ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
-        if (seen != nullptr && seen->count(Fingerprint(after)) != 0) return;
+        if (seen != nullptr && seen->count(BoardFingerprint(after)) != 0) return;
         changed.clear();
         if (move.kind == MonstersPlayer::MoveKind::MoveMonster) {
             for (const Point& c : MonsterCells(after, move.monsterId))
@@ -322,7 +309,7 @@ MendChoice BestTwoMoveMend(const BoardModel& m, const std::set<std::uint64_t>& s
             }
     MendChoice best;
     ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
-        if (!near[m.Index(move.from)] || seen.count(Fingerprint(after)) != 0) return;
+        if (!near[m.Index(move.from)] || seen.count(BoardFingerprint(after)) != 0) return;
         const int count = BestMend(after).mismatches;
         if (count < best.mismatches || (count == best.mismatches && move.cost < best.move.cost))
             best = {count, move, true};
@@ -355,17 +342,6 @@ static std::vector<std::vector<int>> MonsterSides(const TileGroup& monster) {
     std::vector<std::vector<int>> sides;
     for (int i = 0; i < monster.GetTileCount(); ++i) sides.push_back(SidesOf(*monster.GetTile(i)));
     return sides;
-}
-
-// The monster's cells after `turns` clicks, each a quarter turn left on
-// screen ((x, y) goes to (y, -x)), moved back to start at (0, 0).
-static std::vector<Point> TurnedCells(std::vector<Point> cells, int turns) {
-    for (int k = 0; k < turns; ++k)
-        for (Point& c : cells) c = {c.y, -c.x};
-    int minX = INT_MAX, minY = INT_MAX;
-    for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
-    for (Point& c : cells) c = {c.x - minX, c.y - minY};
-    return cells;
 }
 
 std::string MonstersPlayer::DescribeBoard(const CSquareGrid& board) {
@@ -614,7 +590,7 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
     int bestTurns = 0;
     Point bestCell{-1, -1};
     for (int turns = 0; turns < 4; ++turns) {
-        const std::vector<Point> cells = TurnedCells(offsets, turns);
+        const std::vector<Point> cells = TurnedMonsterCells(offsets, turns);
         for (int x = 0; x < board.GetColumns(); ++x)
             for (int y = 0; y < board.GetRows(); ++y) {
                 std::vector<Point> placed;
@@ -776,7 +752,7 @@ bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGrou
     int bestTurns = 0;
     Point bestCell{-1, -1};
     for (int turns = 0; turns < 4; ++turns) {
-        const std::vector<Point> cells = TurnedCells(offsets, turns);
+        const std::vector<Point> cells = TurnedMonsterCells(offsets, turns);
         for (int y = 0; y < m.rows; ++y)
             for (int x = 0; x < m.columns; ++x) {
                 bool free = true;
@@ -852,7 +828,7 @@ bool MonstersPlayer::MakeRoomForMonster(const CSquareGrid& board, const TileGrou
         return false;
     }
     // The mend that may follow is not to bring the tile back.
-    seenBoards_.insert(Fingerprint(m));
+    seenBoards_.insert(BoardFingerprint(m));
     MakeMove(board, MoveKind::MoveTile, from, to, bestTurns, {});
     return true;
 }
@@ -862,7 +838,7 @@ bool MonstersPlayer::FollowMonsterPlan(const CSquareGrid& board, const TileBase*
     if (planMoves_ >= (timed_ ? kPlanMoves : kUntimedPlanMoves)) return false;
     const int nodes = timed_ ? kPlanNodes : kUntimedPlanNodes;
     const BoardModel m = ModelOf(board);
-    std::uint64_t key = Fingerprint(m);
+    std::uint64_t key = BoardFingerprint(m);
     if (waiting != nullptr)
         for (int side : SidesOf(*waiting)) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
     if (key == fruitlessBoard_) return false;
@@ -1060,7 +1036,7 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
     if (timed_ || stuckMends_ > kStuckMends) {
         const BoardModel m = ModelOf(board);
         const int now = m.Mismatches();
-        seenBoards_.insert(Fingerprint(m));
+        seenBoards_.insert(BoardFingerprint(m));
         const MendChoice mend = BestMend(m, &seenBoards_);
         if (now > 0 && mend.found && mend.mismatches < now) {
             MakeMove(board, mend.move.kind, mend.move.from, mend.move.to, mend.move.turns,
@@ -1078,7 +1054,7 @@ bool MonstersPlayer::MendMismatch(const CSquareGrid& board) {
             // before, so that the search walks on instead of going round.
             MendChoice walk;
             ForEachMove(m, [&](const BoardMove& move, const BoardModel& after) {
-                if (seenBoards_.count(Fingerprint(after)) != 0) return;
+                if (seenBoards_.count(BoardFingerprint(after)) != 0) return;
                 const int count = after.Mismatches();
                 if (count < walk.mismatches || (count == walk.mismatches && move.cost < walk.move.cost))
                     walk = {count, move, true};
@@ -1281,7 +1257,7 @@ bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& b
             wait_ = kTurnWait + 4;
             return true;
         }
-        for (const Point& c : TurnedCells(MonsterOffsets(*monster), 0))
+        for (const Point& c : TurnedMonsterCells(MonsterOffsets(*monster), 0))
             if (!FreeCell(board, move.to.x + c.x, move.to.y + c.y)) return false;
         TurnOrSetDownMonster(board, *monster, move.to, 0);
         break;
