@@ -188,6 +188,44 @@ TEST_F(StallSearchTest, MovesComeInAnOrderAPlayerCanTake) {
     EXPECT_EQ(board->GetTileCount(), 8);
 }
 
+// Two monsters of two tiles that must swap rows: neither can go first, so
+// one is set aside whole on the only free row and comes back once the other
+// has moved. With one free cell fewer no order exists and none is given.
+TEST_F(StallSearchTest, AMonsterIsSetAsideWholeWhenTwoWaitForEachOther) {
+    for (const bool roomForOne : {true, false}) {
+        SCOPED_TRACE(roomForOne ? "a free row" : "one free cell");
+        auto board = MakeLayoutBoard(16, false);
+        Put(*board, 1, 1, 1, 0, 1, 1, 0, false, 1);
+        Put(*board, 2, 1, 1, 1, 1, 0, 0, false, 1);
+        Put(*board, 1, 2, 2, 0, 2, 2, 0, false, 2);
+        Put(*board, 2, 2, 2, 2, 2, 0, 0, false, 2);
+        for (Point c : {Point{3, 1}, Point{3, 2}, Point{3, 3}}) Put(*board, c.x, c.y, 3, 3, 3, 3);
+        if (!roomForOne) Put(*board, 1, 3, 3, 3, 3, 3);
+        board->RebuildEdgeArray(false);
+        const StallPosition position = ReadStallPosition(*board);
+        std::vector<StallMove> moves;
+        for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p) {
+            const StallPiece& piece = position.pieces[p];
+            const int dy = piece.monsterId == 1 ? 1 : piece.monsterId == 2 ? -1 : 0;
+            moves.push_back({p, {piece.cells[0].x, piece.cells[0].y + dy}, 0});
+        }
+        const std::vector<StallStep> steps = OrderStallMoves(position, moves);
+        if (!roomForOne) {
+            EXPECT_TRUE(steps.empty());
+            continue;
+        }
+        ASSERT_EQ(steps.size(), 3u);
+        ASSERT_TRUE(TakeSteps(*board, position, steps));
+        for (const auto& [cell, monster] :
+             {std::pair{Point{1, 1}, 2}, {Point{2, 1}, 2}, {Point{1, 2}, 1}, {Point{2, 2}, 1}}) {
+            int index = -1;
+            ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index));
+            EXPECT_EQ(board->GetTile(index)->GetMonsterId(), monster);
+        }
+        EXPECT_EQ(board->GetTileCount(), 7);
+    }
+}
+
 TEST_F(StallSearchTest, AnArrangementThatDestroysTheMonsterIsOneTheCapturePassDestroys) {
     auto board = MakeLayoutBoard(16, false);
     // The monster's red side must face red or blank, and each of its sides
