@@ -226,6 +226,56 @@ TEST_F(StallSearchTest, AMonsterIsSetAsideWholeWhenTwoWaitForEachOther) {
     }
 }
 
+// Random rearrangements of two monsters of two tiles and a few single tiles
+// on a crowded board: every order given is taken step by step on the real
+// board and leaves each tile on the cell it was sent to.
+TEST_F(StallSearchTest, EveryOrderGivenTakesEachPieceWhereItWasSent) {
+    ScopedRandomSource random(FixedSequence(30));
+    int ordered = 0;
+    for (int round = 0; round < 200; ++round) {
+        auto board = MakeLayoutBoard(16, false);
+        // Monster 1 across the top left, monster 2 down the right, singles
+        // on a random share of the other cells.
+        Put(*board, 1, 1, 1, 0, 0, 0, 0, false, 1);
+        Put(*board, 2, 1, 0, 1, 0, 0, 0, false, 1);
+        Put(*board, 3, 2, 2, 0, 0, 0, 0, false, 2);
+        Put(*board, 3, 3, 0, 0, 2, 0, 0, false, 2);
+        for (Point c : {Point{3, 1}, Point{1, 2}, Point{2, 2}, Point{1, 3}, Point{2, 3}})
+            if (RandomInt(3) != 0) Put(*board, c.x, c.y, 1 + RandomInt(2), 0, 0, 0);
+        board->RebuildEdgeArray(false);
+        const StallPosition position = ReadStallPosition(*board);
+        // A random target for each piece on cells no other target takes.
+        std::vector<char> taken(position.columns * position.rows, 0);
+        std::vector<StallMove> moves;
+        for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p)
+            for (int tries = 0; tries < 100; ++tries) {
+                const StallMove move{p, {1 + RandomInt(3), 1 + RandomInt(3)}, RandomInt(4)};
+                const auto tiles = PlacedTiles(position, move);
+                if (std::all_of(tiles.begin(), tiles.end(), [&](const auto& tile) {
+                        return position.Playable(tile.first) && !taken[position.Index(tile.first)];
+                    })) {
+                    for (const auto& tile : tiles) taken[position.Index(tile.first)] = 1;
+                    moves.push_back(move);
+                    break;
+                }
+            }
+        if (moves.size() != position.pieces.size()) continue;
+        const std::vector<StallStep> steps = OrderStallMoves(position, moves);
+        if (steps.empty()) continue;
+        ++ordered;
+        ASSERT_TRUE(TakeSteps(*board, position, steps)) << "round " << round;
+        for (const StallMove& move : moves)
+            for (const auto& [cell, sides] : PlacedTiles(position, move)) {
+                int index = -1;
+                ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index)) << "round " << round;
+                const TileBase& tile = *board->GetTile(index);
+                EXPECT_EQ(SidesOf(tile), std::vector<int>(sides.begin(), sides.end())) << "round " << round;
+                EXPECT_EQ(tile.GetMonsterId(), position.pieces[move.piece].monsterId) << "round " << round;
+            }
+    }
+    EXPECT_GT(ordered, 50);
+}
+
 TEST_F(StallSearchTest, AnArrangementThatDestroysTheMonsterIsOneTheCapturePassDestroys) {
     auto board = MakeLayoutBoard(16, false);
     // The monster's red side must face red or blank, and each of its sides
