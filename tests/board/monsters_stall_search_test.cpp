@@ -188,6 +188,94 @@ TEST_F(StallSearchTest, MovesComeInAnOrderAPlayerCanTake) {
     EXPECT_EQ(board->GetTileCount(), 8);
 }
 
+// Two monsters of two tiles that must swap rows: neither can go first, so
+// one is set aside whole on the only free row and comes back once the other
+// has moved. With one free cell fewer no order exists and none is given.
+TEST_F(StallSearchTest, AMonsterIsSetAsideWholeWhenTwoWaitForEachOther) {
+    for (const bool roomForOne : {true, false}) {
+        SCOPED_TRACE(roomForOne ? "a free row" : "one free cell");
+        auto board = MakeLayoutBoard(16, false);
+        Put(*board, 1, 1, 1, 0, 1, 1, 0, false, 1);
+        Put(*board, 2, 1, 1, 1, 1, 0, 0, false, 1);
+        Put(*board, 1, 2, 2, 0, 2, 2, 0, false, 2);
+        Put(*board, 2, 2, 2, 2, 2, 0, 0, false, 2);
+        for (Point c : {Point{3, 1}, Point{3, 2}, Point{3, 3}}) Put(*board, c.x, c.y, 3, 3, 3, 3);
+        if (!roomForOne) Put(*board, 1, 3, 3, 3, 3, 3);
+        board->RebuildEdgeArray(false);
+        const StallPosition position = ReadStallPosition(*board);
+        std::vector<StallMove> moves;
+        for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p) {
+            const StallPiece& piece = position.pieces[p];
+            const int dy = piece.monsterId == 1 ? 1 : piece.monsterId == 2 ? -1 : 0;
+            moves.push_back({p, {piece.cells[0].x, piece.cells[0].y + dy}, 0});
+        }
+        const std::vector<StallStep> steps = OrderStallMoves(position, moves);
+        if (!roomForOne) {
+            EXPECT_TRUE(steps.empty());
+            continue;
+        }
+        ASSERT_EQ(steps.size(), 3u);
+        ASSERT_TRUE(TakeSteps(*board, position, steps));
+        for (const auto& [cell, monster] :
+             {std::pair{Point{1, 1}, 2}, {Point{2, 1}, 2}, {Point{1, 2}, 1}, {Point{2, 2}, 1}}) {
+            int index = -1;
+            ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index));
+            EXPECT_EQ(board->GetTile(index)->GetMonsterId(), monster);
+        }
+        EXPECT_EQ(board->GetTileCount(), 7);
+    }
+}
+
+// Random rearrangements of two monsters of two tiles and a few single tiles
+// on a crowded board: every order given is taken step by step on the real
+// board and leaves each tile on the cell it was sent to.
+TEST_F(StallSearchTest, EveryOrderGivenTakesEachPieceWhereItWasSent) {
+    ScopedRandomSource random(FixedSequence(30));
+    int ordered = 0;
+    for (int round = 0; round < 200; ++round) {
+        auto board = MakeLayoutBoard(16, false);
+        // Monster 1 across the top left, monster 2 down the right, singles
+        // on a random share of the other cells.
+        Put(*board, 1, 1, 1, 0, 0, 0, 0, false, 1);
+        Put(*board, 2, 1, 0, 1, 0, 0, 0, false, 1);
+        Put(*board, 3, 2, 2, 0, 0, 0, 0, false, 2);
+        Put(*board, 3, 3, 0, 0, 2, 0, 0, false, 2);
+        for (Point c : {Point{3, 1}, Point{1, 2}, Point{2, 2}, Point{1, 3}, Point{2, 3}})
+            if (RandomInt(3) != 0) Put(*board, c.x, c.y, 1 + RandomInt(2), 0, 0, 0);
+        board->RebuildEdgeArray(false);
+        const StallPosition position = ReadStallPosition(*board);
+        // A random target for each piece on cells no other target takes.
+        std::vector<char> taken(position.columns * position.rows, 0);
+        std::vector<StallMove> moves;
+        for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p)
+            for (int tries = 0; tries < 100; ++tries) {
+                const StallMove move{p, {1 + RandomInt(3), 1 + RandomInt(3)}, RandomInt(4)};
+                const auto tiles = PlacedTiles(position, move);
+                if (std::all_of(tiles.begin(), tiles.end(), [&](const auto& tile) {
+                        return position.Playable(tile.first) && !taken[position.Index(tile.first)];
+                    })) {
+                    for (const auto& tile : tiles) taken[position.Index(tile.first)] = 1;
+                    moves.push_back(move);
+                    break;
+                }
+            }
+        if (moves.size() != position.pieces.size()) continue;
+        const std::vector<StallStep> steps = OrderStallMoves(position, moves);
+        if (steps.empty()) continue;
+        ++ordered;
+        ASSERT_TRUE(TakeSteps(*board, position, steps)) << "round " << round;
+        for (const StallMove& move : moves)
+            for (const auto& [cell, sides] : PlacedTiles(position, move)) {
+                int index = -1;
+                ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index)) << "round " << round;
+                const TileBase& tile = *board->GetTile(index);
+                EXPECT_EQ(SidesOf(tile), std::vector<int>(sides.begin(), sides.end())) << "round " << round;
+                EXPECT_EQ(tile.GetMonsterId(), position.pieces[move.piece].monsterId) << "round " << round;
+            }
+    }
+    EXPECT_GT(ordered, 50);
+}
+
 TEST_F(StallSearchTest, AnArrangementThatDestroysTheMonsterIsOneTheCapturePassDestroys) {
     auto board = MakeLayoutBoard(16, false);
     // The monster's red side must face red or blank, and each of its sides

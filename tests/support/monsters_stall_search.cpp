@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "board/cell_sides.h"
@@ -772,79 +775,172 @@ std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPositio
     return tiles;
 }
 
-std::vector<StallStep> OrderStallMoves(const StallPosition& position, const std::vector<StallMove>& moves) {
-    // Who stands on each cell: a piece's index, -2 for a fixed tile, -1 free.
-    std::vector<int> owner(position.columns * position.rows, -1);
-    for (Point c : position.fixedCells) owner[position.Index(c)] = -2;
-    std::vector<Point> at(position.pieces.size(), Point{-1, -1});
-    std::vector<int> turned(position.pieces.size(), 0);
-    for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p) {
-        const StallPiece& piece = position.pieces[p];
-        if (piece.from != StallPiece::From::Board) continue;
-        at[p] = piece.cells[0];
-        for (Point c : piece.cells) owner[position.Index(c)] = p;
+namespace {
+
+// Who stands where while the board's pieces are taken to their cells, and
+// the steps taken so far.
+struct BoardState {
+    std::vector<int> owner;  // a piece's index, -2 for a fixed tile, -1 free
+    std::vector<Point> at;
+    std::vector<int> turned;
+    std::vector<char> done;  // per board move
+    std::size_t steps = 0;
+};
+
+// A small search over which piece moves next: every piece whose cells are
+// free goes straight to them; when none can, one piece still to move (a
+// single tile or a whole monster) is set aside on free cells, those no piece
+// left is bound for first, and the search goes on from there. Positions met
+// before with as many set-asides left are not searched again.
+class BoardOrder {
+public:
+    BoardOrder(const StallPosition& position, std::vector<StallMove> moves, std::vector<StallStep>& steps)
+        : pos_(position), moves_(std::move(moves)), steps_(steps) {
+        state_.owner.assign(pos_.columns * pos_.rows, -1);
+        for (Point c : pos_.fixedCells) state_.owner[pos_.Index(c)] = -2;
+        state_.at.assign(pos_.pieces.size(), Point{-1, -1});
+        state_.turned.assign(pos_.pieces.size(), 0);
+        for (int p = 0; p < static_cast<int>(pos_.pieces.size()); ++p) {
+            const StallPiece& piece = pos_.pieces[p];
+            if (piece.from != StallPiece::From::Board) continue;
+            state_.at[p] = piece.cells[0];
+            for (Point c : piece.cells) state_.owner[pos_.Index(c)] = p;
+        }
+        state_.done.assign(moves_.size(), 0);
     }
-    const auto cellsOf = [&](int p, Point first, int turns) {
-        std::vector<Point> cells;
-        for (const auto& [cell, sides] : PlacedTiles(position, {p, first, turns})) cells.push_back(cell);
-        return cells;
-    };
-    const auto canGo = [&](int p, const std::vector<Point>& cells) {
+
+    bool Solve() {
+        for (int asides = 0; asides <= kMostAsides; ++asides) {
+            seen_.clear();
+            if (Search(asides)) {
+                steps_.resize(state_.steps);
+                return true;
+            }
+            if (nodes_ > kMaxNodes) return false;
+        }
+        return false;
+    }
+
+    // Where a piece may go: free cells or its own.
+    bool CanGo(int p, const std::vector<Point>& cells) const {
         return std::all_of(cells.begin(), cells.end(), [&](Point c) {
-            return position.Playable(c) && (owner[position.Index(c)] == -1 || owner[position.Index(c)] == p);
+            return pos_.Playable(c) && (state_.owner[pos_.Index(c)] == -1 || state_.owner[pos_.Index(c)] == p);
         });
-    };
-    std::vector<StallStep> steps;
-    const auto go = [&](int p, Point to, int turns) {
-        if (at[p].x >= 0)
-            for (Point c : cellsOf(p, at[p], turned[p])) owner[position.Index(c)] = -1;
-        for (Point c : cellsOf(p, to, (turned[p] + turns) % 4)) owner[position.Index(c)] = p;
-        steps.push_back({p, at[p], to, turns});
-        at[p] = to;
-        turned[p] = (turned[p] + turns) % 4;
-    };
+    }
+
+    std::vector<Point> CellsOf(int p, Point first, int turns) const {
+        std::vector<Point> cells;
+        for (const auto& [cell, sides] : PlacedTiles(pos_, {p, first, turns})) cells.push_back(cell);
+        return cells;
+    }
+
+    // Moves piece p with its first tile to `to`, `turns` more quarter turns.
+    void Go(int p, Point to, int turns) {
+        if (state_.at[p].x >= 0)
+            for (Point c : CellsOf(p, state_.at[p], state_.turned[p])) state_.owner[pos_.Index(c)] = -1;
+        for (Point c : CellsOf(p, to, (state_.turned[p] + turns) % 4)) state_.owner[pos_.Index(c)] = p;
+        steps_.resize(state_.steps);
+        steps_.push_back({p, state_.at[p], to, turns});
+        state_.steps = steps_.size();
+        state_.at[p] = to;
+        state_.turned[p] = (state_.turned[p] + turns) % 4;
+    }
+
+private:
+    static constexpr int kMostAsides = 8;
+    static constexpr long long kMaxNodes = 200000;
+
+    bool Search(int asides) {
+        const BoardState entry = state_;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t i = 0; i < moves_.size(); ++i) {
+                if (state_.done[i]) continue;
+                const StallMove& move = moves_[i];
+                if (!CanGo(move.piece, CellsOf(move.piece, move.cell, move.turns))) continue;
+                const int turns = (move.turns - state_.turned[move.piece] + 4) % 4;
+                if (!(state_.at[move.piece] == move.cell && turns == 0)) Go(move.piece, move.cell, turns);
+                state_.done[i] = 1;
+                moved = true;
+            }
+        }
+        if (std::all_of(state_.done.begin(), state_.done.end(), [](char d) { return d != 0; })) return true;
+        if (asides == 0 || ++nodes_ > kMaxNodes || !Unseen(asides)) {
+            state_ = entry;
+            return false;
+        }
+        const BoardState settled = state_;
+        for (const auto& [wanted, i, cell, turns] : Asides()) {
+            const int p = moves_[i].piece;
+            Go(p, cell, (turns - state_.turned[p] + 4) % 4);
+            if (Search(asides - 1)) return true;
+            state_ = settled;
+            if (nodes_ > kMaxNodes) break;
+        }
+        state_ = entry;
+        return false;
+    }
+
+    bool Unseen(int asides) {
+        std::string key(state_.owner.begin(), state_.owner.end());
+        for (int t : state_.turned) key.push_back(static_cast<char>(t));
+        const auto [it, fresh] = seen_.emplace(key, asides);
+        if (!fresh && it->second >= asides) return false;
+        it->second = asides;
+        return true;
+    }
+
+    // Every place a piece still to move can be set aside on, the ones that
+    // take fewest cells some piece left is bound for first.
+    std::vector<std::tuple<int, std::size_t, Point, int>> Asides() const {
+        std::vector<char> bound(state_.owner.size(), 0);
+        for (std::size_t i = 0; i < moves_.size(); ++i)
+            if (!state_.done[i])
+                for (Point c : CellsOf(moves_[i].piece, moves_[i].cell, moves_[i].turns)) bound[pos_.Index(c)] = 1;
+        std::vector<std::tuple<int, std::size_t, Point, int>> asides;
+        for (std::size_t i = 0; i < moves_.size(); ++i) {
+            if (state_.done[i]) continue;
+            const int p = moves_[i].piece;
+            const bool single = pos_.pieces[p].cells.size() == 1;
+            for (int cell = 0; cell < pos_.columns * pos_.rows; ++cell) {
+                const Point c{cell % pos_.columns, cell / pos_.columns};
+                for (int turns = 0; turns < (single ? 1 : 4); ++turns) {
+                    const int absolute = single ? state_.turned[p] : turns;
+                    if (c == state_.at[p] && absolute == state_.turned[p]) continue;
+                    const std::vector<Point> cells = CellsOf(p, c, absolute);
+                    if (!CanGo(p, cells)) continue;
+                    int wanted = 0;
+                    for (Point w : cells) wanted += bound[pos_.Index(w)];
+                    asides.emplace_back(wanted, i, c, absolute);
+                }
+            }
+        }
+        std::stable_sort(asides.begin(), asides.end(),
+                         [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+        return asides;
+    }
+
+    const StallPosition& pos_;
+    std::vector<StallMove> moves_;
+    std::vector<StallStep>& steps_;
+    BoardState state_;
+    std::unordered_map<std::string, int> seen_;
+    long long nodes_ = 0;
+};
+
+}  // namespace
+
+std::vector<StallStep> OrderStallMoves(const StallPosition& position, const std::vector<StallMove>& moves) {
     std::vector<StallMove> board;
     std::vector<StallMove> coming;
     for (const StallMove& move : moves)
         (position.pieces[move.piece].from == StallPiece::From::Board ? board : coming).push_back(move);
-    while (!board.empty()) {
-        bool moved = false;
-        for (std::size_t i = 0; i < board.size(); ++i) {
-            const StallMove& move = board[i];
-            const int turns = (move.turns - turned[move.piece] + 4) % 4;
-            if (!canGo(move.piece, cellsOf(move.piece, move.cell, move.turns))) continue;
-            if (!(at[move.piece] == move.cell && turns == 0)) go(move.piece, move.cell, turns);
-            board.erase(board.begin() + static_cast<std::ptrdiff_t>(i));
-            moved = true;
-            break;
-        }
-        if (moved) continue;
-        // Every piece left waits for a cell another one holds: set a single
-        // tile that must move anyway aside, on a free cell no piece left is
-        // bound for when there is one, else on any free cell (it moves on
-        // once its own cell has been taken).
-        bool parked = false;
-        for (int pass = 0; pass < 2 && !parked; ++pass)
-            for (const StallMove& move : board) {
-                if (position.pieces[move.piece].cells.size() != 1 || at[move.piece] == move.cell) continue;
-                for (int i = 0; i < position.columns * position.rows && !parked; ++i) {
-                    const Point c{i % position.columns, i / position.columns};
-                    if (!position.Playable(c) || owner[i] != -1) continue;
-                    const bool wanted = std::any_of(board.begin(), board.end(), [&](const StallMove& other) {
-                        const std::vector<Point> cells = cellsOf(other.piece, other.cell, other.turns);
-                        return std::find(cells.begin(), cells.end(), c) != cells.end();
-                    });
-                    if (wanted && pass == 0) continue;
-                    go(move.piece, c, 0);
-                    parked = true;
-                }
-                if (parked) break;
-            }
-        if (!parked || steps.size() > 4 * moves.size()) return {};
-    }
+    std::vector<StallStep> steps;
+    BoardOrder order(position, board, steps);
+    if (!order.Solve()) return {};
     for (const StallMove& move : coming) {
-        if (!canGo(move.piece, cellsOf(move.piece, move.cell, move.turns))) return {};
-        go(move.piece, move.cell, move.turns);
+        if (!order.CanGo(move.piece, order.CellsOf(move.piece, move.cell, move.turns))) return {};
+        order.Go(move.piece, move.cell, move.turns);
     }
     return steps;
 }
