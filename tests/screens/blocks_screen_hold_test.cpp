@@ -192,16 +192,21 @@ TEST_F(BlocksHoldTest, AnAimedMonsterLandsOnTheCellsUnderItsTilesFromAnywhereIns
             }
 }
 
+// The headless player lifts a monster off the board, turns it in the hand
+// with its clicks and sets it down: the board it leaves, cells and sides, is
+// the one its search's model of the move promised, for every turn.
 TEST_F(BlocksHoldTest, AMonsterThePlayerTurnsInTheHandLandsWhereItsSearchPromised) {
     StartWithMonster(5);  // four tiles in a T: every turn lies differently
     const int id = screen->GetWaitingMonster()->GetMonsterId();
     PlaceWaitingMonster();
+    ASSERT_FALSE(HasFatalFailure());
     const auto& board = dynamic_cast<const CSquareGrid&>(Board());
     MonstersPlayer player({[this](int x, int y) { screen->OnMouseMove(0, x, y); },
                            [this](int x, int y) { screen->OnLButtonDown(0, x, y); },
                            [this](int x, int y) { screen->OnLButtonUp(0, x, y); }});
     for (int turns = 1; turns < 4; ++turns) {
         const BoardModel before = MonstersPlayer::SeenBoard(board);
+        ASSERT_FALSE(::MonsterCells(before, id).empty());
         // The last spot, in reading order, where the turned monster lies free.
         SearchMove move{SearchMove::Kind::TurnMonster, ::MonsterCells(before, id).front(), {}, turns, id};
         SearchMove aimed = move;
