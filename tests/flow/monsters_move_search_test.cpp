@@ -1,7 +1,8 @@
 // The Monsters player's search over its own moves, on small boards given as
-// plain values: the moves it finds, made one after another, leave the board
-// it promises; it stops at its node budget; and a bomb that goes off at
-// capture time counts for the monster tiles and black tiles round it.
+// plain values: the moves it finds (a monster on the board turned in the
+// hand among them), made one after another, leave the board it promises; it
+// stops at its node budget; and a bomb that goes off at capture time counts
+// for the monster tiles and black tiles round it.
 #include <gtest/gtest.h>
 
 #include "tests/support/monsters_board_model.h"
@@ -39,6 +40,9 @@ bool Carry(BoardModel& m, const WaitingPiece& waiting, const std::vector<SearchM
             m.Put(move.to, Clockwise(sides, move.turns), 0, true);
             break;
         }
+        case SearchMove::Kind::TurnMonster:
+            if (!PutTurnedMonster(m, move)) return false;
+            break;
         default:
             return false;
         }
@@ -77,6 +81,30 @@ TEST(MonstersMoveSearch, ABadFitIsMendedAndABoardWithNothingBetterGivesNoMoves) 
 
     BoardModel empty = EmptyBoardModel(3, 1);
     EXPECT_FALSE(SearchMoves(empty, WaitingPiece{}, SearchLimits{}).found);
+}
+
+TEST(MonstersMoveSearch, AMonsterOnTheBoardIsTurnedInTheHandWhenNoShiftMendsItsBadFit) {
+    // A standing monster of two tiles whose east side faces a fixed tile's
+    // red west side with blue; lying down on the bottom row it fits.
+    BoardModel m = EmptyBoardModel(2, 2);
+    m.Put({0, 0}, {0, 2, 0, 0}, 1, true);
+    m.Put({0, 1}, {0, 0, 0, 0}, 1, true);
+    m.Put({1, 0}, {0, 0, 0, 1}, 0, false);
+    ASSERT_GT(m.Mismatches(), 0);
+    const SearchResult mend = SearchMoves(m, WaitingPiece{}, SearchLimits{});
+    ASSERT_TRUE(mend.found);
+    EXPECT_EQ(mend.badFits, 0);
+    ASSERT_FALSE(mend.moves.empty());
+    EXPECT_EQ(mend.moves.front().kind, SearchMove::Kind::TurnMonster);
+    BoardModel after = m;
+    ASSERT_TRUE(Carry(after, WaitingPiece{}, mend.moves));
+    EXPECT_EQ(after.Mismatches(), 0);
+    EXPECT_EQ(MonsterCells(after, 1).size(), 2u);
+
+    // A turn that does not lie free is refused and leaves the board as it was.
+    BoardModel refused = m;
+    EXPECT_FALSE(PutTurnedMonster(refused, {SearchMove::Kind::TurnMonster, {0, 0}, {0, 0}, 1, 1}));
+    EXPECT_EQ(BoardFingerprint(refused), BoardFingerprint(m));
 }
 
 TEST(MonstersMoveSearch, ASearchStopsAtItsNodeBudget) {

@@ -8,6 +8,7 @@
 
 #include "board/square_grid.h"
 #include "board/tile_tray.h"
+#include "tests/support/monsters_player.h"
 
 namespace {
 
@@ -189,6 +190,47 @@ TEST_F(BlocksHoldTest, AnAimedMonsterLandsOnTheCellsUnderItsTilesFromAnywhereIns
                 EXPECT_EQ((Point{minX, minY}), spot);
                 screen.reset();
             }
+}
+
+// The headless player lifts a monster off the board, turns it in the hand
+// with its clicks and sets it down: the board it leaves, cells and sides, is
+// the one its search's model of the move promised, for every turn.
+TEST_F(BlocksHoldTest, AMonsterThePlayerTurnsInTheHandLandsWhereItsSearchPromised) {
+    StartWithMonster(5);  // four tiles in a T: every turn lies differently
+    const int id = screen->GetWaitingMonster()->GetMonsterId();
+    PlaceWaitingMonster();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& board = dynamic_cast<const CSquareGrid&>(Board());
+    MonstersPlayer player({[this](int x, int y) { screen->OnMouseMove(0, x, y); },
+                           [this](int x, int y) { screen->OnLButtonDown(0, x, y); },
+                           [this](int x, int y) { screen->OnLButtonUp(0, x, y); }});
+    for (int turns = 1; turns < 4; ++turns) {
+        const BoardModel before = MonstersPlayer::SeenBoard(board);
+        ASSERT_FALSE(::MonsterCells(before, id).empty());
+        // The last spot, in reading order, where the turned monster lies free.
+        SearchMove move{SearchMove::Kind::TurnMonster, ::MonsterCells(before, id).front(), {}, turns, id};
+        SearchMove aimed = move;
+        BoardModel promised;
+        for (int y = 0; y < before.rows; ++y)
+            for (int x = 0; x < before.columns; ++x) {
+                BoardModel after = before;
+                move.to = {x, y};
+                if (PutTurnedMonster(after, move)) promised = after, aimed = move;
+            }
+        ASSERT_FALSE(promised.filled.empty());
+
+        player.Follow({aimed});
+        ASSERT_TRUE(TickUntil([&] {
+            if (!player.HasPlan() && !screen->IsHolding() && screen->GetHeldMonster() == nullptr) return true;
+            player.Act(*screen);
+            return false;
+        })) << turns
+            << " turns";
+        const BoardModel landed = MonstersPlayer::SeenBoard(board);
+        EXPECT_EQ(::MonsterCells(landed, id), ::MonsterCells(promised, id)) << turns << " turns";
+        EXPECT_EQ(BoardFingerprint(landed), BoardFingerprint(promised)) << turns << " turns: the same sides";
+        ExpectBalanced("after a turn in the hand");
+    }
 }
 
 TEST_F(BlocksHoldTest, APieceTakenUnderTheHelpGoesDownOnceTheHelpIsClosed) {

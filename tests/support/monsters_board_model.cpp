@@ -28,7 +28,7 @@ bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s) {
 
 std::vector<Point> TurnedMonsterCells(std::vector<Point> cells, int turns) {
     for (int k = 0; k < turns; ++k)
-        for (Point& c : cells) c = {c.y, -c.x};
+        for (Point& c : cells) c = {-c.y, c.x};
     int minX = INT_MAX, minY = INT_MAX;
     for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
     for (Point& c : cells) c = {c.x - minX, c.y - minY};

@@ -100,8 +100,9 @@ BoardModel EmptyBoardModel(int columns, int rows);
 // A tile of these sides on cell c makes no bad fit with what is round it.
 bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s);
 
-// A monster's cells after `turns` clicks in its box, each a quarter turn
-// left on screen ((x, y) goes to (y, -x)), moved back to start at (0, 0).
+// A monster's cells after `turns` clicks, each the game's quarter turn left,
+// which goes clockwise on screen ((x, y) goes to (-y, x)), moved back to
+// start at (0, 0).
 std::vector<Point> TurnedMonsterCells(std::vector<Point> cells, int turns);
 
 // Which tiles lie where, turned how: the same board gives the same value.

@@ -45,6 +45,13 @@ Facing Classify(const BoardModel& m, Point c, int i, int side) {
     return Fit(v, w) ? Facing::Fits : Facing::Dead;
 }
 
+// The top-left of the cells' bounding box.
+Point BoxCorner(const std::vector<Point>& cells) {
+    Point corner{INT_MAX, INT_MAX};
+    for (const Point& c : cells) corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
+    return corner;
+}
+
 // The board as it stands, and how it got there.
 struct Node {
     BoardModel m;
@@ -250,6 +257,31 @@ private:
                      node.placed);
                 for (const Point& c : cells) m.Clear({c.x + dx, c.y + dy});
             }
+        // Lifted, turned in the hand and set down anywhere it lies free.
+        std::vector<Point> offsets;
+        std::vector<std::array<int, 4>> sides;
+        const Point corner = BoxCorner(cells);
+        for (const Saved& s : saved)
+            offsets.push_back({s.cell.x - corner.x, s.cell.y - corner.y}), sides.push_back(s.sides);
+        std::vector<Point> turnedCells;
+        std::vector<std::array<int, 4>> turnedSides;
+        for (int turns = 1; turns < 4; ++turns) {
+            TurnMonsterLeft(offsets, sides, turns, &turnedCells, &turnedSides);
+            for (int y = 0; y < m.rows; ++y)
+                for (int x = 0; x < m.columns; ++x) {
+                    bool free = true;
+                    for (const Point& d : turnedCells) free = free && m.Free({x + d.x, y + d.y});
+                    if (!free) continue;
+                    for (std::size_t k = 0; k < turnedCells.size(); ++k) {
+                        const Point c{x + turnedCells[k].x, y + turnedCells[k].y};
+                        m.Put(c, turnedSides[k], id, true);
+                        m.bomb[m.Index(c)] = 0;
+                    }
+                    Look(node, {SearchMove::Kind::TurnMonster, cells.front(), {x, y}, turns, id},
+                         (2 + turns) * limits_.moveCost, node.placed);
+                    for (const Point& d : turnedCells) m.Clear({x + d.x, y + d.y});
+                }
+        }
         for (const Saved& s : saved) Restore(m, s);
     }
 
@@ -415,6 +447,27 @@ void TurnMonsterLeft(const std::vector<Point>& cells, const std::vector<std::arr
     *turnedCells = TurnedMonsterCells(cells, turns);
     *turnedSides = sides;
     for (int k = 0; k < turns; ++k) {
-        for (std::array<int, 4>& s : *turnedSides) s = {s[1], s[2], s[3], s[0]};
+        for (std::array<int, 4>& s : *turnedSides) s = {s[3], s[0], s[1], s[2]};
     }
+}
+
+bool PutTurnedMonster(BoardModel& m, const SearchMove& move) {
+    const std::vector<Point> cells = MonsterCells(m, move.monsterId);
+    if (cells.empty()) return false;
+    const Point corner = BoxCorner(cells);
+    std::vector<Point> offsets;
+    std::vector<std::array<int, 4>> sides;
+    for (const Point& c : cells)
+        offsets.push_back({c.x - corner.x, c.y - corner.y}), sides.push_back(m.sides[m.Index(c)]);
+    std::vector<Point> turnedCells;
+    std::vector<std::array<int, 4>> turnedSides;
+    TurnMonsterLeft(offsets, sides, move.turns, &turnedCells, &turnedSides);
+    BoardModel after = m;
+    for (const Point& c : cells) after.Clear(c);
+    for (const Point& d : turnedCells)
+        if (!after.Free({move.to.x + d.x, move.to.y + d.y})) return false;
+    for (std::size_t k = 0; k < turnedCells.size(); ++k)
+        after.Put({move.to.x + turnedCells[k].x, move.to.y + turnedCells[k].y}, turnedSides[k], move.monsterId, true);
+    m = std::move(after);
+    return true;
 }

@@ -28,11 +28,13 @@ struct WaitingPiece {
 
 // One move of the player. PlaceTile and PlaceMonster set the waiting piece
 // down with its (for a monster, bounding box's) top-left on `to` after
-// `turns` clicks (a tile turns clockwise on the board, a monster left in its
-// box); Turn turns the single tile on `from`; MoveTile moves it to `to` and
-// turns it there; MoveMonster moves the monster on `from` by the offset `to`.
+// `turns` clicks (each a quarter turn clockwise on screen); Turn turns the
+// single tile on `from`; MoveTile moves it to `to` and turns it there;
+// MoveMonster moves the monster on `from` by the offset `to`; TurnMonster
+// lifts the monster on `from`, gives it `turns` clicks in the hand and sets
+// it down with its bounding box's top-left on `to`.
 struct SearchMove {
-    enum class Kind { PlaceTile, PlaceMonster, Turn, MoveTile, MoveMonster };
+    enum class Kind { PlaceTile, PlaceMonster, Turn, MoveTile, MoveMonster, TurnMonster };
     Kind kind = Kind::Turn;
     Point from;
     Point to;
@@ -80,7 +82,12 @@ int ScoreAfterCapture(const BoardModel& m);
 // board beats the present one).
 SearchResult SearchMoves(const BoardModel& m, const WaitingPiece& waiting, const SearchLimits& limits);
 
-// The monster's cells and sides after `turns` clicks in its box, each a
-// quarter turn left on screen, from the top-left of its bounding box.
+// The board after a TurnMonster move; false (and the board as it was) when
+// the turned monster does not lie on free cells there.
+bool PutTurnedMonster(BoardModel& m, const SearchMove& move);
+
+// The monster's cells and sides after `turns` clicks, each the game's
+// quarter turn left (clockwise on screen: a north side goes east), from the
+// top-left of its bounding box.
 void TurnMonsterLeft(const std::vector<Point>& cells, const std::vector<std::array<int, 4>>& sides, int turns,
                      std::vector<Point>* turnedCells, std::vector<std::array<int, 4>>* turnedSides);

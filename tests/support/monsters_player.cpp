@@ -21,6 +21,9 @@ namespace {
 // Ticks to let a turn or a drop settle before looking again.
 constexpr int kTurnWait = 12;
 constexpr int kDropWait = 2;
+// Off the board and every panel: a held monster let go here stays on the
+// pointer, and a click here turns it.
+constexpr Point kAside{100, 100};
 // Mends in a row, without the board ever fitting, before the untimed player
 // searches for one.
 constexpr int kStuckMends = 200;
@@ -319,13 +322,6 @@ MendChoice BestTwoMoveMend(const BoardModel& m, const std::set<std::uint64_t>& s
 
 }  // namespace
 
-// The sides a monster's tile shows after `turns` quarter turns left on screen.
-static std::vector<int> LeftTurnedSides(const std::vector<int>& sides, int turns) {
-    std::vector<int> turned = sides;
-    for (int k = 0; k < turns; ++k) turned = {turned[1], turned[2], turned[3], turned[0]};
-    return turned;
-}
-
 // Cells of the monster, as it is turned now, from its top-left cell.
 static std::vector<Point> MonsterOffsets(const TileGroup& monster) {
     const Point topLeft = monster.GetPosition();
@@ -342,6 +338,10 @@ static std::vector<std::vector<int>> MonsterSides(const TileGroup& monster) {
     std::vector<std::vector<int>> sides;
     for (int i = 0; i < monster.GetTileCount(); ++i) sides.push_back(SidesOf(*monster.GetTile(i)));
     return sides;
+}
+
+BoardModel MonstersPlayer::SeenBoard(const CSquareGrid& board) {
+    return ModelOf(board);
 }
 
 std::string MonstersPlayer::DescribeBoard(const CSquareGrid& board) {
@@ -433,6 +433,11 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
     if (board == nullptr || board->IsBusy()) return;
 
     if (screen.IsHolding()) {
+        // A monster lifted off the board to be turned in the hand.
+        if (!plan_.empty() && plan_.front().kind == SearchMove::Kind::TurnMonster) {
+            if (FollowPlan(screen, *board)) return;
+            plan_.clear();
+        }
         PutDownHeldPiece(screen, *board);
         return;
     }
@@ -603,7 +608,7 @@ bool MonstersPlayer::PlaceMonster(const BlocksScreen& screen, const CSquareGrid&
                 bool usable = true;
                 int score = -2 * turns;
                 for (std::size_t i = 0; i < placed.size() && usable; ++i) {
-                    const std::vector<int> turned = LeftTurnedSides(sides[i], turns);
+                    const std::vector<int> turned = MonstersPlayer::TurnedSides(sides[i], turns);
                     for (int side = 0; side < 4 && usable; ++side) {
                         bool mismatch = false;
                         const int sideScore = SideScore(board, placed[i], side, turned[side], placed, &mismatch);
@@ -760,7 +765,8 @@ bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGrou
                 if (!free) continue;
                 BoardModel after = m;
                 for (std::size_t i = 0; i < cells.size(); ++i)
-                    after.Put({x + cells[i].x, y + cells[i].y}, ToArray(LeftTurnedSides(sides[i], turns)), -1, false);
+                    after.Put({x + cells[i].x, y + cells[i].y}, ToArray(MonstersPlayer::TurnedSides(sides[i], turns)),
+                              -1, false);
                 int count = after.Mismatches() * 100;
                 if (count > 0) count = std::min(count, BestMend(after).mismatches * 100 + 50);
                 count += turns;
@@ -1111,11 +1117,47 @@ bool MonstersPlayer::PutDownHeldPiece(const BlocksScreen& screen, const CSquareG
         wait_ = kDropWait;
         return true;
     }
-    // A monster left on the pointer goes back to its box.
-    mouse_.move(100, 100);
-    mouse_.up(100, 100);
-    wait_ = kDropWait;
+    // A monster from the board goes down where it lies free as it is
+    // turned now, with the fewest bad fits; with no such spot it turns once
+    // more. One left on the pointer from its box goes back there.
+    const TileGroup* monster = screen.GetHeldMonster();
+    if (monster != nullptr && monster != screen.GetWaitingMonster() && !monster->IsAnimationRunning()) {
+        const BoardModel m = ModelOf(board);
+        const std::vector<Point> offsets = MonsterOffsets(*monster);
+        const std::vector<std::vector<int>> sides = MonsterSides(*monster);
+        int best = INT_MAX;
+        Point bestCell{-1, -1};
+        for (int y = 0; y < m.rows; ++y)
+            for (int x = 0; x < m.columns; ++x) {
+                bool free = true;
+                for (const Point& c : offsets) free = free && m.Free({x + c.x, y + c.y});
+                if (!free) continue;
+                BoardModel after = m;
+                for (std::size_t i = 0; i < offsets.size(); ++i)
+                    after.Put({x + offsets[i].x, y + offsets[i].y}, ToArray(sides[i]), -1, false);
+                if (after.Mismatches() < best) best = after.Mismatches(), bestCell = {x, y};
+            }
+        if (bestCell.x >= 0) {
+            SetDownHeldMonster(board, *monster, bestCell);
+            return true;
+        }
+    }
+    Click(kAside);
+    wait_ = kTurnWait + 4;
     return true;
+}
+
+void MonstersPlayer::SetDownHeldMonster(const CSquareGrid& board, const TileGroup& monster, Point cell) {
+    // The held monster is centred on the pointer: the pointer goes to the
+    // middle of the cells its bounding box is to cover.
+    int width = 0, height = 0;
+    for (const Point& c : MonsterOffsets(monster)) width = std::max(width, c.x + 1), height = std::max(height, c.y + 1);
+    const Point corner = board.CellToPixel(cell.x, cell.y);
+    const Point target{corner.x + width * 32, corner.y + height * 32};
+    for (int i = 1; i <= 8; ++i)
+        mouse_.move(kAside.x + (target.x - kAside.x) * i / 8, kAside.y + (target.y - kAside.y) * i / 8);
+    mouse_.up(target.x, target.y);
+    wait_ = kDropWait;
 }
 
 namespace {
@@ -1275,6 +1317,35 @@ bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& b
             MakeMove(board, MoveKind::MoveTile, move.from, move.to, move.turns, {});
         }
         break;
+    }
+    case SearchMove::Kind::TurnMonster: {
+        const TileGroup* held = screen.GetHeldMonster();
+        if (held != nullptr && screen.IsHolding()) {
+            if (held->GetMonsterId() != move.monsterId || held == screen.GetWaitingMonster()) return false;
+            if (held->IsAnimationRunning()) return true;
+            if (move.turns > 0) {
+                // A click off the board turns the monster in the hand.
+                --move.turns;
+                Click(kAside);
+                wait_ = kTurnWait + 4;
+                return true;
+            }
+            for (const Point& c : MonsterOffsets(*held))
+                if (!FreeCell(board, move.to.x + c.x, move.to.y + c.y)) return false;
+            SetDownHeldMonster(board, *held, move.to);
+            break;
+        }
+        if (held != nullptr || screen.IsHolding()) return false;
+        BoardModel m = ModelOf(board);
+        const std::vector<Point> cells = MonsterCells(m, move.monsterId);
+        if (cells.empty() || cells.front() != move.from) return false;
+        for (const Point& c : cells)
+            if (!m.movable[m.Index(c)]) return false;
+        if (!PutTurnedMonster(m, move)) return false;
+        // Lifted and let go off the board, it stays on the pointer.
+        Drag(CellCentre(board, move.from), kAside);
+        wait_ = kDropWait;
+        return true;
     }
     case SearchMove::Kind::MoveMonster: {
         const BoardModel m = ModelOf(board);

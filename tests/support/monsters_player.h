@@ -50,6 +50,14 @@ public:
     // frame shows beside a playable cell, '#' elsewhere.
     static std::string DescribeBoard(const CSquareGrid& board);
 
+    // The board as the player sees it, as plain values its searches work on.
+    static BoardModel SeenBoard(const CSquareGrid& board);
+
+    // Moves to make before anything of its own (a test hands the player a
+    // plan and checks where the pieces land); whether some are left.
+    void Follow(std::vector<SearchMove> moves) { plan_ = std::move(moves); }
+    bool HasPlan() const { return !plan_.empty(); }
+
 private:
     struct Target {
         Point cell;
@@ -86,6 +94,9 @@ private:
     // fit, found by a search of a fixed number of nodes.
     bool MakeRoomByShuffle(const CSquareGrid& board, const TileBase& tile);
     bool PutDownHeldPiece(const BlocksScreen& screen, const CSquareGrid& board);
+    // Carries the monster on the pointer so that its bounding box's top-left
+    // lands on `cell`, and lets it go there.
+    void SetDownHeldMonster(const CSquareGrid& board, const TileGroup& monster, Point cell);
     Target BestCellFor(const CSquareGrid& board, const std::vector<int>& sides,
                        const std::vector<Point>& avoid = {}) const;
     // Moves a single tile out of the spot where the monster would fit best.
