@@ -37,10 +37,7 @@ for way in SIGTERM SIGINT SIGHUP SIGQUIT window-destroyed connection-killed; do
     # A shell without job control starts background commands with SIGINT and
     # SIGQUIT ignored, and the game rightly keeps a signal it inherits as
     # ignored: give it the defaults a player's terminal gives it.
-    (cd "$workdir" && exec env --default-signal=INT,QUIT DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" \
-        2>"$workdir/stderr.txt") &
-    game_pid=$!
-    xvfb_wait_for_window 300
+    xvfb_start_game --default-signal=INT,QUIT SDL_AUDIODRIVER=dummy
     wait_for_line 300 'Orvane.ply.bak' "$workdir/Debug.txt" || fail "$way: the game never read its roster"
     # Looked up only now: SDL replaces its first window when it sets up the
     # renderer, before the game starts.

@@ -19,10 +19,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 xvfb_session_start 1280x1024
 
 echo "an old line from an earlier run" >"$workdir/Debug.txt"
-(cd "$workdir" && exec env DISPLAY="$display" "$game" 2>"$workdir/stderr.txt") &
-game_pid=$!
-
-xvfb_wait_for_window 300
+xvfb_start_game
 
 sleep 3
 kill -0 "$game_pid" 2>/dev/null || fail "the game did not keep running for 3 seconds"

@@ -241,24 +241,12 @@ window_run_require() {
     done
 }
 # The game started in the session's folder with the generated Data linked
-# there, up to its window (a loaded machine may take a while).
-# The game's sound goes to SDL's dummy driver, or where window_run_audio says
-# (the variables of another driver, such as the disk driver's recording).
-# A start that shows no window in time is described in the log and made once
-# more: a rare start on a loaded machine has been seen to show none for
-# minutes, with nothing on its stderr.
+# there, up to its window (a loaded machine may take a while; a start that
+# shows none is made once more). The game's sound goes to SDL's dummy
+# driver, or where window_run_audio says (the variables of another driver,
+# such as the disk driver's recording).
 window_run_start_game() {
     ln -s "$data" "$workdir/Data"
-    local audio=(${window_run_audio:-SDL_AUDIODRIVER=dummy}) attempt
-    for attempt in 1 2; do
-        (cd "$workdir" && exec env DISPLAY="$display" "${audio[@]}" "$game" 2>"$workdir/stderr.txt") &
-        game_pid=$!
-        xvfb_window_shows 300 && return 0
-        echo "start $attempt of the game showed no window; its stderr: $(cat "$workdir/stderr.txt")" >&2
-        xvfb_describe_stuck_game
-        kill -KILL "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-        game_pid=""
-    done
-    fail "no window named Orvane appeared, in two starts"
+    local audio=(${window_run_audio:-SDL_AUDIODRIVER=dummy})
+    xvfb_start_game "${audio[@]}"
 }

@@ -71,6 +71,27 @@ xvfb_describe_stuck_game() {
     echo "the display's top windows: $(DISPLAY="$display" xdotool search --maxdepth 1 --name '' 2>/dev/null | wc -l)" >&2
 }
 
+# Starts the game ($game) in the session's folder with its stderr in
+# stderr.txt, up to its window; the words given go to env before the game
+# (options such as --default-signal=INT, then NAME=value). A start that shows
+# no window in time is described in the log and made once more: a rare start
+# on a loaded machine has been seen to show none for minutes, with nothing on
+# its stderr.
+xvfb_start_game() {
+    local attempt
+    for attempt in 1 2; do
+        (cd "$workdir" && exec env "$@" DISPLAY="$display" "$game" 2>"$workdir/stderr.txt") &
+        game_pid=$!
+        xvfb_window_shows 300 && return 0
+        echo "start $attempt of the game showed no window; its stderr: $(cat "$workdir/stderr.txt")" >&2
+        xvfb_describe_stuck_game
+        kill -KILL "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=""
+    done
+    fail "no window named Orvane appeared, in two starts"
+}
+
 xvfb_wait_for_window() {
     xvfb_window_shows "$1" && return 0
     xvfb_describe_stuck_game
