@@ -445,10 +445,8 @@ SearchResult SearchMoves(const BoardModel& m, const WaitingPiece& waiting, const
 void TurnMonsterLeft(const std::vector<Point>& cells, const std::vector<std::array<int, 4>>& sides, int turns,
                      std::vector<Point>* turnedCells, std::vector<std::array<int, 4>>* turnedSides) {
     *turnedCells = TurnedMonsterCells(cells, turns);
-    *turnedSides = sides;
-    for (int k = 0; k < turns; ++k) {
-        for (std::array<int, 4>& s : *turnedSides) s = {s[3], s[0], s[1], s[2]};
-    }
+    turnedSides->clear();
+    for (const std::array<int, 4>& s : sides) turnedSides->push_back(Clockwise(s, turns));
 }
 
 bool PutTurnedMonster(BoardModel& m, const SearchMove& move) {
