@@ -22,13 +22,16 @@ struct OffscreenRenderBackend::Impl {
     std::vector<std::uint32_t> frame;  // what the last EndFrame presented
 };
 
-OffscreenRenderBackend::OffscreenRenderBackend() : impl_(std::make_unique<Impl>()) {
+OffscreenRenderBackend::OffscreenRenderBackend(bool keepsFrame) : impl_(std::make_unique<Impl>()) {
     impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface != nullptr) {
         impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     }
     if (impl_->renderer != nullptr) {
         impl_->backend = std::make_unique<SdlRenderBackend>(impl_->renderer, nullptr, false);
+        if (keepsFrame) {
+            impl_->backend->SetWindowKeepsFrame([] { return true; });
+        }
     }
     impl_->frame.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
 }

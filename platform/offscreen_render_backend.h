@@ -12,7 +12,9 @@ namespace platform {
 // pixel. Too slow for the game itself.
 class OffscreenRenderBackend : public RenderBackend {
 public:
-    OffscreenRenderBackend();
+    // keepsFrame: the target is never cleared between frames, as a window
+    // that keeps its last frame over a present, and the back end is told so.
+    explicit OffscreenRenderBackend(bool keepsFrame = false);
     ~OffscreenRenderBackend() override;
 
     bool IsReady() const;

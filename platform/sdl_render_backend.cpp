@@ -164,8 +164,15 @@ bool SdlRenderBackend::IsAlive(SDL_Texture* texture) const {
 void SdlRenderBackend::BeginFrame() {
     // Textures made or filled between frames were bound on the way.
     bindsSinceRun_ = true;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    Output output;
+    SDL_RenderGetViewport(renderer_, &output.viewport);
+    SDL_RenderGetScale(renderer_, &output.scaleX, &output.scaleY);
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    if (!(output == output_) || !windowKeepsFrame_ || !windowKeepsFrame_()) {
+        windowShowsPicture_ = false;
+    }
+    output_ = output;
+    unscaledOutput_ = output.scaleX == 1.0f && output.scaleY == 1.0f;
     if (scaleMode_ != SDL_ScaleModeLinear) {
         return;
     }
@@ -175,10 +182,6 @@ void SdlRenderBackend::BeginFrame() {
     // the picture is shown one to one; a sprite of a texture that needs
     // filtering turns it to linear, and the next that does not turns it
     // back (see DrawPieces).
-    float scaleX = 0;
-    float scaleY = 0;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    unscaledOutput_ = scaleX == 1.0f && scaleY == 1.0f;
     const SDL_ScaleMode start = unscaledOutput_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     for (SDL_Texture* page : pages_.GetTextures()) {
         UseScaleMode(page, start);
@@ -223,6 +226,19 @@ void SdlRenderBackend::HoldClippedPiecesWhole(std::vector<ChangedRegions::Rect>&
         }
         ChangedRegions::MakeApart(regions);
     }
+}
+
+void SdlRenderBackend::ClearWindow() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Rect SdlRenderBackend::GrownInPicture(const ChangedRegions::Rect& rect, int reach) {
+    const int left = std::max(rect.left - reach, 0);
+    const int top = std::max(rect.top - reach, 0);
+    const int right = std::min(rect.right + reach, kSurfaceWidth);
+    const int bottom = std::min(rect.bottom + reach, kSurfaceHeight);
+    return {left, top, right - left, bottom - top};
 }
 
 bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
@@ -292,10 +308,24 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
     // costs a software rasteriser about as much as a blended screen: when
     // the regions and the copy come to more pixels than the whole frame,
     // drawing the frame straight to the window costs less.
+    // A window that still shows the picture takes only the changed regions
+    // of it, each grown by the reach of the filter when the picture is
+    // scaled, so that every window pixel whose texels changed is copied.
     const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
-    constexpr double kCopyCost = 1.0;
     double redrawn = cut(rects);
-    if (redrawn + kCopyCost * screen >= culling_.GetDrawnPixels()) {
+    const bool copyRegions = windowShowsPicture_ && pictureValid_ && picture_ != nullptr;
+    std::vector<SDL_Rect> copies;
+    double copied = screen;
+    if (copyRegions) {
+        const int reach = unscaledOutput_ ? 0 : 2;
+        copied = 0;
+        for (const Rect& rect : rects) {
+            const SDL_Rect grown = GrownInPicture(rect, reach);
+            copies.push_back(grown);
+            copied += static_cast<double>(grown.w) * static_cast<double>(grown.h);
+        }
+    }
+    if (redrawn + copied >= culling_.GetDrawnPixels()) {
         pictureValid_ = false;
         return false;
     }
@@ -339,10 +369,19 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
     SDL_SetTextureColorMod(picture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture_, 255);
     SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    if (copyRegions) {
+        for (const SDL_Rect& copy : copies) {
+            SDL_RenderCopy(renderer_, picture_, &copy, &copy);
+        }
+        stats_.draws = static_cast<int>(copies.size() + redraw.size()) + (cleared.empty() ? 0 : 1);
+    } else {
+        ClearWindow();
+        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+        stats_.draws = 2 + static_cast<int>(redraw.size());
+    }
     lastQueued_ = picture_;
-    stats_.draws = 2 + static_cast<int>(redraw.size());
-    stats_.pixels = screen + redrawn;
+    windowShowsPicture_ = windowKeepsFrame_ != nullptr;
+    stats_.pixels = copied + redrawn;
     return true;
 }
 
@@ -482,6 +521,8 @@ bool SdlRenderBackend::EndFrame() {
     stats_.commands = static_cast<int>(draws.size());
     const std::vector<DrawPiece> pieces = culling_.Cull(draws, skipping_);
     if (!skipping_ || !DrawChangedRegions(pieces, draws)) {
+        ClearWindow();
+        windowShowsPicture_ = false;
         stats_.draws = static_cast<int>(pieces.size());
         stats_.pixels = culling_.GetDrawnPixels();
         DrawPieces(pieces, draws);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ namespace platform {
 // hidden draws and clear tiles of large pictures are skipped. The last frame
 // is kept in a picture of its own, in which a frame redraws only the regions
 // where its draws differ from the last one's; the picture then goes to the
-// window as one opaque copy. A frame that changes most of the picture goes
+// window as one opaque copy, or only its changed regions when the window
+// keeps its last frame. A frame that changes most of the picture goes
 // straight to the window instead.
 class SdlRenderBackend : public RenderBackend {
 public:
@@ -40,6 +42,9 @@ public:
     TextureStats GetTextureStats() const override;
     FrameStats GetFrameStats() const override { return stats_; }
     void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
+    // Tells, each frame, whether the window still holds the frame presented
+    // last: then only the changed regions of the kept picture are copied.
+    void SetWindowKeepsFrame(std::function<bool()> keeps) { windowKeepsFrame_ = std::move(keeps); }
     void SetSkipping(bool skipping) override;
 
 private:
@@ -72,6 +77,10 @@ private:
     // that is not worth it (most of the frame changed) or there is no
     // picture to draw into.
     bool DrawChangedRegions(const std::vector<DrawPiece>& pieces, const std::vector<DrawCulling::Draw>& draws);
+    // Black over the whole window, letterbox bars included.
+    void ClearWindow();
+    // A region of the picture grown by reach pixels on each side, within it.
+    static SDL_Rect GrownInPicture(const ChangedRegions::Rect& rect, int reach);
     // The software renderer maps a scaled or turned copy cut by the clip
     // onto its source afresh, a pixel off here and there: each region grows
     // until it holds every such piece it meets whole.
@@ -103,6 +112,22 @@ private:
     SDL_Texture* picture_ = nullptr;  // made on first use; null when the renderer has no targets
     bool pictureUnavailable_ = false;
     bool pictureValid_ = false;  // it holds the last frame drawn
+    std::function<bool()> windowKeepsFrame_;
+    // The window shows the picture whole, at the same place and scale.
+    bool windowShowsPicture_ = false;
+    struct Output {
+        SDL_Rect viewport{};
+        float scaleX = 0;
+        float scaleY = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Output& other) const {
+            return viewport.x == other.viewport.x && viewport.y == other.viewport.y && viewport.w == other.viewport.w &&
+                   viewport.h == other.viewport.h && scaleX == other.scaleX && scaleY == other.scaleY &&
+                   width == other.width && height == other.height;
+        }
+    };
+    Output output_;
     FrameStats stats_;
 };
 

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <memory>
 
 #include "platform/game_surface.h"
+#include "platform/kept_back_buffer.h"
 #include "platform/png_image.h"
 #include "platform/sdl_key_translation.h"
 #include "platform/sdl_render_backend.h"
@@ -94,6 +96,9 @@ bool Window::Open(const std::string& title) {
     impl_->sdlStarted = true;
     impl_->CatchClosingSignals();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // On X, OpenGL through EGL, whose surface can keep the last frame over a
+    // present (GLX cannot say so): a frame then draws only what changed.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // The window is made the size of the whole screen before it goes full
     // screen: with no window manager to honour the full-screen request, X
     // keeps the size a window was made with, and a 1024 by 768 window would
@@ -111,6 +116,11 @@ bool Window::Open(const std::string& title) {
         return false;
     }
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl_->renderer == nullptr && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // An X display whose drivers draw through GLX only.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+    }
     if (impl_->renderer == nullptr) {
         // A display without acceleration still shows the game, slowly.
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
@@ -160,6 +170,10 @@ std::unique_ptr<RenderBackend> Window::CreateRenderBackend(FrameCapture* capture
         return nullptr;
     }
     auto backend = std::make_unique<SdlRenderBackend>(impl_->renderer, impl_->window, true);
+    auto kept = std::make_shared<KeptBackBuffer>();
+    if (kept->Ask()) {
+        backend->SetWindowKeepsFrame([kept] { return kept->IsKept(); });
+    }
     backend->SetFrameCapture(capture);
     return backend;
 }

@@ -59,9 +59,13 @@ std::string WriteSolidPng(const std::string& name, int size) {
     return name;
 }
 
-TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) {
+// The picture kept is copied whole each frame, or, to a target that keeps
+// its last frame, only where it changed.
+class ChangedRegionsPixels : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) {
     TempWorkdir workdir;
-    OffscreenRenderBackend partial;
+    OffscreenRenderBackend partial(GetParam());
     OffscreenRenderBackend whole;
     ASSERT_TRUE(partial.IsReady() && whole.IsReady());
     whole.SetSkipping(false);
@@ -126,5 +130,7 @@ TEST(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole) 
         ASSERT_EQ(differing, 0) << "frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CopiedWholeOrWhereChanged, ChangedRegionsPixels, ::testing::Bool());
 
 }  // namespace
