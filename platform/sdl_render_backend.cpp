@@ -169,7 +169,7 @@ void SdlRenderBackend::BeginFrame() {
     SDL_RenderGetScale(renderer_, &output.scaleX, &output.scaleY);
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
     if (!(output == output_) || !windowKeepsFrame_ || !windowKeepsFrame_()) {
-        windowShowsPicture_ = false;
+        windowHoldsLastFrame_ = false;
     }
     output_ = output;
     unscaledOutput_ = output.scaleX == 1.0f && output.scaleY == 1.0f;
@@ -304,51 +304,55 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
         }
         return plan_.GetPixels();
     };
-    // The picture then goes to the window as one unblended copy, which
-    // costs a software rasteriser about as much as a blended screen: when
-    // the regions and the copy come to more pixels than the whole frame,
-    // drawing the frame straight to the window costs less.
-    // A window that still shows the picture takes only the changed regions
-    // of it, each grown by the reach of the filter when the picture is
-    // scaled, so that every window pixel whose texels changed is copied.
+    // Where the regions are drawn: straight into the window when it still
+    // holds the last frame one to one; else into the kept picture, which
+    // then goes to the window whole, or only its changed regions when the
+    // window still shows it, each grown by the reach of the filter when the
+    // picture is scaled, so that every window pixel whose texels changed is
+    // copied. A whole copy costs a software rasteriser about as much as a
+    // blended screen: when the regions and their copy come to more pixels
+    // than the whole frame, drawing the frame straight to the window costs
+    // less.
     const double screen = static_cast<double>(kSurfaceWidth) * static_cast<double>(kSurfaceHeight);
     double redrawn = cut(rects);
-    const bool copyRegions = windowShowsPicture_ && pictureValid_ && picture_ != nullptr;
+    const bool inWindow = windowHoldsLastFrame_ && unscaledOutput_;
+    const bool copyRegions = !inWindow && windowHoldsLastFrame_ && pictureValid_;
     std::vector<SDL_Rect> copies;
-    double copied = screen;
+    double copied = inWindow ? 0 : screen;
     if (copyRegions) {
         const int reach = unscaledOutput_ ? 0 : 2;
         copied = 0;
         for (const Rect& rect : rects) {
-            const SDL_Rect grown = GrownInPicture(rect, reach);
-            copies.push_back(grown);
-            copied += static_cast<double>(grown.w) * static_cast<double>(grown.h);
+            copies.push_back(GrownInPicture(rect, reach));
+            copied += static_cast<double>(copies.back().w) * static_cast<double>(copies.back().h);
         }
     }
     if (redrawn + copied >= culling_.GetDrawnPixels()) {
         pictureValid_ = false;
         return false;
     }
-    if (picture_ == nullptr && !pictureUnavailable_) {
-        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSurfaceWidth,
-                                     kSurfaceHeight);
-        pictureUnavailable_ = picture_ == nullptr;
-        if (picture_ != nullptr) {
-            SDL_SetTextureScaleMode(picture_, unscaledOutput_ || scaleMode_ == SDL_ScaleModeNearest
-                                                  ? SDL_ScaleModeNearest
-                                                  : SDL_ScaleModeLinear);
+    if (!inWindow) {
+        if (picture_ == nullptr && !pictureUnavailable_) {
+            picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSurfaceWidth,
+                                         kSurfaceHeight);
+            pictureUnavailable_ = picture_ == nullptr;
+            if (picture_ != nullptr) {
+                SDL_SetTextureScaleMode(picture_, unscaledOutput_ || scaleMode_ == SDL_ScaleModeNearest
+                                                      ? SDL_ScaleModeNearest
+                                                      : SDL_ScaleModeLinear);
+            }
         }
-    }
-    if (picture_ == nullptr) {
-        return false;
-    }
-    if (!pictureValid_) {
-        rects = {{0, 0, kSurfaceWidth, kSurfaceHeight}};
-        redrawn = cut(rects);
+        if (picture_ == nullptr) {
+            return false;
+        }
+        if (!pictureValid_) {
+            rects = {{0, 0, kSurfaceWidth, kSurfaceHeight}};
+            redrawn = cut(rects);
+        }
     }
     if (!rects.empty()) {
         BeforeQueueRuns();
-        if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        if (!inWindow && SDL_SetRenderTarget(renderer_, picture_) != 0) {
             pictureValid_ = false;
             return false;
         }
@@ -362,8 +366,16 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
             SDL_RenderFillRects(renderer_, cleared.data(), static_cast<int>(cleared.size()));
         }
         DrawPieces(redraw, draws, &clips, &clipOf);
-        BeforeQueueRuns();
-        SDL_SetRenderTarget(renderer_, nullptr);
+        if (!inWindow) {
+            BeforeQueueRuns();
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+    }
+    stats_.pixels = copied + redrawn;
+    stats_.draws = static_cast<int>(redraw.size()) + (cleared.empty() ? 0 : 1);
+    if (inWindow) {
+        pictureValid_ = false;  // this frame went past it
+        return true;
     }
     pictureValid_ = true;
     SDL_SetTextureColorMod(picture_, 255, 255, 255);
@@ -373,15 +385,13 @@ bool SdlRenderBackend::DrawChangedRegions(const std::vector<DrawPiece>& pieces,
         for (const SDL_Rect& copy : copies) {
             SDL_RenderCopy(renderer_, picture_, &copy, &copy);
         }
-        stats_.draws = static_cast<int>(copies.size() + redraw.size()) + (cleared.empty() ? 0 : 1);
+        stats_.draws += static_cast<int>(copies.size());
     } else {
         ClearWindow();
         SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-        stats_.draws = 2 + static_cast<int>(redraw.size());
+        stats_.draws += 2;
     }
     lastQueued_ = picture_;
-    windowShowsPicture_ = windowKeepsFrame_ != nullptr;
-    stats_.pixels = copied + redrawn;
     return true;
 }
 
@@ -522,7 +532,6 @@ bool SdlRenderBackend::EndFrame() {
     const std::vector<DrawPiece> pieces = culling_.Cull(draws, skipping_);
     if (!skipping_ || !DrawChangedRegions(pieces, draws)) {
         ClearWindow();
-        windowShowsPicture_ = false;
         stats_.draws = static_cast<int>(pieces.size());
         stats_.pixels = culling_.GetDrawnPixels();
         DrawPieces(pieces, draws);
@@ -557,6 +566,7 @@ bool SdlRenderBackend::EndFrame() {
     }
     BeforeQueueRuns();
     SDL_RenderPresent(renderer_);
+    windowHoldsLastFrame_ = windowKeepsFrame_ != nullptr;
     return true;  // SDL reports a lost device by an event, not here
 }
 

@@ -22,8 +22,9 @@ namespace platform {
 // hidden draws and clear tiles of large pictures are skipped. The last frame
 // is kept in a picture of its own, in which a frame redraws only the regions
 // where its draws differ from the last one's; the picture then goes to the
-// window as one opaque copy, or only its changed regions when the window
-// keeps its last frame. A frame that changes most of the picture goes
+// window as one opaque copy. A window that keeps its last frame over a
+// present takes the changed regions only: drawn straight into it when the
+// picture is shown one to one, else copied from the kept picture. A frame that changes most of the picture goes
 // straight to the window instead.
 class SdlRenderBackend : public RenderBackend {
 public:
@@ -43,7 +44,8 @@ public:
     FrameStats GetFrameStats() const override { return stats_; }
     void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
     // Tells, each frame, whether the window still holds the frame presented
-    // last: then only the changed regions of the kept picture are copied.
+    // last: then a frame draws only its changed regions there (one to one),
+    // or copies only those of the kept picture (scaled).
     void SetWindowKeepsFrame(std::function<bool()> keeps) { windowKeepsFrame_ = std::move(keeps); }
     void SetSkipping(bool skipping) override;
 
@@ -113,8 +115,8 @@ private:
     bool pictureUnavailable_ = false;
     bool pictureValid_ = false;  // it holds the last frame drawn
     std::function<bool()> windowKeepsFrame_;
-    // The window shows the picture whole, at the same place and scale.
-    bool windowShowsPicture_ = false;
+    // The window holds the frame presented last, at the same place and scale.
+    bool windowHoldsLastFrame_ = false;
     struct Output {
         SDL_Rect viewport{};
         float scaleX = 0;
