@@ -51,6 +51,25 @@ bool WholePiece(const DrawCulling::Draw& draw, DrawPiece& piece) {
     return true;
 }
 
+// A piece at its own size cut down to the part of its image that is not
+// clear: the rest would blend to nothing. False when nothing is left.
+bool TrimToContent(DrawPiece& piece, const ImageCoverage::Box& content) {
+    const int left = std::max(piece.srcLeft, content.left);
+    const int top = std::max(piece.srcTop, content.top);
+    const int right = std::min(piece.srcLeft + piece.srcW, content.right);
+    const int bottom = std::min(piece.srcTop + piece.srcH, content.bottom);
+    if (right <= left || bottom <= top) return false;
+    piece.x += static_cast<float>(left - piece.srcLeft);
+    piece.y += static_cast<float>(top - piece.srcTop);
+    piece.srcLeft = left;
+    piece.srcTop = top;
+    piece.srcW = right - left;
+    piece.srcH = bottom - top;
+    piece.w = static_cast<float>(piece.srcW);
+    piece.h = static_cast<float>(piece.srcH);
+    return true;
+}
+
 }  // namespace
 
 ImageCoverage::ImageCoverage(const RgbaImage& image) : width_(image.width), height_(image.height) {
@@ -66,6 +85,18 @@ ImageCoverage::ImageCoverage(const RgbaImage& image) : width_(image.width), heig
                        std::min((row + 1) * tileSize_, height_));
         }
     }
+    content_ = {width_, height_, 0, 0};
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* pixel = &image.pixels[static_cast<std::size_t>(y) * image.width * 4 + 3];
+        for (int x = 0; x < width_; ++x, pixel += 4) {
+            if (*pixel == 0) continue;
+            content_.left = std::min(content_.left, x);
+            content_.right = std::max(content_.right, x + 1);
+            content_.top = std::min(content_.top, y);
+            content_.bottom = std::max(content_.bottom, y + 1);
+        }
+    }
+    if (content_.right <= content_.left) content_ = {};
 }
 
 ImageCoverage::Tile ImageCoverage::Of(int left, int top, int right, int bottom) const {
@@ -107,6 +138,7 @@ std::vector<DrawPiece> DrawCulling::Cull(const std::vector<Draw>& frame, bool sk
             continue;
         }
         const bool plain = IsPlain(piece, frame[i]);
+        if (plain && !TrimToContent(piece, image.GetContent())) continue;
         if (!plain || !image.IsTiled()) {
             const ImageCoverage::Tile part =
                 image.Of(piece.srcLeft, piece.srcTop, piece.srcLeft + piece.srcW, piece.srcTop + piece.srcH);

@@ -29,6 +29,12 @@ public:
     Tile At(int column, int row) const { return tiles_[static_cast<std::size_t>(row * columns_ + column)]; }
     // What the part [left, right) x [top, bottom) of the image lets through.
     Tile Of(int left, int top, int right, int bottom) const;
+    // The smallest part [left, right) x [top, bottom) outside which every
+    // pixel is clear; empty for an image clear all over.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const Box& GetContent() const { return content_; }
 
 private:
     int width_ = 0;
@@ -37,6 +43,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<Tile> tiles_;
+    Box content_;
 };
 
 // One draw the back end makes: a part of an image put on screen.

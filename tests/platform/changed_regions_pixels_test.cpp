@@ -43,6 +43,22 @@ std::string WriteBandedPng(const std::string& name, int width, int height) {
     return name;
 }
 
+// A banded picture clear all round a box inside it.
+std::string WriteMarginedPng(const std::string& name, int width, int height) {
+    platform::RgbaImage image;
+    image.width = width;
+    image.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inside = x >= width / 4 && x < width - 7 && y >= 5 && y < height * 2 / 3;
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 5),
+                                                     90, static_cast<std::uint8_t>(inside ? 40 + (x + y) % 200 : 0)});
+        }
+    }
+    EXPECT_TRUE(platform::WritePngImage(name, image));
+    return name;
+}
+
 // An opaque picture, tinted by position.
 std::string WriteSolidPng(const std::string& name, int size) {
     platform::RgbaImage image;
@@ -69,9 +85,10 @@ TEST_P(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole
     OffscreenRenderBackend whole;
     ASSERT_TRUE(partial.IsReady() && whole.IsReady());
     whole.SetSkipping(false);
-    const std::vector<std::string> paths = {WriteBandedPng("back.png", 1024, 768),
-                                            WriteBandedPng("panel.png", 400, 300), WriteBandedPng("sprite.png", 64, 64),
-                                            WriteBandedPng("small.png", 20, 30), WriteSolidPng("solid.png", 72)};
+    const std::vector<std::string> paths = {
+        WriteBandedPng("back.png", 1024, 768), WriteBandedPng("panel.png", 400, 300),
+        WriteBandedPng("sprite.png", 64, 64),  WriteBandedPng("small.png", 20, 30),
+        WriteSolidPng("solid.png", 72),        WriteMarginedPng("margined.png", 90, 60)};
     std::vector<int> partialIds;
     std::vector<int> wholeIds;
     for (const std::string& path : paths) {
@@ -100,6 +117,13 @@ TEST_P(ChangedRegionsPixels, RedrawingOnlyWhatChangedShowsEveryFrameAsDrawnWhole
         // moving: what they cover is not drawn again under them.
         draws.push_back(DrawAt(4, 250, 100));
         draws.push_back(DrawAt(4, static_cast<float>(100 + frame * 3), 420));
+        // Sprites with clear margins, one drifting by whole pixels, one
+        // still, one turning: a plain one goes as its part that is not clear.
+        draws.push_back(DrawAt(5, static_cast<float>(700 - frame * 2), 300));
+        draws.push_back(DrawAt(5, 40, 650));
+        DrawCommand turning = DrawAt(5, 820, 120);
+        turning.rotation = 0.02f * static_cast<float>(frame);
+        draws.push_back(turning);
         // Small sprites that come and go, and two that change places in the
         // order every ten frames.
         if (frame % 7 < 4) draws.push_back(DrawAt(3, 500, 100));

@@ -111,6 +111,54 @@ TEST(DrawCulling, LargePicturesGoByTheirTilesThatShowJoinedIntoRectangles) {
     EXPECT_TRUE(whole[0].blended);
 }
 
+TEST(DrawCulling, APlainSpriteGoesAsThePartOfItsImageThatIsNotClear) {
+    // Clear but for the box [20, 50) x [10, 30), one pixel of it faint.
+    const ImageCoverage margined(Image(64, 48, [](int x, int y) -> std::uint8_t {
+        if (x == 20 && y == 10) return 1;
+        return x >= 20 && x < 50 && y >= 10 && y < 30 ? 200 : 0;
+    }));
+    const ImageCoverage clear(Image(40, 40, [](int, int) -> std::uint8_t { return 0; }));
+    DrawCommand scaled = DrawAt(0, 100, 200);
+    scaled.scaleX = 2.0f;
+    DrawCommand turned = DrawAt(0, 100, 200);
+    turned.rotation = 0.3f;
+    DrawCommand cut = DrawAt(0, 100, 200);
+    cut.srcLeft = 30;
+    cut.srcTop = 0;
+    cut.srcRight = 64;
+    cut.srcBottom = 20;
+    struct Case {
+        const char* what;
+        DrawCulling::Draw draw;
+        int srcLeft, srcTop, srcW, srcH;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"at its own size on whole pixels", {DrawAt(0, 100, 200), &margined}, 20, 10, 30, 20, 120, 210},
+        {"a part of it", {cut, &margined}, 30, 10, 20, 10, 100, 210},
+        {"scaled: filtering reaches past the box", {scaled, &margined}, 0, 0, 64, 48, 100, 200},
+        {"turned", {turned, &margined}, 0, 0, 64, 48, 100, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCulling culling(1024, 768);
+        const std::vector<DrawPiece> pieces = culling.Cull({c.draw}, true);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0].srcLeft, c.srcLeft);
+        EXPECT_EQ(pieces[0].srcTop, c.srcTop);
+        EXPECT_EQ(pieces[0].srcW, c.srcW);
+        EXPECT_EQ(pieces[0].srcH, c.srcH);
+        EXPECT_EQ(pieces[0].x, c.x);
+        EXPECT_EQ(pieces[0].y, c.y);
+        EXPECT_TRUE(pieces[0].blended);
+    }
+    DrawCulling culling(1024, 768);
+    EXPECT_TRUE(culling.Cull({{DrawAt(0, 10, 10), &clear}}, true).empty()) << "a clear image draws nothing";
+    const std::vector<DrawPiece> whole = culling.Cull({{DrawAt(0, 100, 200), &margined}}, false);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].srcW, 64) << "with skipping off, every sprite goes whole";
+}
+
 TEST(StillDraws, TheDrawsTheFrameBeforeMadeTooEachPairedOnce) {
     StillDraws still;
     const DrawCommand screen = DrawAt(1, 0, 0);
