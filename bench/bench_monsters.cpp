@@ -33,7 +33,9 @@
 
 namespace {
 
-// The stall search's node bound per question (ORVANE_STALL_NODES to change it).
+// The stall search's node bound per question (ORVANE_STALL_NODES to change
+// it), and as much again for the deeper search of a question the first left
+// at its bound.
 long long StallSearchNodes() {
     const char* text = std::getenv("ORVANE_STALL_NODES");
     return text != nullptr ? std::atoll(text) : 2000000;
@@ -200,7 +202,8 @@ MonstersHubRun PlayMonstersLevel(PlayerMode mode, int level, unsigned seed, int 
     MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, tickLimit);
     if (evidence != nullptr) {
         const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
-        *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes()) : "the game's screen had gone";
+        *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes(), StallSearchNodes())
+                                      : "the game's screen had gone";
         if (screen != nullptr && std::getenv("ORVANE_MONSTERS_BOARDS") != nullptr)
             *evidence += "\n" + DescribeStallPosition(ReadStallPosition(*screen));
     }

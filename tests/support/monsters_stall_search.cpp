@@ -200,6 +200,9 @@ public:
         }
         for (Unit& unit : units_)
             if (pos_.pieces[unit.piece].from == StallPiece::From::Board) FindReach(unit, free - lying);
+        cellWeight_.assign(cells_.size(), 1);
+        kindWeight_.assign(kinds_.size(), 1);
+        unitWeight_.assign(units_.size(), 1);
     }
 
     int TrayNeeded() const { return trayNeeded_; }
@@ -219,6 +222,19 @@ public:
             passLimit_ = std::min(maxNodes_, nodes_ + maxNodes_ / (4 * (kCheapPasses + 1)));
             if (Search()) return true;
         }
+        changesLeft_ = -1;
+        passLimit_ = maxNodes_;
+        return Search();
+    }
+
+    // The deeper search for a position the first left at its bound: no
+    // passes with few changes, and the cells and pieces that ended branches
+    // most often are chosen sooner (on a board whose tiles mostly clash, the
+    // few that fit almost nowhere decide early what cannot be).
+    void Weigh() { weighed_ = true; }
+    bool SolveWeighed() {
+        if (empties_ < 0) return false;
+        Weigh();
         changesLeft_ = -1;
         passLimit_ = maxNodes_;
         return Search();
@@ -581,7 +597,8 @@ private:
         std::vector<int> kindCells(kindCount, 0);
         std::vector<int> unitPlaces(unitCount, 0);
         int best = -1;
-        int bestCount = 1 << 30;
+        long long bestCount = 1 << 30;
+        long long bestWeight = 1;
         int mustStayEmpty = 0;
         std::vector<int> at;
         // The cover's sources: the kinds, then the monsters, then the empty cell.
@@ -623,25 +640,43 @@ private:
                 cover_.Allow(coverCell, kindCount + unitCount);
             }
             ++coverCell;
-            if (count == 0) return false;
-            if (count < bestCount) {
+            if (count == 0) {
+                if (weighed_) ++cellWeight_[c];
+                return false;
+            }
+            if (weighed_ ? count * bestWeight < bestCount * cellWeight_[c] : count < bestCount) {
                 best = c;
                 bestCount = count;
+                bestWeight = weighed_ ? cellWeight_[c] : 1;
             }
         }
         if (best < 0) return true;
         if (mustStayEmpty > empties_ - emptiesUsed_) return false;
         int piece = -1;
         bool pieceIsUnit = false;
-        int pieceCount = bestCount;
+        long long pieceCount = bestCount;
+        long long pieceWeight = bestWeight;
+        // Fewer choices first; on the deeper search, weighed by how often
+        // each cell or piece has ended a branch before.
+        const auto fewer = [&](long long choices, long long weight) {
+            return weighed_ ? choices * pieceWeight < pieceCount * weight : choices < pieceCount;
+        };
         for (int t = 0; t < kindCount; ++t) {
-            if (kinds_[t].left > kindCells[t]) return false;
-            if (kinds_[t].left == 1 && kindCells[t] < pieceCount) piece = t, pieceCount = kindCells[t];
+            if (kinds_[t].left > kindCells[t]) {
+                if (weighed_) ++kindWeight_[t];
+                return false;
+            }
+            if (kinds_[t].left == 1 && fewer(kindCells[t], kindWeight_[t]))
+                piece = t, pieceCount = kindCells[t], pieceWeight = kindWeight_[t];
         }
         for (int u = 0; u < unitCount; ++u) {
             if (units_[u].placed) continue;
-            if (unitPlaces[u] == 0) return false;
-            if (unitPlaces[u] < pieceCount) piece = u, pieceIsUnit = true, pieceCount = unitPlaces[u];
+            if (unitPlaces[u] == 0) {
+                if (weighed_) ++unitWeight_[u];
+                return false;
+            }
+            if (fewer(unitPlaces[u], unitWeight_[u]))
+                piece = u, pieceIsUnit = true, pieceCount = unitPlaces[u], pieceWeight = unitWeight_[u];
         }
         if (!cover_.CoversAll()) return false;
 
@@ -728,6 +763,11 @@ private:
     int trayNeeded_ = 0;
     int blackLeftOut_ = 0;
     StallCellCover cover_;
+    bool weighed_ = false;
+    std::vector<long long> cellWeight_;
+    std::vector<long long> kindWeight_;
+    std::vector<long long> unitWeight_;
+
     static constexpr std::size_t kMostDead = 1000000;
     std::unordered_set<std::string> dead_;
 };
@@ -834,13 +874,18 @@ StallPosition ReadStallPosition(const BlocksScreen& screen) {
     return ReadStallPosition(*dynamic_cast<const CSquareGrid*>(screen.GetBoard()), offBoard);
 }
 
-StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters) {
+namespace {
+
+// One search; the weighed one chooses the cells and pieces that ended
+// branches most often sooner and skips the passes with few changes.
+StallSearchResult SearchOnce(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters,
+                             bool weighed) {
     StallSearchResult result;
     Solver solver(position, maxNodes, pinMonsters);
     result.trayTilesNeeded = solver.TrayNeeded();
     result.blackTilesLeftOut = solver.BlackLeftOut();
     if (!destroy) {
-        const bool found = solver.Solve();
+        const bool found = weighed ? solver.SolveWeighed() : solver.Solve();
         result.nodes = std::min(solver.Nodes(), maxNodes);
         result.answer = found               ? StallSearchResult::Answer::Found
                         : solver.BoundHit() ? StallSearchResult::Answer::BoundReached
@@ -853,6 +898,7 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     bool bound = false;
     for (int u = 0; u < solver.UnitCount(); ++u) {
         Solver one(position, maxNodes - result.nodes, pinMonsters);
+        if (weighed) one.Weigh();
         const bool found = one.SolveDestroying(u);
         result.nodes += std::min(one.Nodes(), maxNodes - result.nodes);
         if (found) {
@@ -868,6 +914,17 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     }
     result.answer = bound ? StallSearchResult::Answer::BoundReached : StallSearchResult::Answer::None;
     return result;
+}
+
+}  // namespace
+
+StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters,
+                              long long deeperNodes) {
+    const StallSearchResult first = SearchOnce(position, maxNodes, destroy, pinMonsters, false);
+    if (first.answer != StallSearchResult::Answer::BoundReached || deeperNodes <= 0) return first;
+    StallSearchResult deeper = SearchOnce(position, deeperNodes, destroy, pinMonsters, true);
+    deeper.nodes += first.nodes;
+    return deeper;
 }
 
 std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move) {
@@ -1233,11 +1290,11 @@ bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, 
     return accepted;
 }
 
-std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
+std::string StallEvidence(const BlocksScreen& screen, long long maxNodes, long long deeperNodes) {
     auto* board = dynamic_cast<CSquareGrid*>(screen.GetBoard());
     if (board == nullptr) return "no board to search";
     const StallPosition position = ReadStallPosition(screen);
-    const StallSearchResult quiet = SearchStall(position, maxNodes);
+    const StallSearchResult quiet = SearchStall(position, maxNodes, false, false, deeperNodes);
     int trayTiles = 0;
     int monsters = 0;
     for (const StallPiece& piece : position.pieces) {
@@ -1268,7 +1325,7 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
     std::vector<StallStep> steps = OrderStallMoves(position, quiet.moves);
     long long nodes = quiet.nodes;
     if (steps.empty()) {
-        const StallSearchResult pinned = SearchStall(position, maxNodes, false, true);
+        const StallSearchResult pinned = SearchStall(position, maxNodes, false, true, deeperNodes);
         nodes += pinned.nodes;
         if (pinned.answer == StallSearchResult::Answer::Found) {
             steps = OrderStallMoves(position, pinned.moves);
@@ -1279,11 +1336,11 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
     if (monsters == 0) {
         destroyed = "No monster to destroy";
     } else {
-        StallSearchResult destroy = SearchStall(position, maxNodes, true);
+        StallSearchResult destroy = SearchStall(position, maxNodes, true, false, deeperNodes);
         if (destroy.answer == StallSearchResult::Answer::Found) {
             std::vector<StallStep> destroySteps = OrderStallMoves(position, destroy.moves);
             if (destroySteps.empty()) {
-                const StallSearchResult pinned = SearchStall(position, maxNodes, true, true);
+                const StallSearchResult pinned = SearchStall(position, maxNodes, true, true, deeperNodes);
                 destroy.nodes += pinned.nodes;
                 if (pinned.answer == StallSearchResult::Answer::Found) {
                     destroySteps = OrderStallMoves(position, pinned.moves);
