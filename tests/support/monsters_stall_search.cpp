@@ -1132,7 +1132,8 @@ private:
     // walks). A step may take no more new cells than the board has free.
     std::vector<Place> Walk(int p, const Place* to) const {
         int holes = 0;
-        for (int owner : state_.owner) holes += owner == -1 ? 1 : 0;
+        for (int cell = 0; cell < static_cast<int>(state_.owner.size()); ++cell)
+            holes += state_.owner[cell] == -1 && pos_.playable[cell] ? 1 : 0;
         const int cellCount = pos_.columns * pos_.rows;
         const auto code = [&](const Place& place) { return place.second * cellCount + pos_.Index(place.first); };
         std::vector<int> cameFrom(4 * cellCount, -2);
