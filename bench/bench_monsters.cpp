@@ -200,7 +200,10 @@ MonstersHubRun PlayMonstersLevel(PlayerMode mode, int level, unsigned seed, int 
     WriteMonstersRoster(mode, level);
     Game game;
     MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, tickLimit);
-    if (evidence != nullptr) {
+    // A game won needs no evidence, and one lost is played again to the tick
+    // before its screen went and searched there: neither is searched here.
+    const bool ended = !run.word.empty() && run.ticks > 1;
+    if (evidence != nullptr && !ended) {
         const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
         *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes(), StallSearchNodes())
                                       : "the game's screen had gone";
