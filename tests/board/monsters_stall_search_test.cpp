@@ -658,3 +658,25 @@ TEST_F(StallSearchTest, AMonsterWalksThroughTilesThatStayWhereTheyAre) {
         }
     EXPECT_EQ(board->GetTileCount(), 8);
 }
+
+// A question the first search leaves at its bound is searched again when a
+// second bound is given, and the nodes of both are counted: eight blank
+// tiles need eight nodes to go down, more than a first bound of three.
+TEST_F(StallSearchTest, AQuestionLeftAtTheBoundIsSearchedAgain) {
+    auto board = MakeLayoutBoard(16, false);
+    board->RebuildEdgeArray(false);
+    std::vector<StallPiece> offBoard;
+    for (int i = 0; i < 8; ++i)
+        offBoard.push_back(OffBoard(i == 0 ? StallPiece::From::Dealt : StallPiece::From::Tray, {0, 0, 0, 0}, 8 - i));
+    const StallPosition position = ReadStallPosition(*board, offBoard);
+    const StallSearchResult first = SearchStall(position, 3);
+    ASSERT_EQ(first.answer, Answer::BoundReached);
+    const StallSearchResult again = SearchStall(position, 3, false, false, 3);
+    EXPECT_EQ(again.answer, Answer::BoundReached);
+    EXPECT_LE(again.nodes, 6);
+    const StallSearchResult settled = SearchStall(position, 3, false, false, 1000);
+    ASSERT_EQ(settled.answer, Answer::Found);
+    EXPECT_GT(settled.nodes, 3);
+    EXPECT_EQ(settled.moves.size(), 8u);
+    EXPECT_TRUE(BoardAcceptsArrangement(*board, position, settled.moves));
+}
