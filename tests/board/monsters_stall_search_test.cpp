@@ -680,3 +680,47 @@ TEST_F(StallSearchTest, AQuestionLeftAtTheBoundIsSearchedAgain) {
     EXPECT_EQ(settled.moves.size(), 8u);
     EXPECT_TRUE(BoardAcceptsArrangement(*board, position, settled.moves));
 }
+
+// Sixteen tiles of sixteen colours for sixteen cells: fourteen cells stand
+// alone among black tiles, two touch, so that no two tiles may share the
+// pair. The first search fills the lone cells first, in every way, and
+// reaches its bound before it looks at the pair; the second learns from its
+// first dead ends that the pair decides and proves at once that no
+// arrangement exists. With two tiles of one colour it finds the one for the
+// pair instead.
+TEST_F(StallSearchTest, TheSecondSearchSettlesWhatTheFirstLeavesAtItsBound) {
+    for (const bool twins : {false, true}) {
+        SCOPED_TRACE(twins ? "two tiles of one colour" : "sixteen colours");
+        auto board = MakeLayoutBoard(1, false);
+        int free = 0;
+        for (int y = 1; y <= 6; ++y)
+            for (int x = 1; x <= 7; ++x) {
+                const bool pair = y == 6 && (x == 6 || x == 7);
+                if (pair || ((x + y) % 2 == 0 && y <= 4)) {
+                    ++free;
+                    continue;
+                }
+                std::unique_ptr<TileBase> black = std::make_unique<Tile>(1000, 1000, 1000, 1000, 0, false);
+                black->Anchor(false);
+                ASSERT_TRUE(board->PlaceTile(black, x, y, false, nullptr));
+            }
+        ASSERT_EQ(free, 16);
+        board->RebuildEdgeArray(false);
+        std::vector<StallPiece> offBoard;
+        for (int i = 0; i < free; ++i) {
+            const int colour = twins && i == free - 1 ? 1 : 1 + i;
+            offBoard.push_back(OffBoard(i == 0 ? StallPiece::From::Dealt : StallPiece::From::Tray,
+                                        {colour, colour, colour, colour}, free - i));
+        }
+        const StallPosition position = ReadStallPosition(*board, offBoard);
+        EXPECT_EQ(SearchStall(position, 2000).answer, Answer::BoundReached);
+        const StallSearchResult settled = SearchStall(position, 2000, false, false, 2000);
+        EXPECT_LE(settled.nodes, 4000);
+        if (!twins) {
+            EXPECT_EQ(settled.answer, Answer::None);
+            continue;
+        }
+        ASSERT_EQ(settled.answer, Answer::Found);
+        EXPECT_TRUE(BoardAcceptsArrangement(*board, position, settled.moves));
+    }
+}
