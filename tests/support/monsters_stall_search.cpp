@@ -547,10 +547,6 @@ private:
         Option option;
     };
 
-    // One look at every free cell: a cell with nothing it can take, a tile
-    // with too few cells it can go to, a monster with no place, or more
-    // cells that must stay empty than may, end the branch. Otherwise it
-    // branches on the cell or on the piece with the fewest choices.
     // The rest of the search from here depends only on the cells still
     // free, what their assigned neighbours show them, and the pieces and
     // empty cells left: a position proven dead once is not searched again
@@ -568,9 +564,9 @@ private:
         std::string key;
         key.reserve(cellCount / 8 + 64);
         for (int c = 0; c < cellCount; c += 8) {
-            char bits = 0;
-            for (int b = 0; b < 8 && c + b < cellCount; ++b) bits |= kind_[c + b] == kUnassigned ? (1 << b) : 0;
-            key.push_back(bits);
+            unsigned bits = 0;
+            for (int b = 0; b < 8 && c + b < cellCount; ++b) bits |= kind_[c + b] == kUnassigned ? 1u << b : 0u;
+            key.push_back(static_cast<char>(bits));
         }
         for (int c = 0; c < cellCount; ++c) {
             if (kind_[c] != kUnassigned) continue;
@@ -590,6 +586,11 @@ private:
         return key;
     }
 
+    // One look at every free cell: a cell with nothing it can take, a tile
+    // with too few cells it can go to, a monster with no place, more cells
+    // that must stay empty than may, or free cells that cannot all be given
+    // something at once, end the branch. Otherwise it branches on the cell
+    // or on the piece with the fewest choices.
     bool SearchHere() {
         const int cellCount = static_cast<int>(cells_.size());
         const int kindCount = static_cast<int>(kinds_.size());
@@ -996,6 +997,10 @@ public:
         std::vector<std::size_t> monsters;
         for (std::size_t i = 0; i < moves_.size(); ++i)
             if (!state_.done[i] && pos_.pieces[moves_[i].piece].cells.size() > 1) monsters.push_back(i);
+        if (monsters.empty()) {
+            state_ = start;
+            return false;
+        }
         const BoardState swept = state_;
         std::vector<std::pair<std::size_t, std::pair<Point, int>>> asides{{moves_.size(), {}}};
         for (std::size_t i : monsters)
