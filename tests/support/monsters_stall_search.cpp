@@ -611,6 +611,21 @@ private:
         int freeCells = 0;
         for (int c = 0; c < cellCount; ++c) freeCells += kind_[c] == kUnassigned ? 1 : 0;
         cover_.Reset(freeCells, capacity);
+        // Each place of each monster looked at once, for every cell it covers.
+        monsterPlaces_.assign(cellCount, 0);
+        monsterOver_.assign(cellCount * unitCount, 0);
+        for (int u = 0; u < unitCount; ++u) {
+            if (units_[u].placed) continue;
+            for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
+                for (int c = 0; c < cellCount; ++c)
+                    if (kind_[c] == kUnassigned && MonsterFits(u, r, 0, c, false, &at) && MayGo(u, r, at)) {
+                        ++unitPlaces[u];
+                        for (int cell : at) {
+                            ++monsterPlaces_[cell];
+                            monsterOver_[cell * unitCount + u] = 1;
+                        }
+                    }
+        }
         int coverCell = 0;
         for (int c = 0; c < cellCount; ++c) {
             if (kind_[c] != kUnassigned) continue;
@@ -623,18 +638,9 @@ private:
                 count += fitting;
                 if (fitting > 0) cover_.Allow(coverCell, t);
             }
-            for (int u = 0; u < unitCount; ++u) {
-                if (units_[u].placed) continue;
-                bool over = false;
-                for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
-                    for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
-                        if (MonsterFits(u, r, k, c, false, &at) && MayGo(u, r, at)) {
-                            ++count;
-                            unitPlaces[u] += k == 0 ? 1 : 0;
-                            over = true;
-                        }
-                if (over) cover_.Allow(coverCell, kindCount + u);
-            }
+            count += monsterPlaces_[c];
+            for (int u = 0; u < unitCount; ++u)
+                if (monsterOver_[c * unitCount + u]) cover_.Allow(coverCell, kindCount + u);
             if (count == 0) ++mustStayEmpty;
             if (EmptyOk(c)) {
                 ++count;
@@ -764,6 +770,8 @@ private:
     int trayNeeded_ = 0;
     int blackLeftOut_ = 0;
     StallCellCover cover_;
+    std::vector<int> monsterPlaces_;  // per cell, the monster places over it
+    std::vector<char> monsterOver_;   // per cell and monster, whether one is
     bool weighed_ = false;
     std::vector<long long> cellWeight_;
     std::vector<long long> kindWeight_;
