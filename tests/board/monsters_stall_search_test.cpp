@@ -1,6 +1,6 @@
-// The search for an arrangement that capture time accepts, on the small
-// 3 by 3 board (layout 16, cells (1, 1) to (3, 3)), judged by the board's own
-// mismatch test and capture pass.
+// The search for an arrangement that capture time accepts, mostly on the
+// small 3 by 3 board (layout 16, cells (1, 1) to (3, 3)), judged by the
+// board's own mismatch test and capture pass.
 
 #include <algorithm>
 #include <map>
