@@ -33,7 +33,9 @@
 
 namespace {
 
-// The stall search's node bound per question (ORVANE_STALL_NODES to change it).
+// The stall search's node bound per question (ORVANE_STALL_NODES to change
+// it), and as much again for the deeper search of a question the first left
+// at its bound.
 long long StallSearchNodes() {
     const char* text = std::getenv("ORVANE_STALL_NODES");
     return text != nullptr ? std::atoll(text) : 2000000;
@@ -198,9 +200,13 @@ MonstersHubRun PlayMonstersLevel(PlayerMode mode, int level, unsigned seed, int 
     WriteMonstersRoster(mode, level);
     Game game;
     MonstersHubRun run = PlayMonstersLevelThroughHub(game, mode, tickLimit);
-    if (evidence != nullptr) {
+    // A game won needs no evidence, and one lost is played again to the tick
+    // before its screen went and searched there: neither is searched here.
+    const bool ended = !run.word.empty() && run.ticks > 1;
+    if (evidence != nullptr && !ended) {
         const auto* screen = dynamic_cast<const BlocksScreen*>(game.GetCurrentScreen());
-        *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes()) : "the game's screen had gone";
+        *evidence = screen != nullptr ? StallEvidence(*screen, StallSearchNodes(), StallSearchNodes())
+                                      : "the game's screen had gone";
         if (screen != nullptr && std::getenv("ORVANE_MONSTERS_BOARDS") != nullptr)
             *evidence += "\n" + DescribeStallPosition(ReadStallPosition(*screen));
     }

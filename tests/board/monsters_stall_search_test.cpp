@@ -1,6 +1,6 @@
-// The search for an arrangement that capture time accepts, on the small
-// 3 by 3 board (layout 16, cells (1, 1) to (3, 3)), judged by the board's own
-// mismatch test and capture pass.
+// The search for an arrangement that capture time accepts, mostly on the
+// small 3 by 3 board (layout 16, cells (1, 1) to (3, 3)), judged by the
+// board's own mismatch test and capture pass.
 
 #include <algorithm>
 #include <map>
@@ -189,18 +189,21 @@ TEST_F(StallSearchTest, MovesComeInAnOrderAPlayerCanTake) {
 }
 
 // Two monsters of two tiles that must swap rows: neither can go first, so
-// one is set aside whole on the only free row and comes back once the other
-// has moved. With one free cell fewer no order exists and none is given.
+// with a free row one is set aside whole there and comes back once the other
+// has moved. With one free cell they walk round each other, a cell at a
+// time, the single tile in the way put on the free cell and brought back;
+// with no free cell no order exists and none is given.
 TEST_F(StallSearchTest, AMonsterIsSetAsideWholeWhenTwoWaitForEachOther) {
-    for (const bool roomForOne : {true, false}) {
-        SCOPED_TRACE(roomForOne ? "a free row" : "one free cell");
+    for (const int free : {2, 1, 0}) {
+        SCOPED_TRACE(free == 2 ? "a free row" : free == 1 ? "one free cell" : "no free cell");
         auto board = MakeLayoutBoard(16, false);
         Put(*board, 1, 1, 1, 0, 1, 1, 0, false, 1);
         Put(*board, 2, 1, 1, 1, 1, 0, 0, false, 1);
         Put(*board, 1, 2, 2, 0, 2, 2, 0, false, 2);
         Put(*board, 2, 2, 2, 2, 2, 0, 0, false, 2);
         for (Point c : {Point{3, 1}, Point{3, 2}, Point{3, 3}}) Put(*board, c.x, c.y, 3, 3, 3, 3);
-        if (!roomForOne) Put(*board, 1, 3, 3, 3, 3, 3);
+        if (free < 2) Put(*board, 1, 3, 3, 3, 3, 3);
+        if (free < 1) Put(*board, 2, 3, 3, 3, 3, 3);
         board->RebuildEdgeArray(false);
         const StallPosition position = ReadStallPosition(*board);
         std::vector<StallMove> moves;
@@ -210,11 +213,14 @@ TEST_F(StallSearchTest, AMonsterIsSetAsideWholeWhenTwoWaitForEachOther) {
             moves.push_back({p, {piece.cells[0].x, piece.cells[0].y + dy}, 0});
         }
         const std::vector<StallStep> steps = OrderStallMoves(position, moves);
-        if (!roomForOne) {
+        if (free == 0) {
             EXPECT_TRUE(steps.empty());
             continue;
         }
-        ASSERT_EQ(steps.size(), 3u);
+        if (free == 2) {
+            ASSERT_EQ(steps.size(), 3u);
+        }
+        ASSERT_FALSE(steps.empty());
         ASSERT_TRUE(TakeSteps(*board, position, steps));
         for (const auto& [cell, monster] :
              {std::pair{Point{1, 1}, 2}, {Point{2, 1}, 2}, {Point{1, 2}, 1}, {Point{2, 2}, 1}}) {
@@ -222,7 +228,13 @@ TEST_F(StallSearchTest, AMonsterIsSetAsideWholeWhenTwoWaitForEachOther) {
             ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index));
             EXPECT_EQ(board->GetTile(index)->GetMonsterId(), monster);
         }
-        EXPECT_EQ(board->GetTileCount(), 7);
+        for (const StallMove& move : moves)
+            for (const auto& [cell, sides] : PlacedTiles(position, move)) {
+                int index = -1;
+                ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index));
+                EXPECT_EQ(SidesOf(*board->GetTile(index)), std::vector<int>(sides.begin(), sides.end()));
+            }
+        EXPECT_EQ(board->GetTileCount(), 9 - free);
     }
 }
 
@@ -452,6 +464,8 @@ TEST_F(StallSearchTest, ItsDestroyedMonsterIsTheCapturePassesOnRandomBoards) {
                 }
         EXPECT_EQ(SearchStall(position, 10000).answer == Answer::Found, quietOnBoard) << "round " << round;
         EXPECT_EQ(SearchStall(position, 10000, true).answer == Answer::Found, destroyedOnBoard) << "round " << round;
+        EXPECT_EQ(SearchStall(position, 1, true, false, 10000).answer == Answer::Found, destroyedOnBoard)
+            << "round " << round;
         destroyed += destroyedOnBoard ? 1 : 0;
         quietOnly += quietOnBoard && !destroyedOnBoard ? 1 : 0;
     }
@@ -517,9 +531,196 @@ TEST_F(StallSearchTest, ItFindsALayoutExactlyWhenOneOfAllLayoutsPasses) {
         const StallSearchResult result = SearchStall(position, 100000);
         EXPECT_NE(result.answer, Answer::BoundReached) << "round " << round;
         EXPECT_EQ(result.answer == Answer::Found, passes) << "round " << round;
+        // The deeper search alone finds the same.
+        EXPECT_EQ(SearchStall(position, 1, false, false, 100000).answer == Answer::Found, passes) << "round " << round;
         found += passes ? 1 : 0;
         ++rounds;
     }
     EXPECT_GT(found, 10);
     EXPECT_LT(found, rounds - 10);
+}
+
+// Four colours that each fit one corner only (its frame shows that colour,
+// every other corner another, the edges touch a red tile fixed in the
+// centre) and four blank tiles for the edges: the one arrangement there is
+// is found by the first search and by the deeper one alone (a first bound of
+// one node sends every question there), and the board agrees.
+TEST_F(StallSearchTest, TheOneArrangementIsFoundByBothSearches) {
+    const Point corners[] = {{1, 1}, {3, 1}, {1, 3}, {3, 3}};
+    const auto build = [&] {
+        auto board = MakeLayoutBoard(16, false, 6);
+        for (int i = 0; i < 4; ++i) {
+            ColourFrame(*board, corners[i], corners[i].y == 1 ? kNorthSide : kSouthSide, 2 + i);
+            ColourFrame(*board, corners[i], corners[i].x == 1 ? kWestSide : kEastSide, 2 + i);
+        }
+        std::unique_ptr<TileBase> red = std::make_unique<Tile>(1, 1, 1, 1, 0, false);
+        red->Anchor(false);
+        EXPECT_TRUE(board->PlaceTile(red, 2, 2, false, nullptr));
+        board->RebuildEdgeArray(false);
+        return board;
+    };
+    std::vector<StallPiece> offBoard;
+    for (int i = 0; i < 8; ++i) {
+        const int colour = i < 4 ? 5 - i : 0;
+        offBoard.push_back(OffBoard(i == 0 ? StallPiece::From::Dealt : StallPiece::From::Tray,
+                                    {colour, colour, colour, colour}, 8 - i));
+    }
+    for (const long long first : {100000LL, 1LL}) {
+        SCOPED_TRACE(first == 1 ? "the deeper search" : "the first search");
+        auto board = build();
+        const StallPosition position = ReadStallPosition(*board, offBoard);
+        const StallSearchResult found = SearchStall(position, first, false, false, 100000);
+        ASSERT_EQ(found.answer, Answer::Found);
+        EXPECT_EQ(found.moves.size(), 8u);
+        EXPECT_TRUE(BoardAcceptsArrangement(*board, position, found.moves));
+        Apply(*board, position, found.moves);
+        EXPECT_TRUE(NoMismatch(*board));
+        for (int i = 0; i < 4; ++i) {
+            int index = -1;
+            ASSERT_TRUE(board->FindTileAtCell(corners[i].x, corners[i].y, &index));
+            EXPECT_EQ(SidesOf(*board->GetTile(index)), std::vector<int>(4, 2 + i));
+        }
+    }
+}
+
+// A monster of two tiles that clashes with the frame all down the left
+// column, walled off from the right one by fixed black tiles: with two cells
+// free on the right it can be put down there at once, and the order is
+// taken on the real board; with only one free cell it can never get there
+// (it takes two new cells at once), and no arrangement a player can reach
+// exists, though one does on a board where pieces could jump.
+TEST_F(StallSearchTest, AMonsterGoesOnlyWhereItCanGet) {
+    for (const bool twoFree : {true, false}) {
+        SCOPED_TRACE(twoFree ? "two cells free on the right" : "one cell free");
+        auto board = MakeLayoutBoard(16, false);
+        for (int y = 1; y <= 3; ++y) {
+            ColourFrame(*board, {1, y}, kWestSide, 1);
+            std::unique_ptr<TileBase> black = std::make_unique<Tile>(1000, 1000, 1000, 1000, 0, false);
+            black->Anchor(false);
+            ASSERT_TRUE(board->PlaceTile(black, 2, y, false, nullptr));
+        }
+        Put(*board, 1, 1, 2, 2, 2, 2, 0, false, 1);
+        Put(*board, 1, 2, 2, 2, 2, 2, 0, false, 1);
+        Put(*board, 1, 3, 0, 0, 0, 0);
+        Put(*board, 3, 3, 0, 0, 0, 0);
+        if (!twoFree) Put(*board, 3, 1, 0, 0, 0, 0);
+        board->RebuildEdgeArray(false);
+        ASSERT_FALSE(NoMismatch(*board));
+        const StallPosition position = ReadStallPosition(*board);
+        const StallSearchResult result = SearchStall(position, 100000);
+        if (!twoFree) {
+            EXPECT_EQ(result.answer, Answer::None);
+            continue;
+        }
+        ASSERT_EQ(result.answer, Answer::Found);
+        const std::vector<StallStep> steps = OrderStallMoves(position, result.moves);
+        ASSERT_FALSE(steps.empty());
+        ASSERT_TRUE(TakeSteps(*board, position, steps));
+        EXPECT_TRUE(NoMismatch(*board));
+        EXPECT_EQ(board->GetTileCount(), 7);
+    }
+}
+
+// A monster across the top must get to the bottom row through a middle row
+// of tiles already where they belong, with one free cell: no piece can be
+// set aside for it, so it walks down turned upright a cell at a time, each
+// tile in its way put on the free cell and brought back after.
+TEST_F(StallSearchTest, AMonsterWalksThroughTilesThatStayWhereTheyAre) {
+    auto board = MakeLayoutBoard(16, false);
+    Put(*board, 1, 1, 1, 0, 1, 1, 0, false, 1);
+    Put(*board, 2, 1, 1, 1, 1, 0, 0, false, 1);
+    for (int x = 1; x <= 3; ++x) Put(*board, x, 2, 2, 2, 2, 2);
+    Put(*board, 1, 3, 3, 3, 3, 3);
+    Put(*board, 2, 3, 4, 4, 4, 4);
+    Put(*board, 3, 3, 0, 0, 0, 0);
+    board->RebuildEdgeArray(false);
+    const StallPosition position = ReadStallPosition(*board);
+    // The monster to the bottom row, the two tiles there to its old cells,
+    // every other piece where it lies.
+    std::vector<StallMove> moves;
+    for (int p = 0; p < static_cast<int>(position.pieces.size()); ++p) {
+        const StallPiece& piece = position.pieces[p];
+        Point to = piece.cells[0];
+        if (piece.monsterId == 1) to = {1, 3};
+        if (piece.cells[0] == Point{1, 3}) to = {1, 1};
+        if (piece.cells[0] == Point{2, 3}) to = {2, 1};
+        moves.push_back({p, to, 0});
+    }
+    const std::vector<StallStep> steps = OrderStallMoves(position, moves);
+    ASSERT_FALSE(steps.empty());
+    ASSERT_TRUE(TakeSteps(*board, position, steps));
+    for (const StallMove& move : moves)
+        for (const auto& [cell, sides] : PlacedTiles(position, move)) {
+            int index = -1;
+            ASSERT_TRUE(board->FindTileAtCell(cell.x, cell.y, &index));
+            EXPECT_EQ(SidesOf(*board->GetTile(index)), std::vector<int>(sides.begin(), sides.end()));
+            EXPECT_EQ(board->GetTile(index)->GetMonsterId(), position.pieces[move.piece].monsterId);
+        }
+    EXPECT_EQ(board->GetTileCount(), 8);
+}
+
+// A question the first search leaves at its bound is searched again when a
+// second bound is given, and the nodes of both are counted: eight blank
+// tiles need eight nodes to go down, more than a first bound of three.
+TEST_F(StallSearchTest, AQuestionLeftAtTheBoundIsSearchedAgain) {
+    auto board = MakeLayoutBoard(16, false);
+    board->RebuildEdgeArray(false);
+    std::vector<StallPiece> offBoard;
+    for (int i = 0; i < 8; ++i)
+        offBoard.push_back(OffBoard(i == 0 ? StallPiece::From::Dealt : StallPiece::From::Tray, {0, 0, 0, 0}, 8 - i));
+    const StallPosition position = ReadStallPosition(*board, offBoard);
+    const StallSearchResult first = SearchStall(position, 3);
+    ASSERT_EQ(first.answer, Answer::BoundReached);
+    const StallSearchResult again = SearchStall(position, 3, false, false, 3);
+    EXPECT_EQ(again.answer, Answer::BoundReached);
+    EXPECT_LE(again.nodes, 6);
+    const StallSearchResult settled = SearchStall(position, 3, false, false, 1000);
+    ASSERT_EQ(settled.answer, Answer::Found);
+    EXPECT_GT(settled.nodes, 3);
+    EXPECT_EQ(settled.moves.size(), 8u);
+    EXPECT_TRUE(BoardAcceptsArrangement(*board, position, settled.moves));
+}
+
+// Sixteen tiles of sixteen colours for sixteen cells: fourteen cells stand
+// alone among black tiles, two touch, so that no two tiles may share the
+// pair. The first search fills the lone cells first, in every way, and
+// reaches its bound before it looks at the pair; the second learns from its
+// first dead ends that the pair decides and proves at once that no
+// arrangement exists. With two tiles of one colour it finds the one for the
+// pair instead.
+TEST_F(StallSearchTest, TheSecondSearchSettlesWhatTheFirstLeavesAtItsBound) {
+    for (const bool twins : {false, true}) {
+        SCOPED_TRACE(twins ? "two tiles of one colour" : "sixteen colours");
+        auto board = MakeLayoutBoard(1, false);
+        int free = 0;
+        for (int y = 1; y <= 6; ++y)
+            for (int x = 1; x <= 7; ++x) {
+                const bool pair = y == 6 && (x == 6 || x == 7);
+                if (pair || ((x + y) % 2 == 0 && y <= 4)) {
+                    ++free;
+                    continue;
+                }
+                std::unique_ptr<TileBase> black = std::make_unique<Tile>(1000, 1000, 1000, 1000, 0, false);
+                black->Anchor(false);
+                ASSERT_TRUE(board->PlaceTile(black, x, y, false, nullptr));
+            }
+        ASSERT_EQ(free, 16);
+        board->RebuildEdgeArray(false);
+        std::vector<StallPiece> offBoard;
+        for (int i = 0; i < free; ++i) {
+            const int colour = twins && i == free - 1 ? 1 : 1 + i;
+            offBoard.push_back(OffBoard(i == 0 ? StallPiece::From::Dealt : StallPiece::From::Tray,
+                                        {colour, colour, colour, colour}, free - i));
+        }
+        const StallPosition position = ReadStallPosition(*board, offBoard);
+        EXPECT_EQ(SearchStall(position, 2000).answer, Answer::BoundReached);
+        const StallSearchResult settled = SearchStall(position, 2000, false, false, 2000);
+        EXPECT_LE(settled.nodes, 4000);
+        if (!twins) {
+            EXPECT_EQ(settled.answer, Answer::None);
+            continue;
+        }
+        ASSERT_EQ(settled.answer, Answer::Found);
+        EXPECT_TRUE(BoardAcceptsArrangement(*board, position, settled.moves));
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "board/cell_sides.h"
@@ -13,6 +14,7 @@
 #include "board/tile_group.h"
 #include "board/tile_tray.h"
 #include "screens/blocks_screen.h"
+#include "tests/support/stall_cell_cover.h"
 
 namespace {
 
@@ -196,6 +198,11 @@ public:
             for (int j = 0; j < static_cast<int>(piece.cells.size()); ++j)
                 if (const int c = CellAt(piece.cells[j]); c >= 0) now_[c] = {kMonster, u, 0, j};
         }
+        for (Unit& unit : units_)
+            if (pos_.pieces[unit.piece].from == StallPiece::From::Board) FindReach(unit, free - lying);
+        cellWeight_.assign(cells_.size(), 1);
+        kindWeight_.assign(kinds_.size(), 1);
+        unitWeight_.assign(units_.size(), 1);
     }
 
     int TrayNeeded() const { return trayNeeded_; }
@@ -215,6 +222,19 @@ public:
             passLimit_ = std::min(maxNodes_, nodes_ + maxNodes_ / (4 * (kCheapPasses + 1)));
             if (Search()) return true;
         }
+        changesLeft_ = -1;
+        passLimit_ = maxNodes_;
+        return Search();
+    }
+
+    // The deeper search for a position the first left at its bound: no
+    // passes with few changes, and the cells and pieces that ended branches
+    // most often are chosen sooner (on a board whose tiles mostly clash, the
+    // few that fit almost nowhere decide early what cannot be).
+    void Weigh() { weighed_ = true; }
+    bool SolveWeighed() {
+        if (empties_ < 0) return false;
+        Weigh();
         changesLeft_ = -1;
         passLimit_ = maxNodes_;
         return Search();
@@ -307,6 +327,9 @@ private:
         bool placed = false;
         int anchor = 0;
         int rot = 0;
+        // Per turn and first tile's cell, whether it can get there (empty:
+        // anywhere, for a monster off the board).
+        std::vector<char> reach;
     };
     struct Option {
         int what;  // kEmpty, kSingle or kMonster
@@ -444,9 +467,47 @@ private:
 
     // Without a free cell nothing moves; a pinned monster on the board only
     // turns where it lies.
-    bool MayGo(int u, const std::vector<int>& at) const {
+    bool MayGo(int u, int r, const std::vector<int>& at) const {
         const bool pinned = pinMonsters_ && pos_.pieces[units_[u].piece].from == StallPiece::From::Board;
-        return !(inPlace_ || pinned) || OwnCells(u, at);
+        if (inPlace_ || pinned) return OwnCells(u, at);
+        return units_[u].reach.empty() || units_[u].reach[r * cells_.size() + at[0]];
+    }
+
+    // The places a monster on the board can get to: lifted and put down
+    // again, its new cells outside its old ones must be free then, and no
+    // more cells are ever free than now (pieces still to come only take
+    // cells). Other monsters in the way are not counted against it, so the
+    // places found are all it could reach and maybe more.
+    void FindReach(Unit& unit, int holes) const {
+        const int count = static_cast<int>(cells_.size());
+        const int shapes = static_cast<int>(unit.shapes.size());
+        std::vector<std::vector<int>> places(shapes * count);
+        for (int r = 0; r < shapes; ++r)
+            for (int c = 0; c < count; ++c) {
+                std::vector<int> at;
+                for (const Point offset : unit.shapes[r].offsets) {
+                    const int cell = CellAt({cells_[c].x + offset.x, cells_[c].y + offset.y});
+                    if (cell < 0 || kind_[cell] == kFixed) break;
+                    at.push_back(cell);
+                }
+                if (at.size() == unit.shapes[r].offsets.size()) places[r * count + c] = at;
+            }
+        unit.reach.assign(shapes * count, 0);
+        const int start = CellAt(pos_.pieces[unit.piece].cells[0]);
+        if (start < 0) return;
+        std::vector<int> queue{start};
+        unit.reach[start] = 1;
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const std::vector<int>& from = places[queue[next]];
+            for (int p = 0; p < shapes * count; ++p) {
+                if (unit.reach[p] || places[p].empty()) continue;
+                int outside = 0;
+                for (int cell : places[p]) outside += std::find(from.begin(), from.end(), cell) == from.end() ? 1 : 0;
+                if (outside > holes) continue;
+                unit.reach[p] = 1;
+                queue.push_back(p);
+            }
+        }
     }
 
     bool OwnCells(int u, const std::vector<int>& at) const {
@@ -469,7 +530,7 @@ private:
             if (units_[u].placed) continue;
             for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
                 for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
-                    if (MonsterFits(u, r, k, c, false, &at) && MayGo(u, at)) {
+                    if (MonsterFits(u, r, k, c, false, &at) && MayGo(u, r, at)) {
                         if (out != nullptr) out->push_back({kMonster, u, r, k});
                         if (++count >= limit) return count;
                     }
@@ -486,20 +547,86 @@ private:
         Option option;
     };
 
-    // One look at every free cell: a cell with nothing it can take, a tile
-    // with too few cells it can go to, a monster with no place, or more
-    // cells that must stay empty than may, end the branch. Otherwise it
-    // branches on the cell or on the piece with the fewest choices.
+    // The rest of the search from here depends only on the cells still
+    // free, what their assigned neighbours show them, and the pieces and
+    // empty cells left: a position proven dead once is not searched again
+    // however the settled part of the board was filled.
     bool Search() {
+        std::string key = OpenKey();
+        if (dead_.count(key) != 0) return false;
+        if (SearchHere()) return true;
+        if (!PassOver() && dead_.size() < kMostDead) dead_.insert(std::move(key));
+        return false;
+    }
+
+    std::string OpenKey() const {
+        const int cellCount = static_cast<int>(cells_.size());
+        std::string key;
+        key.reserve(cellCount / 8 + 64);
+        for (int c = 0; c < cellCount; c += 8) {
+            unsigned bits = 0;
+            for (int b = 0; b < 8 && c + b < cellCount; ++b) bits |= kind_[c + b] == kUnassigned ? 1u << b : 0u;
+            key.push_back(static_cast<char>(bits));
+        }
+        for (int c = 0; c < cellCount; ++c) {
+            if (kind_[c] != kUnassigned) continue;
+            for (int s = 0; s < 4; ++s) {
+                const int n = nb_[c][s];
+                if (n < 0 || kind_[n] == kUnassigned) continue;
+                const int shown =
+                    kind_[n] == kEmpty ? 0xffff : (sideAt_[n][(s + 2) % 4] & 0x7fff) | (target_[n] ? 0x8000 : 0);
+                key.push_back(static_cast<char>(shown & 0xff));
+                key.push_back(static_cast<char>(shown >> 8));
+            }
+        }
+        for (const Kind& kind : kinds_) key.push_back(static_cast<char>(kind.left));
+        for (const Unit& unit : units_) key.push_back(unit.placed ? 1 : 0);
+        key.push_back(static_cast<char>(emptiesUsed_));
+        key.push_back(static_cast<char>(changesLeft_));
+        return key;
+    }
+
+    // One look at every free cell: a cell with nothing it can take, a tile
+    // with too few cells it can go to, a monster with no place, more cells
+    // that must stay empty than may, or free cells that cannot all be given
+    // something at once, end the branch. Otherwise it branches on the cell
+    // or on the piece with the fewest choices.
+    bool SearchHere() {
         const int cellCount = static_cast<int>(cells_.size());
         const int kindCount = static_cast<int>(kinds_.size());
         const int unitCount = static_cast<int>(units_.size());
         std::vector<int> kindCells(kindCount, 0);
         std::vector<int> unitPlaces(unitCount, 0);
         int best = -1;
-        int bestCount = 1 << 30;
+        long long bestCount = 1 << 30;
+        long long bestWeight = 1;
         int mustStayEmpty = 0;
         std::vector<int> at;
+        // The cover's sources: the kinds, then the monsters, then the empty cell.
+        std::vector<int> capacity;
+        for (const Kind& kind : kinds_) capacity.push_back(kind.left);
+        for (const Unit& unit : units_)
+            capacity.push_back(unit.placed ? 0 : static_cast<int>(unit.shapes[0].offsets.size()));
+        capacity.push_back(empties_ - emptiesUsed_);
+        int freeCells = 0;
+        for (int c = 0; c < cellCount; ++c) freeCells += kind_[c] == kUnassigned ? 1 : 0;
+        cover_.Reset(freeCells, capacity);
+        // Each place of each monster looked at once, for every cell it covers.
+        monsterPlaces_.assign(cellCount, 0);
+        monsterOver_.assign(cellCount * unitCount, 0);
+        for (int u = 0; u < unitCount; ++u) {
+            if (units_[u].placed) continue;
+            for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
+                for (int c = 0; c < cellCount; ++c)
+                    if (kind_[c] == kUnassigned && MonsterFits(u, r, 0, c, false, &at) && MayGo(u, r, at)) {
+                        ++unitPlaces[u];
+                        for (int cell : at) {
+                            ++monsterPlaces_[cell];
+                            monsterOver_[cell * unitCount + u] = 1;
+                        }
+                    }
+        }
+        int coverCell = 0;
         for (int c = 0; c < cellCount; ++c) {
             if (kind_[c] != kUnassigned) continue;
             int count = 0;
@@ -509,38 +636,56 @@ private:
                 for (const Turn& turn : kinds_[t].turns) fitting += TileOk(c, turn.sides) ? 1 : 0;
                 kindCells[t] += fitting > 0 ? 1 : 0;
                 count += fitting;
+                if (fitting > 0) cover_.Allow(coverCell, t);
             }
-            for (int u = 0; u < unitCount; ++u) {
-                if (units_[u].placed) continue;
-                for (int r = 0; r < static_cast<int>(units_[u].shapes.size()); ++r)
-                    for (int k = 0; k < static_cast<int>(units_[u].shapes[r].offsets.size()); ++k)
-                        if (MonsterFits(u, r, k, c, false, &at) && MayGo(u, at)) {
-                            ++count;
-                            unitPlaces[u] += k == 0 ? 1 : 0;
-                        }
-            }
+            count += monsterPlaces_[c];
+            for (int u = 0; u < unitCount; ++u)
+                if (monsterOver_[c * unitCount + u]) cover_.Allow(coverCell, kindCount + u);
             if (count == 0) ++mustStayEmpty;
-            if (EmptyOk(c)) ++count;
-            if (count == 0) return false;
-            if (count < bestCount) {
+            if (EmptyOk(c)) {
+                ++count;
+                cover_.Allow(coverCell, kindCount + unitCount);
+            }
+            ++coverCell;
+            if (count == 0) {
+                if (weighed_) ++cellWeight_[c];
+                return false;
+            }
+            if (weighed_ ? count * bestWeight < bestCount * cellWeight_[c] : count < bestCount) {
                 best = c;
                 bestCount = count;
+                bestWeight = weighed_ ? cellWeight_[c] : 1;
             }
         }
         if (best < 0) return true;
         if (mustStayEmpty > empties_ - emptiesUsed_) return false;
         int piece = -1;
         bool pieceIsUnit = false;
-        int pieceCount = bestCount;
+        long long pieceCount = bestCount;
+        long long pieceWeight = bestWeight;
+        // Fewer choices first; on the deeper search, weighed by how often
+        // each cell or piece has ended a branch before.
+        const auto fewer = [&](long long choices, long long weight) {
+            return weighed_ ? choices * pieceWeight < pieceCount * weight : choices < pieceCount;
+        };
         for (int t = 0; t < kindCount; ++t) {
-            if (kinds_[t].left > kindCells[t]) return false;
-            if (kinds_[t].left == 1 && kindCells[t] < pieceCount) piece = t, pieceCount = kindCells[t];
+            if (kinds_[t].left > kindCells[t]) {
+                if (weighed_) ++kindWeight_[t];
+                return false;
+            }
+            if (kinds_[t].left == 1 && fewer(kindCells[t], kindWeight_[t]))
+                piece = t, pieceCount = kindCells[t], pieceWeight = kindWeight_[t];
         }
         for (int u = 0; u < unitCount; ++u) {
             if (units_[u].placed) continue;
-            if (unitPlaces[u] == 0) return false;
-            if (unitPlaces[u] < pieceCount) piece = u, pieceIsUnit = true, pieceCount = unitPlaces[u];
+            if (unitPlaces[u] == 0) {
+                if (weighed_) ++unitWeight_[u];
+                return false;
+            }
+            if (fewer(unitPlaces[u], unitWeight_[u]))
+                piece = u, pieceIsUnit = true, pieceCount = unitPlaces[u], pieceWeight = unitWeight_[u];
         }
+        if (!cover_.CoversAll()) return false;
 
         std::vector<Choice> choices;
         if (piece < 0) {
@@ -552,7 +697,7 @@ private:
                 if (kind_[c] != kUnassigned) continue;
                 if (pieceIsUnit) {
                     for (int r = 0; r < static_cast<int>(units_[piece].shapes.size()); ++r)
-                        if (MonsterFits(piece, r, 0, c, false, &at) && MayGo(piece, at))
+                        if (MonsterFits(piece, r, 0, c, false, &at) && MayGo(piece, r, at))
                             choices.push_back({c, {kMonster, piece, r, 0}});
                 } else if (!inPlace_ || (now_[c].what == kSingle && now_[c].index == piece)) {
                     for (int r = 0; r < static_cast<int>(kinds_[piece].turns.size()); ++r)
@@ -624,6 +769,16 @@ private:
     int emptiesUsed_ = 0;
     int trayNeeded_ = 0;
     int blackLeftOut_ = 0;
+    StallCellCover cover_;
+    std::vector<int> monsterPlaces_;  // per cell, the monster places over it
+    std::vector<char> monsterOver_;   // per cell and monster, whether one is
+    bool weighed_ = false;
+    std::vector<long long> cellWeight_;
+    std::vector<long long> kindWeight_;
+    std::vector<long long> unitWeight_;
+
+    static constexpr std::size_t kMostDead = 1000000;
+    std::unordered_set<std::string> dead_;
 };
 
 std::string PieceName(const StallPiece& piece) {
@@ -728,13 +883,18 @@ StallPosition ReadStallPosition(const BlocksScreen& screen) {
     return ReadStallPosition(*dynamic_cast<const CSquareGrid*>(screen.GetBoard()), offBoard);
 }
 
-StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters) {
+namespace {
+
+// One search; the weighed one chooses the cells and pieces that ended
+// branches most often sooner and skips the passes with few changes.
+StallSearchResult SearchOnce(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters,
+                             bool weighed) {
     StallSearchResult result;
     Solver solver(position, maxNodes, pinMonsters);
     result.trayTilesNeeded = solver.TrayNeeded();
     result.blackTilesLeftOut = solver.BlackLeftOut();
     if (!destroy) {
-        const bool found = solver.Solve();
+        const bool found = weighed ? solver.SolveWeighed() : solver.Solve();
         result.nodes = std::min(solver.Nodes(), maxNodes);
         result.answer = found               ? StallSearchResult::Answer::Found
                         : solver.BoundHit() ? StallSearchResult::Answer::BoundReached
@@ -747,6 +907,7 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     bool bound = false;
     for (int u = 0; u < solver.UnitCount(); ++u) {
         Solver one(position, maxNodes - result.nodes, pinMonsters);
+        if (weighed) one.Weigh();
         const bool found = one.SolveDestroying(u);
         result.nodes += std::min(one.Nodes(), maxNodes - result.nodes);
         if (found) {
@@ -762,6 +923,17 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
     }
     result.answer = bound ? StallSearchResult::Answer::BoundReached : StallSearchResult::Answer::None;
     return result;
+}
+
+}  // namespace
+
+StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy, bool pinMonsters,
+                              long long deeperNodes) {
+    const StallSearchResult first = SearchOnce(position, maxNodes, destroy, pinMonsters, false);
+    if (first.answer != StallSearchResult::Answer::BoundReached || deeperNodes <= 0) return first;
+    StallSearchResult deeper = SearchOnce(position, deeperNodes, destroy, pinMonsters, true);
+    deeper.nodes += first.nodes;
+    return deeper;
 }
 
 std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move) {
@@ -821,6 +993,59 @@ public:
         return false;
     }
 
+    // For monsters that wait on each other or on cells crowded with single
+    // tiles: the monsters walk to their cells one after the other (in every
+    // order, and after one of them first walked aside to a place it can
+    // reach), each step of a walk clearing its new cells by putting the
+    // single tiles there on free cells no monster is bound for; the single
+    // tiles then find their cells as above.
+    bool SolveByWalks() {
+        const BoardState start = state_;
+        Sweep();
+        std::vector<std::size_t> monsters;
+        for (std::size_t i = 0; i < moves_.size(); ++i)
+            if (!state_.done[i] && pos_.pieces[moves_[i].piece].cells.size() > 1) monsters.push_back(i);
+        if (monsters.empty()) {
+            state_ = start;
+            return false;
+        }
+        const BoardState swept = state_;
+        std::vector<std::pair<std::size_t, std::pair<Point, int>>> asides{{moves_.size(), {}}};
+        for (std::size_t i : monsters)
+            for (const auto& place : Walk(moves_[i].piece, nullptr)) asides.push_back({i, place});
+        int tries = 0;
+        for (const auto& [aside, place] : asides) {
+            state_ = swept;
+            if (aside < moves_.size()) {
+                std::vector<std::pair<Point, int>> path = Walk(moves_[aside].piece, &place);
+                if (path.empty() || !TakeWalk(moves_[aside].piece, path)) continue;
+            }
+            const BoardState ready = state_;
+            std::vector<std::size_t> order = monsters;
+            do {
+                if (++tries > kMostWalkTries) break;
+                state_ = ready;
+                bool walked = true;
+                for (std::size_t i : order) {
+                    const std::pair<Point, int> target{moves_[i].cell, moves_[i].turns};
+                    std::vector<std::pair<Point, int>> path = Walk(moves_[i].piece, &target);
+                    if (path.empty() || !TakeWalk(moves_[i].piece, path)) {
+                        walked = false;
+                        break;
+                    }
+                    state_.done[i] = 1;
+                }
+                if (walked && FinishSingles()) {
+                    steps_.resize(state_.steps);
+                    return true;
+                }
+            } while (std::next_permutation(order.begin(), order.end()));
+            if (tries > kMostWalkTries) break;
+        }
+        state_ = start;
+        return false;
+    }
+
     // Where a piece may go: free cells or its own.
     bool CanGo(int p, const std::vector<Point>& cells) const {
         return std::all_of(cells.begin(), cells.end(), [&](Point c) {
@@ -849,9 +1074,11 @@ public:
 private:
     static constexpr int kMostAsides = 8;
     static constexpr long long kMaxNodes = 200000;
+    static constexpr int kMostWalkTries = 2000;
+    static constexpr long long kMostSingleNodes = 20000;
 
-    bool Search(int asides) {
-        const BoardState entry = state_;
+    // Every piece whose cells are free goes straight to them, until none can.
+    void Sweep() {
         for (bool moved = true; moved;) {
             moved = false;
             for (std::size_t i = 0; i < moves_.size(); ++i) {
@@ -864,6 +1091,11 @@ private:
                 moved = true;
             }
         }
+    }
+
+    bool Search(int asides) {
+        const BoardState entry = state_;
+        Sweep();
         if (std::all_of(state_.done.begin(), state_.done.end(), [](char d) { return d != 0; })) return true;
         if (asides == 0 || ++nodes_ > kMaxNodes || !Unseen(asides)) {
             state_ = entry;
@@ -879,6 +1111,111 @@ private:
         }
         state_ = entry;
         return false;
+    }
+
+    // The single tiles left, once the monsters stand where they are bound.
+    bool FinishSingles() {
+        const BoardState entry = state_;
+        for (int asides = 0; asides <= kMostAsides; ++asides) {
+            seen_.clear();
+            nodes_ = 0;
+            if (Search(asides)) return true;
+            if (nodes_ > kMostSingleNodes) break;
+        }
+        state_ = entry;
+        return false;
+    }
+
+    // A place of piece p: its first tile's cell and its turns from how it
+    // was read.
+    using Place = std::pair<Point, int>;
+
+    // Cells a monster may walk over: free, its own, or a single tile's that
+    // can be put elsewhere.
+    bool Walkable(int p, const std::vector<Point>& cells) const {
+        return std::all_of(cells.begin(), cells.end(), [&](Point c) {
+            if (!pos_.Playable(c)) return false;
+            const int owner = state_.owner[pos_.Index(c)];
+            return owner == -1 || owner == p || (owner >= 0 && pos_.pieces[owner].cells.size() == 1);
+        });
+    }
+
+    // The shortest walk of monster p to `to` (empty when there is none;
+    // without `to`, every place it can reach, nearest first, as one-place
+    // walks). A step may take no more new cells than the board has free.
+    std::vector<Place> Walk(int p, const Place* to) const {
+        int holes = 0;
+        for (int cell = 0; cell < static_cast<int>(state_.owner.size()); ++cell)
+            holes += state_.owner[cell] == -1 && pos_.playable[cell] ? 1 : 0;
+        const int cellCount = pos_.columns * pos_.rows;
+        const auto code = [&](const Place& place) { return place.second * cellCount + pos_.Index(place.first); };
+        std::vector<int> cameFrom(4 * cellCount, -2);
+        const Place start{state_.at[p], state_.turned[p]};
+        std::vector<Place> queue{start};
+        cameFrom[code(start)] = -1;
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const Place from = queue[next];
+            if (to != nullptr && from == *to) break;
+            const std::vector<Point> old = CellsOf(p, from.first, from.second);
+            for (int turns = 0; turns < 4; ++turns)
+                for (int cell = 0; cell < cellCount; ++cell) {
+                    const Place place{{cell % pos_.columns, cell / pos_.columns}, turns};
+                    if (cameFrom[code(place)] != -2) continue;
+                    const std::vector<Point> cells = CellsOf(p, place.first, place.second);
+                    if (!Walkable(p, cells)) continue;
+                    int outside = 0;
+                    for (Point c : cells) outside += std::find(old.begin(), old.end(), c) == old.end() ? 1 : 0;
+                    if (outside > holes) continue;
+                    cameFrom[code(place)] = code(from);
+                    queue.push_back(place);
+                }
+        }
+        if (to == nullptr) {
+            std::vector<Place> places(queue.begin() + 1, queue.end());
+            return places;
+        }
+        if (cameFrom[code(*to)] == -2) return {};
+        std::vector<Place> path;
+        for (int at = code(*to); at != code(start); at = cameFrom[at])
+            path.push_back({{(at % cellCount) % pos_.columns, (at % cellCount) / pos_.columns}, at / cellCount});
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+    // Each step: the single tiles on the new cells go to free cells off the
+    // walk and off every cell a monster still moving is bound for where
+    // there are such, then the monster steps. A single tile moved off the
+    // cell it was bound for is bound for it again.
+    bool TakeWalk(int p, const std::vector<Place>& path) {
+        std::vector<char> avoid(state_.owner.size(), 0);
+        for (std::size_t i = 0; i < moves_.size(); ++i)
+            if (!state_.done[i] && pos_.pieces[moves_[i].piece].cells.size() > 1)
+                for (Point c : CellsOf(moves_[i].piece, moves_[i].cell, moves_[i].turns)) avoid[pos_.Index(c)] = 1;
+        for (const Place& place : path)
+            for (Point c : CellsOf(p, place.first, place.second)) avoid[pos_.Index(c)] = 1;
+        for (const Place& place : path) {
+            const std::vector<Point> old = CellsOf(p, state_.at[p], state_.turned[p]);
+            const std::vector<Point> cells = CellsOf(p, place.first, place.second);
+            for (Point c : cells) {
+                const int owner = state_.owner[pos_.Index(c)];
+                if (owner < 0 || owner == p) continue;
+                int spot = -1;
+                for (int pass = 0; pass < 2 && spot < 0; ++pass)
+                    for (int cell = 0; cell < static_cast<int>(state_.owner.size()) && spot < 0; ++cell) {
+                        const Point free{cell % pos_.columns, cell / pos_.columns};
+                        if (state_.owner[cell] != -1 || !pos_.Playable(free) || (pass == 0 && avoid[cell])) continue;
+                        if (std::find(cells.begin(), cells.end(), free) != cells.end()) continue;
+                        if (std::find(old.begin(), old.end(), free) != old.end()) continue;
+                        spot = cell;
+                    }
+                if (spot < 0) return false;
+                Go(owner, {spot % pos_.columns, spot / pos_.columns}, 0);
+                for (std::size_t i = 0; i < moves_.size(); ++i)
+                    if (moves_[i].piece == owner) state_.done[i] = 0;
+            }
+            Go(p, place.first, (place.second - state_.turned[p] + 4) % 4);
+        }
+        return true;
     }
 
     bool Unseen(int asides) {
@@ -937,7 +1274,7 @@ std::vector<StallStep> OrderStallMoves(const StallPosition& position, const std:
         (position.pieces[move.piece].from == StallPiece::From::Board ? board : coming).push_back(move);
     std::vector<StallStep> steps;
     BoardOrder order(position, board, steps);
-    if (!order.Solve()) return {};
+    if (!order.Solve() && !order.SolveByWalks()) return {};
     for (const StallMove& move : coming) {
         if (!order.CanGo(move.piece, order.CellsOf(move.piece, move.cell, move.turns))) return {};
         order.Go(move.piece, move.cell, move.turns);
@@ -967,11 +1304,11 @@ bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, 
     return accepted;
 }
 
-std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
+std::string StallEvidence(const BlocksScreen& screen, long long maxNodes, long long deeperNodes) {
     auto* board = dynamic_cast<CSquareGrid*>(screen.GetBoard());
     if (board == nullptr) return "no board to search";
     const StallPosition position = ReadStallPosition(screen);
-    const StallSearchResult quiet = SearchStall(position, maxNodes);
+    const StallSearchResult quiet = SearchStall(position, maxNodes, false, false, deeperNodes);
     int trayTiles = 0;
     int monsters = 0;
     for (const StallPiece& piece : position.pieces) {
@@ -1002,7 +1339,7 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
     std::vector<StallStep> steps = OrderStallMoves(position, quiet.moves);
     long long nodes = quiet.nodes;
     if (steps.empty()) {
-        const StallSearchResult pinned = SearchStall(position, maxNodes, false, true);
+        const StallSearchResult pinned = SearchStall(position, maxNodes, false, true, deeperNodes);
         nodes += pinned.nodes;
         if (pinned.answer == StallSearchResult::Answer::Found) {
             steps = OrderStallMoves(position, pinned.moves);
@@ -1013,11 +1350,11 @@ std::string StallEvidence(const BlocksScreen& screen, long long maxNodes) {
     if (monsters == 0) {
         destroyed = "No monster to destroy";
     } else {
-        StallSearchResult destroy = SearchStall(position, maxNodes, true);
+        StallSearchResult destroy = SearchStall(position, maxNodes, true, false, deeperNodes);
         if (destroy.answer == StallSearchResult::Answer::Found) {
             std::vector<StallStep> destroySteps = OrderStallMoves(position, destroy.moves);
             if (destroySteps.empty()) {
-                const StallSearchResult pinned = SearchStall(position, maxNodes, true, true);
+                const StallSearchResult pinned = SearchStall(position, maxNodes, true, true, deeperNodes);
                 destroy.nodes += pinned.nodes;
                 if (pinned.answer == StallSearchResult::Answer::Found) {
                     destroySteps = OrderStallMoves(position, pinned.moves);

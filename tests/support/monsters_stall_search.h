@@ -82,8 +82,11 @@ struct StallSearchResult {
 // side of all the tiles of some monster fit. At most maxNodes cells are tried.
 // pinMonsters keeps the monsters on the board where they lie (turning in
 // place only): their moves need free cells that a crowded board may lack.
+// A search that reaches maxNodes is followed, when deeperNodes is given, by
+// a second one of at most deeperNodes that chooses first the cells and
+// pieces that ended branches most often; the nodes of both are counted.
 StallSearchResult SearchStall(const StallPosition& position, long long maxNodes, bool destroy = false,
-                              bool pinMonsters = false);
+                              bool pinMonsters = false, long long deeperNodes = 0);
 
 // The sides a piece's tiles have, and their cells, once moved as told.
 std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move);
@@ -111,7 +114,8 @@ bool BoardAcceptsArrangement(CSquareGrid& board, const StallPosition& position, 
 
 // The evidence line of a game not won, e.g. "player's weakness: an
 // arrangement without a bad fit exists (...)".
-std::string StallEvidence(const BlocksScreen& screen, long long maxNodes);
+// Each search is bounded as SearchStall's by maxNodes and deeperNodes.
+std::string StallEvidence(const BlocksScreen& screen, long long maxNodes, long long deeperNodes = 0);
 
 // The position in a few lines: the board row by row (each cell its sides
 // north, east, south, west, "*" for a fixed tile, a letter for a monster's,
