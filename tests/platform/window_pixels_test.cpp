@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/renderer.h"
 #include "platform/png_image.h"
 #include "platform/render_backend.h"
 #include "platform/window.h"
+#include "tests/support/drifting_scene.h"
 #include "tests/support/temp_workdir.h"
 #include "tests/support/test_images.h"
 
@@ -188,6 +191,49 @@ TEST_F(WindowPixels, OpaqueAndBlendedSpritesTintsAndAlphaShowAsBefore) {
                 << std::hex << pixel;
         }
         x += 70;
+    }
+}
+
+// The drifting scene drawn twice in the window from a fresh back end each
+// time, redrawing only what changed and then every sprite whole: on the GL
+// renderer, whose window keeps its last frame, the changed regions go
+// straight into the window.
+TEST_F(WindowPixels, TheDriftingSceneShowsEveryFrameAsDrawnWhole) {
+    const std::vector<std::string> paths = WriteDriftingSceneImages();
+    std::vector<std::vector<std::vector<std::uint32_t>>> passes;
+    for (const bool skipping : {true, false}) {
+        platform::FrameCapture capture;
+        const std::unique_ptr<platform::RenderBackend> backend = window_.CreateRenderBackend(&capture);
+        ASSERT_NE(backend, nullptr);
+        backend->SetSkipping(skipping);
+        std::vector<int> ids;
+        for (const std::string& path : paths) {
+            ids.push_back(backend->LoadTexture(path));
+            ASSERT_NE(ids.back(), 0);
+        }
+        std::vector<std::vector<std::uint32_t>> frames;
+        for (int frame = 0; frame < 90; ++frame) {
+            backend->BeginFrame();
+            for (platform::DrawCommand command : DriftingSceneFrame(frame)) {
+                command.texture = ids[static_cast<std::size_t>(command.texture)];
+                backend->Draw(command);
+            }
+            backend->EndFrame();
+            frames.push_back(capture.argb);
+        }
+        if (capture.width != 1024 || capture.height != 768) {
+            GTEST_SKIP() << "the picture is scaled here: a frame drawn whole filters each sprite, one drawn over "
+                            "the kept picture filters the picture";
+        }
+        passes.push_back(frames);
+    }
+    for (std::size_t frame = 0; frame < passes[0].size(); ++frame) {
+        const std::vector<std::uint32_t>& shown = passes[0][frame];
+        const std::vector<std::uint32_t>& whole = passes[1][frame];
+        ASSERT_EQ(shown.size(), whole.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) differing += (shown[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+        ASSERT_EQ(differing, 0) << "frame " << frame;
     }
 }
 
