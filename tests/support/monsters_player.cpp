@@ -14,6 +14,7 @@
 #include "screens/blocks_screen.h"
 #include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_move_search.h"
+#include "tests/support/monsters_repair.h"
 #include "tests/support/monsters_tile_plan.h"
 
 namespace {
@@ -451,6 +452,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
     timed_ = screen.IsTimed();
     shownPiece_ = PieceShown(screen);
     if (SearchAndMove(screen, *board)) return;
+    if (!screen.HasNoMismatch() && RepairByArrangement(screen, *board)) return;
     if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
         FollowSchedule(*board, screen.GetWaitingTile()))
         return;
@@ -1262,10 +1264,13 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
             mend = SearchMoves(m, WaitingPiece{}, deep);
         }
         if (useful(mend, WaitingPiece::Kind::None)) result = mend, use = true;
-    } else if (!use && piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty()) {
-        // The tile goes where the fewest bad fits remain, to be mended from
+    } else if (!use && piece.kind == WaitingPiece::Kind::Tile) {
+        // Before the tile goes down in a bad fit: a layout of the board's
+        // pieces and the tile without one, if there is one.
+        if (RepairByArrangement(screen, board)) return true;
+        // Else it goes where the fewest bad fits remain, to be mended from
         // there (the timed game's clock runs).
-        use = true;
+        use = result.found && !result.moves.empty();
     }
     if (!use) {
         fruitlessSearch_ = key;
@@ -1357,4 +1362,37 @@ bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& b
     }
     plan_.erase(plan_.begin());
     return true;
+}
+
+namespace {
+
+// Cells the arrangement search may try for one board, and the searches it
+// may make while one piece waits.
+constexpr long long kRepairNodes = 200000;
+constexpr int kRepairsPerPiece = 3;
+
+}  // namespace
+
+bool MonstersPlayer::RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board) {
+    if (!schedule_.empty() || !plan_.empty() || screen.GetWaitingMonster() != nullptr || screen.IsDropPending())
+        return false;
+    const TileBase* tile = screen.GetWaitingTile();
+    if (tile != nullptr && tile->IsAnimating()) return false;
+    std::uint64_t key = BoardFingerprint(ModelOf(board));
+    if (tile != nullptr)
+        for (int side : SidesOf(*tile)) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    if (shownPiece_ != repairPiece_) repairPiece_ = shownPiece_, repairSearches_ = 0;
+    if (fruitlessRepairs_.count(key) != 0 || repairSearches_ >= kRepairsPerPiece) return false;
+    ++repairSearches_;
+    RepairPlan repair = PlanArrangementRepair(board, tile, kRepairNodes);
+    if (!repair.found && tile != nullptr) repair = PlanArrangementRepair(board, nullptr, kRepairNodes);
+    if (!repair.found) {
+        fruitlessRepairs_.insert(key);
+        return false;
+    }
+    plan_ = std::move(repair.moves);
+    if (FollowPlan(screen, board)) return true;
+    plan_.clear();
+    fruitlessRepairs_.insert(key);
+    return false;
 }

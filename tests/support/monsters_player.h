@@ -125,6 +125,11 @@ private:
     // The next move of the searched plan; false (and the plan dropped) when
     // the board no longer lets it be made.
     bool FollowPlan(const BlocksScreen& screen, const CSquareGrid& board);
+    // A bad fit that the searches above cannot mend, or a waiting tile they
+    // find no spot for without one: a search of every arrangement of the
+    // board's pieces (and the waiting tile) for one without a bad fit,
+    // followed as a plan; false when it finds none.
+    bool RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board);
 
     // The moves still to make of the last search, and the board and piece
     // that the last search found nothing for.
@@ -134,6 +139,11 @@ private:
     std::uint64_t searchedPiece_ = 0;
     int deepSearches_ = 0;
     int mendSearches_ = 0;
+    std::uint64_t repairPiece_ = 0;
+    int repairSearches_ = 0;
+    // Boards (with the waiting tile) that the arrangement search found no
+    // way out of.
+    std::set<std::uint64_t> fruitlessRepairs_;
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;

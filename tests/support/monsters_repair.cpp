@@ -1,0 +1,125 @@
+#include "tests/support/monsters_repair.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "board/square_grid.h"
+#include "board/tile_base.h"
+#include "tests/support/monsters_board_model.h"
+#include "tests/support/monsters_player.h"
+#include "tests/support/monsters_stall_search.h"
+
+namespace {
+
+Point TopLeft(const std::vector<Point>& cells) {
+    Point corner{INT_MAX, INT_MAX};
+    for (const Point& c : cells) corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
+    return corner;
+}
+
+// The tiles of monster `id` on `m` by cell, row by row, with their sides.
+std::vector<std::pair<Point, std::array<int, 4>>> MonsterTiles(const BoardModel& m, int id) {
+    std::vector<std::pair<Point, std::array<int, 4>>> tiles;
+    for (const Point& c : MonsterCells(m, id)) tiles.push_back({c, m.sides[m.Index(c)]});
+    return tiles;
+}
+
+// The steps of the arrangement as the player's moves, each checked on a copy
+// of the board as it goes: empty when one of them does not lead where the
+// arrangement says.
+std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position, const std::vector<StallStep>& steps) {
+    std::vector<SearchMove> moves;
+    std::vector<int> turned(position.pieces.size(), 0);
+    for (const StallStep& step : steps) {
+        const StallPiece& piece = position.pieces[step.piece];
+        turned[step.piece] = (turned[step.piece] + step.turns) % 4;
+        std::vector<std::pair<Point, std::array<int, 4>>> target =
+            PlacedTiles(position, {step.piece, step.to, turned[step.piece]});
+        std::sort(target.begin(), target.end(), [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+        });
+        SearchMove move;
+        if (piece.from == StallPiece::From::Dealt) {
+            if (!m.Free(step.to)) return {};
+            move = {SearchMove::Kind::PlaceTile, {-1, -1}, step.to, step.turns, 0};
+            m.Put(step.to, target.front().second, 0, true);
+        } else if (piece.from != StallPiece::From::Board) {
+            return {};
+        } else if (piece.monsterId == 0) {
+            const int i = m.Index(step.from);
+            if (!m.filled[i] || m.monster[i] != 0 || !m.movable[i]) return {};
+            const std::array<int, 4> sides = m.sides[i];
+            if (step.from == step.to) {
+                if (step.turns == 0) continue;
+                move = {SearchMove::Kind::Turn, step.from, step.from, step.turns, 0};
+            } else {
+                if (!m.Free(step.to)) return {};
+                move = {SearchMove::Kind::MoveTile, step.from, step.to, step.turns, 0};
+                m.Clear(step.from);
+            }
+            m.Put(step.to, Clockwise(sides, step.turns), 0, true);
+        } else {
+            const int id = piece.monsterId;
+            const std::vector<Point> cells = MonsterCells(m, id);
+            if (cells.empty()) return {};
+            if (step.turns == 0) {
+                const Point offset{step.to.x - step.from.x, step.to.y - step.from.y};
+                move = {SearchMove::Kind::MoveMonster, cells.front(), offset, 0, id};
+                BoardModel after = m;
+                for (const Point& c : cells) after.Clear(c);
+                for (const Point& c : cells) {
+                    const Point to{c.x + offset.x, c.y + offset.y};
+                    if (!after.Free(to)) return {};
+                    after.Put(to, m.sides[m.Index(c)], id, true);
+                }
+                m = std::move(after);
+            } else {
+                std::vector<Point> targetCells;
+                for (const auto& [cell, sides] : target) targetCells.push_back(cell);
+                move = {SearchMove::Kind::TurnMonster, cells.front(), TopLeft(targetCells), step.turns, id};
+                if (!PutTurnedMonster(m, move)) return {};
+            }
+            if (MonsterTiles(m, id) != target) return {};
+        }
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+}  // namespace
+
+RepairPlan PlanArrangementRepair(const CSquareGrid& board, const TileBase* waiting, long long nodes) {
+    RepairPlan plan;
+    std::vector<StallPiece> offBoard;
+    if (waiting != nullptr) {
+        StallPiece dealt;
+        dealt.from = StallPiece::From::Dealt;
+        dealt.cells = {{0, 0}};
+        dealt.sides = {ToArray([&] {
+            std::vector<int> sides;
+            waiting->GetSides(sides);
+            return sides;
+        }())};
+        offBoard.push_back(dealt);
+    }
+    const StallPosition position = ReadStallPosition(board, offBoard);
+    const BoardModel m = MonstersPlayer::SeenBoard(board);
+    // A layout whose monster moves find no order on a crowded board is
+    // looked for again with the monsters turning only where they lie.
+    for (const bool pinned : {false, true}) {
+        const StallSearchResult found = SearchStall(position, nodes, false, pinned);
+        plan.nodesUsed += found.nodes;
+        if (found.answer != StallSearchResult::Answer::Found) {
+            if (found.answer == StallSearchResult::Answer::None) break;
+            continue;
+        }
+        const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
+        if (steps.empty()) continue;
+        std::vector<SearchMove> moves = PlayerMoves(m, position, steps);
+        if (moves.empty()) continue;
+        plan.found = true;
+        plan.moves = std::move(moves);
+        return plan;
+    }
+    return plan;
+}
