@@ -1264,13 +1264,13 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
             mend = SearchMoves(m, WaitingPiece{}, deep);
         }
         if (useful(mend, WaitingPiece::Kind::None)) result = mend, use = true;
-    } else if (!use && piece.kind == WaitingPiece::Kind::Tile) {
-        // Before the tile goes down in a bad fit: a layout of the board's
-        // pieces and the tile without one, if there is one.
+    } else if (!use && piece.kind != WaitingPiece::Kind::None) {
+        // Before the piece goes down in a bad fit: a layout of the board's
+        // pieces and the piece without one, if there is one.
         if (RepairByArrangement(screen, board)) return true;
-        // Else it goes where the fewest bad fits remain, to be mended from
-        // there (the timed game's clock runs).
-        use = result.found && !result.moves.empty();
+        // Else a tile goes where the fewest bad fits remain, to be mended
+        // from there (the timed game's clock runs).
+        use = piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty();
     }
     if (!use) {
         fruitlessSearch_ = key;
@@ -1374,21 +1374,42 @@ constexpr int kRepairsPerPiece = 3;
 }  // namespace
 
 bool MonstersPlayer::RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board) {
-    if (!schedule_.empty() || !plan_.empty() || screen.GetWaitingMonster() != nullptr || screen.IsDropPending())
-        return false;
-    const TileBase* tile = screen.GetWaitingTile();
-    if (tile != nullptr && tile->IsAnimating()) return false;
-    std::uint64_t key = BoardFingerprint(ModelOf(board));
-    if (tile != nullptr)
-        for (int side : SidesOf(*tile)) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    if (!schedule_.empty() || !plan_.empty() || screen.IsDropPending()) return false;
+    const TileGroup* monster = screen.GetWaitingMonster();
+    const TileBase* tile = monster == nullptr ? screen.GetWaitingTile() : nullptr;
+    if ((monster != nullptr && monster->IsAnimationRunning()) || (tile != nullptr && tile->IsAnimating())) return false;
+    WaitingPiece piece;
+    if (monster != nullptr) {
+        piece = MonsterPiece(*monster);
+    } else if (tile != nullptr) {
+        piece.kind = WaitingPiece::Kind::Tile;
+        piece.sides = ToArray(SidesOf(*tile));
+    }
+    std::uint64_t key = BoardFingerprint(ModelOf(board)) * 31 + static_cast<std::uint64_t>(piece.kind);
+    for (int side : piece.sides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    for (const std::array<int, 4>& sides : piece.monsterSides)
+        for (int side : sides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    // No layout of the board's pieces takes the piece without a bad fit:
+    // mending the board cannot help it, the tiles still to come may, so it
+    // goes down now where the fewest bad fits remain (a timed tile only on
+    // a board without one).
+    const auto putDown = [&] {
+        if (monster != nullptr) return PlaceMonsterMended(board, *monster, true);
+        return tile != nullptr && (!timed_ || screen.HasNoMismatch()) && PlaceTileMended(board, *tile, true);
+    };
+    if (key == hopelessBoard_) return putDown();
     if (shownPiece_ != repairPiece_) repairPiece_ = shownPiece_, repairSearches_ = 0;
     if (fruitlessRepairs_.count(key) != 0 || repairSearches_ >= kRepairsPerPiece) return false;
     ++repairSearches_;
-    RepairPlan repair = PlanArrangementRepair(board, tile, kRepairNodes);
-    if (!repair.found && tile != nullptr) repair = PlanArrangementRepair(board, nullptr, kRepairNodes);
+    RepairPlan repair = PlanArrangementRepair(board, piece, kRepairNodes);
+    const bool hopeless = piece.kind != WaitingPiece::Kind::None && repair.impossible;
+    if (!repair.found && piece.kind != WaitingPiece::Kind::None)
+        repair = PlanArrangementRepair(board, WaitingPiece{}, kRepairNodes);
     if (!repair.found) {
         fruitlessRepairs_.insert(key);
-        return false;
+        if (!hopeless) return false;
+        hopelessBoard_ = key;
+        return putDown();
     }
     plan_ = std::move(repair.moves);
     if (FollowPlan(screen, board)) return true;

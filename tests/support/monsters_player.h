@@ -144,6 +144,9 @@ private:
     // Boards (with the waiting tile) that the arrangement search found no
     // way out of.
     std::set<std::uint64_t> fruitlessRepairs_;
+    // The last board (with the waiting tile) that no layout of its pieces
+    // and the tile leaves without a bad fit.
+    std::uint64_t hopelessBoard_ = 0;
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;

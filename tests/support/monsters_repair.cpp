@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "board/square_grid.h"
-#include "board/tile_base.h"
 #include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_player.h"
 #include "tests/support/monsters_stall_search.h"
@@ -27,7 +26,8 @@ std::vector<std::pair<Point, std::array<int, 4>>> MonsterTiles(const BoardModel&
 // The steps of the arrangement as the player's moves, each checked on a copy
 // of the board as it goes: empty when one of them does not lead where the
 // arrangement says.
-std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position, const std::vector<StallStep>& steps) {
+std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position, const std::vector<StallStep>& steps,
+                                    const WaitingPiece& waiting) {
     std::vector<SearchMove> moves;
     std::vector<int> turned(position.pieces.size(), 0);
     for (const StallStep& step : steps) {
@@ -43,6 +43,22 @@ std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position,
             if (!m.Free(step.to)) return {};
             move = {SearchMove::Kind::PlaceTile, {-1, -1}, step.to, step.turns, 0};
             m.Put(step.to, target.front().second, 0, true);
+        } else if (piece.from == StallPiece::From::WaitingMonster) {
+            // Turned in its box as the player turns it, it must lie where
+            // the arrangement puts it.
+            std::vector<Point> cells;
+            std::vector<std::array<int, 4>> sides;
+            TurnMonsterLeft(waiting.cells, waiting.monsterSides, step.turns, &cells, &sides);
+            std::vector<Point> targetCells;
+            for (const auto& [cell, s] : target) targetCells.push_back(cell);
+            const Point corner = TopLeft(targetCells);
+            move = {SearchMove::Kind::PlaceMonster, {-1, -1}, corner, step.turns, waiting.monsterId};
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const Point c{corner.x + cells[k].x, corner.y + cells[k].y};
+                if (!m.Free(c)) return {};
+                m.Put(c, sides[k], waiting.monsterId, true);
+            }
+            if (MonsterTiles(m, waiting.monsterId) != target) return {};
         } else if (piece.from != StallPiece::From::Board) {
             return {};
         } else if (piece.monsterId == 0) {
@@ -88,19 +104,23 @@ std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position,
 
 }  // namespace
 
-RepairPlan PlanArrangementRepair(const CSquareGrid& board, const TileBase* waiting, long long nodes) {
+RepairPlan PlanArrangementRepair(const CSquareGrid& board, const WaitingPiece& waiting, long long nodes) {
     RepairPlan plan;
     std::vector<StallPiece> offBoard;
-    if (waiting != nullptr) {
+    if (waiting.kind == WaitingPiece::Kind::Tile) {
         StallPiece dealt;
         dealt.from = StallPiece::From::Dealt;
         dealt.cells = {{0, 0}};
-        dealt.sides = {ToArray([&] {
-            std::vector<int> sides;
-            waiting->GetSides(sides);
-            return sides;
-        }())};
+        dealt.sides = {waiting.sides};
         offBoard.push_back(dealt);
+    } else if (waiting.kind == WaitingPiece::Kind::Monster && !waiting.cells.empty()) {
+        StallPiece monster;
+        monster.from = StallPiece::From::WaitingMonster;
+        monster.monsterId = waiting.monsterId;
+        for (const Point& c : waiting.cells)
+            monster.cells.push_back({c.x - waiting.cells.front().x, c.y - waiting.cells.front().y});
+        monster.sides = waiting.monsterSides;
+        offBoard.push_back(monster);
     }
     const StallPosition position = ReadStallPosition(board, offBoard);
     const BoardModel m = MonstersPlayer::SeenBoard(board);
@@ -110,12 +130,13 @@ RepairPlan PlanArrangementRepair(const CSquareGrid& board, const TileBase* waiti
         const StallSearchResult found = SearchStall(position, nodes, false, pinned);
         plan.nodesUsed += found.nodes;
         if (found.answer != StallSearchResult::Answer::Found) {
-            if (found.answer == StallSearchResult::Answer::None) break;
+            plan.impossible = found.answer == StallSearchResult::Answer::None && !pinned;
+            if (plan.impossible) break;
             continue;
         }
         const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
         if (steps.empty()) continue;
-        std::vector<SearchMove> moves = PlayerMoves(m, position, steps);
+        std::vector<SearchMove> moves = PlayerMoves(m, position, steps, waiting);
         if (moves.empty()) continue;
         plan.found = true;
         plan.moves = std::move(moves);

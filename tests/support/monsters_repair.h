@@ -5,17 +5,19 @@
 #include "tests/support/monsters_move_search.h"
 
 class CSquareGrid;
-class TileBase;
 
 // The Monsters player's search for a way out of a bad fit that its beam
 // cannot mend in a few moves: an arrangement of the pieces on the board
-// (and the waiting tile, when given) with no bad fit anywhere, and an order
-// of the player's own moves that reaches it. It sees only the board and the
-// waiting tile. At most `nodes` cells are tried per arrangement search.
+// (and the waiting tile or monster, when given) with no bad fit anywhere, and
+// an order of the player's own moves that reaches it. It sees only the board
+// and the waiting piece. At most `nodes` cells are tried per arrangement
+// search.
 struct RepairPlan {
     bool found = false;
     std::vector<SearchMove> moves;
     long long nodesUsed = 0;
+    // No such arrangement exists at all (the search ran to its end).
+    bool impossible = false;
 };
 
-RepairPlan PlanArrangementRepair(const CSquareGrid& board, const TileBase* waiting, long long nodes);
+RepairPlan PlanArrangementRepair(const CSquareGrid& board, const WaitingPiece& waiting, long long nodes);
