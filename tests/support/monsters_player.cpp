@@ -15,6 +15,7 @@
 #include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_move_search.h"
 #include "tests/support/monsters_repair.h"
+#include "tests/support/monsters_stall_search.h"
 #include "tests/support/monsters_tile_plan.h"
 
 namespace {
@@ -1368,7 +1369,7 @@ namespace {
 
 // Cells the arrangement search may try for one board, and the searches it
 // may make while one piece waits.
-constexpr long long kRepairNodes = 200000;
+constexpr long long kRepairNodes = 1000000;
 constexpr int kRepairsPerPiece = 3;
 
 }  // namespace
@@ -1401,10 +1402,12 @@ bool MonstersPlayer::RepairByArrangement(const BlocksScreen& screen, const CSqua
     if (shownPiece_ != repairPiece_) repairPiece_ = shownPiece_, repairSearches_ = 0;
     if (fruitlessRepairs_.count(key) != 0 || repairSearches_ >= kRepairsPerPiece) return false;
     ++repairSearches_;
-    RepairPlan repair = PlanArrangementRepair(board, piece, kRepairNodes);
+    const StallPosition position = ReadStallPosition(board);
+    const BoardModel seen = ModelOf(board);
+    RepairPlan repair = PlanArrangementRepair(position, seen, piece, kRepairNodes);
     const bool hopeless = piece.kind != WaitingPiece::Kind::None && repair.impossible;
     if (!repair.found && piece.kind != WaitingPiece::Kind::None)
-        repair = PlanArrangementRepair(board, WaitingPiece{}, kRepairNodes);
+        repair = PlanArrangementRepair(position, seen, WaitingPiece{}, kRepairNodes);
     if (!repair.found) {
         fruitlessRepairs_.insert(key);
         if (!hopeless) return false;

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "board/square_grid.h"
 #include "tests/support/monsters_board_model.h"
-#include "tests/support/monsters_player.h"
 #include "tests/support/monsters_stall_search.h"
 
 namespace {
@@ -104,15 +102,15 @@ std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position,
 
 }  // namespace
 
-RepairPlan PlanArrangementRepair(const CSquareGrid& board, const WaitingPiece& waiting, long long nodes) {
+RepairPlan PlanArrangementRepair(StallPosition position, const BoardModel& seen, const WaitingPiece& waiting,
+                                 long long nodes) {
     RepairPlan plan;
-    std::vector<StallPiece> offBoard;
     if (waiting.kind == WaitingPiece::Kind::Tile) {
         StallPiece dealt;
         dealt.from = StallPiece::From::Dealt;
         dealt.cells = {{0, 0}};
         dealt.sides = {waiting.sides};
-        offBoard.push_back(dealt);
+        position.pieces.push_back(dealt);
     } else if (waiting.kind == WaitingPiece::Kind::Monster && !waiting.cells.empty()) {
         StallPiece monster;
         monster.from = StallPiece::From::WaitingMonster;
@@ -120,10 +118,8 @@ RepairPlan PlanArrangementRepair(const CSquareGrid& board, const WaitingPiece& w
         for (const Point& c : waiting.cells)
             monster.cells.push_back({c.x - waiting.cells.front().x, c.y - waiting.cells.front().y});
         monster.sides = waiting.monsterSides;
-        offBoard.push_back(monster);
+        position.pieces.push_back(monster);
     }
-    const StallPosition position = ReadStallPosition(board, offBoard);
-    const BoardModel m = MonstersPlayer::SeenBoard(board);
     // A layout whose monster moves find no order on a crowded board is
     // looked for again with the monsters turning only where they lie.
     for (const bool pinned : {false, true}) {
@@ -136,7 +132,7 @@ RepairPlan PlanArrangementRepair(const CSquareGrid& board, const WaitingPiece& w
         }
         const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
         if (steps.empty()) continue;
-        std::vector<SearchMove> moves = PlayerMoves(m, position, steps, waiting);
+        std::vector<SearchMove> moves = PlayerMoves(seen, position, steps, waiting);
         if (moves.empty()) continue;
         plan.found = true;
         plan.moves = std::move(moves);

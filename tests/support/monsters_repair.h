@@ -2,16 +2,17 @@
 
 #include <vector>
 
+#include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_move_search.h"
-
-class CSquareGrid;
+#include "tests/support/monsters_stall_search.h"
 
 // The Monsters player's search for a way out of a bad fit that its beam
 // cannot mend in a few moves: an arrangement of the pieces on the board
 // (and the waiting tile or monster, when given) with no bad fit anywhere, and
 // an order of the player's own moves that reaches it. It sees only the board
-// and the waiting piece. At most `nodes` cells are tried per arrangement
-// search.
+// (`board`, its pieces only, and `seen`, the same board as the player's
+// model) and the waiting piece. At most `nodes` cells are tried per
+// arrangement search.
 struct RepairPlan {
     bool found = false;
     std::vector<SearchMove> moves;
@@ -20,4 +21,5 @@ struct RepairPlan {
     bool impossible = false;
 };
 
-RepairPlan PlanArrangementRepair(const CSquareGrid& board, const WaitingPiece& waiting, long long nodes);
+RepairPlan PlanArrangementRepair(StallPosition board, const BoardModel& seen, const WaitingPiece& waiting,
+                                 long long nodes);
