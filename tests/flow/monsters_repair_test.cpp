@@ -1,8 +1,8 @@
 // The Monsters player's layout search for a way out of a bad fit, on small
 // boards given as plain values: the moves it finds, made one after another
 // as the player makes them, leave no bad fit and take the waiting tile or
-// monster; a piece that no layout takes is told apart from a search that
-// ran out of nodes.
+// monster (and, asked for, destroy a monster); a piece that no layout takes
+// is told apart from a search that ran out of nodes.
 #include <gtest/gtest.h>
 
 #include "tests/support/monsters_board_model.h"
@@ -55,57 +55,6 @@ WaitingPiece WaitingTile(std::array<int, 4> sides) {
     return piece;
 }
 
-// The board once every move is made as the player makes it; false when one
-// cannot be made there.
-bool Carry(BoardModel& m, const WaitingPiece& waiting, const std::vector<SearchMove>& moves) {
-    for (const SearchMove& move : moves) {
-        switch (move.kind) {
-        case SearchMove::Kind::PlaceTile:
-            if (waiting.kind != WaitingPiece::Kind::Tile || !m.Free(move.to)) return false;
-            m.Put(move.to, Clockwise(waiting.sides, move.turns), 0, true);
-            break;
-        case SearchMove::Kind::PlaceMonster: {
-            std::vector<Point> cells;
-            std::vector<std::array<int, 4>> sides;
-            TurnMonsterLeft(waiting.cells, waiting.monsterSides, move.turns, &cells, &sides);
-            for (std::size_t k = 0; k < cells.size(); ++k) {
-                const Point c{move.to.x + cells[k].x, move.to.y + cells[k].y};
-                if (!m.Free(c)) return false;
-                m.Put(c, sides[k], waiting.monsterId, true);
-            }
-            break;
-        }
-        case SearchMove::Kind::Turn:
-        case SearchMove::Kind::MoveTile: {
-            const int i = m.Index(move.from);
-            if (!m.filled[i] || !m.movable[i] || m.monster[i] != 0) return false;
-            const std::array<int, 4> sides = m.sides[i];
-            m.Clear(move.from);
-            if (!m.Free(move.to)) return false;
-            m.Put(move.to, Clockwise(sides, move.turns), 0, true);
-            break;
-        }
-        case SearchMove::Kind::MoveMonster: {
-            BoardModel after = m;
-            const std::vector<Point> cells = MonsterCells(m, move.monsterId);
-            if (cells.empty() || cells.front() != move.from) return false;
-            for (const Point& c : cells) after.Clear(c);
-            for (const Point& c : cells) {
-                const Point to{c.x + move.to.x, c.y + move.to.y};
-                if (!after.Free(to)) return false;
-                after.Put(to, m.sides[m.Index(c)], move.monsterId, true);
-            }
-            m = after;
-            break;
-        }
-        case SearchMove::Kind::TurnMonster:
-            if (MonsterCells(m, move.monsterId).front() != move.from || !PutTurnedMonster(m, move)) return false;
-            break;
-        }
-    }
-    return true;
-}
-
 int Count(const std::vector<SearchMove>& moves, SearchMove::Kind kind) {
     return static_cast<int>(std::count_if(moves.begin(), moves.end(), [kind](const SearchMove& m) { return m.kind == kind; }));
 }
@@ -123,7 +72,7 @@ TEST(MonstersRepair, BadFitsAreMendedBeforeTheWaitingTileIsTaken) {
     EXPECT_EQ(Count(plan.moves, SearchMove::Kind::PlaceTile), 1);
     EXPECT_EQ(plan.moves.back().kind, SearchMove::Kind::PlaceTile) << "the board is mended before the tile comes";
     BoardModel after = b.model;
-    ASSERT_TRUE(Carry(after, waiting, plan.moves));
+    ASSERT_TRUE(CarryMoves(after, waiting, plan.moves));
     EXPECT_EQ(after.Mismatches(), 0);
 }
 
@@ -144,10 +93,30 @@ TEST(MonstersRepair, AWaitingMonsterIsTurnedInItsBoxAndMonstersOnTheBoardMovedWh
     ASSERT_TRUE(plan.found);
     EXPECT_EQ(Count(plan.moves, SearchMove::Kind::PlaceMonster), 1);
     BoardModel after = b.model;
-    ASSERT_TRUE(Carry(after, waiting, plan.moves));
+    ASSERT_TRUE(CarryMoves(after, waiting, plan.moves));
     EXPECT_EQ(after.Mismatches(), 0);
     EXPECT_EQ(MonsterCells(after, 1).size(), 2u);
     EXPECT_EQ(MonsterCells(after, 2).size(), 2u);
+}
+
+TEST(MonstersRepair, TheWavesLastTileGoesWhereItCompletesTheMonster) {
+    // A monster of two on fixed blank tiles, its east side green; the
+    // waiting tile fits on either free cell, but only beside the monster
+    // does capture time destroy it.
+    const Board b = MakeBoard(3, 2,
+                              {{{0, 1}, {0, 0, 0, 0}, 0, false},
+                               {{1, 1}, {0, 0, 0, 0}, 0, false},
+                               {{0, 0}, {0, 0, 0, 0}, 1},
+                               {{1, 0}, {0, 3, 0, 0}, 1}});
+    const WaitingPiece waiting = WaitingTile({3, 3, 3, 3});
+    BoardModel before = b.model;
+    ASSERT_FALSE(DestroysMonster(before));
+    const RepairPlan plan = PlanArrangementRepair(b.position, b.model, waiting, 100000, true);
+    ASSERT_TRUE(plan.found);
+    BoardModel after = b.model;
+    ASSERT_TRUE(CarryMoves(after, waiting, plan.moves));
+    EXPECT_EQ(after.Mismatches(), 0);
+    EXPECT_TRUE(DestroysMonster(after));
 }
 
 TEST(MonstersRepair, APieceNoLayoutTakesIsToldApartFromASearchOutOfNodes) {

@@ -1179,6 +1179,10 @@ constexpr SearchLimits kUntimedDeepSearch{5, 16, 120000, 2, false};
 constexpr int kDeepSearchesPerPiece = 4;
 // Searches for a mend while no piece waits.
 constexpr int kMendSearches = 60;
+// Cells the layout search may try for one board, and the searches it may
+// make while one piece waits.
+constexpr long long kRepairNodes = 1000000;
+constexpr int kRepairsPerPiece = 3;
 
 // The waiting monster as the search sees it: its cells from the top-left of
 // its bounding box as it is turned now, and their sides.
@@ -1253,6 +1257,16 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
         deep.placeOnlyWithoutBadFit = limits.placeOnlyWithoutBadFit;
         const SearchResult deeper = SearchMoves(m, piece, deep);
         if (useful(deeper, piece.kind)) result = deeper, use = true;
+    }
+    if (piece.kind == WaitingPiece::Kind::Tile && limits.captureAfterPlacing && !timed_ && key != destroySearch_) {
+        // The wave's last tile: when the moves found do not destroy a
+        // monster at the capture time it brings, a layout that does.
+        BoardModel after = m;
+        if (!use || !CarryMoves(after, piece, result.moves) || !DestroysMonster(after)) {
+            destroySearch_ = key;
+            RepairPlan destroy = PlanArrangementRepair(ReadStallPosition(board), m, piece, kRepairNodes, true);
+            if (destroy.found) result.moves = std::move(destroy.moves), result.found = use = true;
+        }
     }
     if (!use && piece.kind != WaitingPiece::Kind::None && badNow > 0) {
         // No way to the piece's place from here: the bad fits are mended
@@ -1365,14 +1379,6 @@ bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& b
     return true;
 }
 
-namespace {
-
-// Cells the arrangement search may try for one board, and the searches it
-// may make while one piece waits.
-constexpr long long kRepairNodes = 1000000;
-constexpr int kRepairsPerPiece = 3;
-
-}  // namespace
 
 bool MonstersPlayer::RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board) {
     if (!schedule_.empty() || !plan_.empty() || screen.IsDropPending()) return false;

@@ -147,6 +147,9 @@ private:
     // The last board (with the waiting tile) that no layout of its pieces
     // and the tile leaves without a bad fit.
     std::uint64_t hopelessBoard_ = 0;
+    // The last board (with the wave's last tile) searched for a layout that
+    // destroys a monster.
+    std::uint64_t destroySearch_ = 0;
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;

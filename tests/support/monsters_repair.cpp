@@ -5,6 +5,7 @@
 
 #include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_stall_search.h"
+#include "tests/support/monsters_tile_plan.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position,
 }  // namespace
 
 RepairPlan PlanArrangementRepair(StallPosition position, const BoardModel& seen, const WaitingPiece& waiting,
-                                 long long nodes) {
+                                 long long nodes, bool destroy) {
     RepairPlan plan;
     if (waiting.kind == WaitingPiece::Kind::Tile) {
         StallPiece dealt;
@@ -123,7 +124,7 @@ RepairPlan PlanArrangementRepair(StallPosition position, const BoardModel& seen,
     // A layout whose monster moves find no order on a crowded board is
     // looked for again with the monsters turning only where they lie.
     for (const bool pinned : {false, true}) {
-        const StallSearchResult found = SearchStall(position, nodes, false, pinned);
+        const StallSearchResult found = SearchStall(position, nodes, destroy, pinned);
         plan.nodesUsed += found.nodes;
         if (found.answer != StallSearchResult::Answer::Found) {
             plan.impossible = found.answer == StallSearchResult::Answer::None && !pinned;
@@ -139,4 +140,65 @@ RepairPlan PlanArrangementRepair(StallPosition position, const BoardModel& seen,
         return plan;
     }
     return plan;
+}
+
+bool CarryMoves(BoardModel& m, const WaitingPiece& waiting, const std::vector<SearchMove>& moves) {
+    for (const SearchMove& move : moves) {
+        switch (move.kind) {
+        case SearchMove::Kind::PlaceTile:
+            if (waiting.kind != WaitingPiece::Kind::Tile || !m.Free(move.to)) return false;
+            m.Put(move.to, Clockwise(waiting.sides, move.turns), 0, true);
+            break;
+        case SearchMove::Kind::PlaceMonster: {
+            std::vector<Point> cells;
+            std::vector<std::array<int, 4>> sides;
+            TurnMonsterLeft(waiting.cells, waiting.monsterSides, move.turns, &cells, &sides);
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const Point c{move.to.x + cells[k].x, move.to.y + cells[k].y};
+                if (!m.Free(c)) return false;
+                m.Put(c, sides[k], waiting.monsterId, true);
+            }
+            break;
+        }
+        case SearchMove::Kind::Turn:
+        case SearchMove::Kind::MoveTile: {
+            const int i = m.Index(move.from);
+            if (!m.filled[i] || !m.movable[i] || m.monster[i] != 0) return false;
+            const std::array<int, 4> sides = m.sides[i];
+            m.Clear(move.from);
+            if (!m.Free(move.to)) return false;
+            m.Put(move.to, Clockwise(sides, move.turns), 0, true);
+            break;
+        }
+        case SearchMove::Kind::MoveMonster: {
+            BoardModel after = m;
+            const std::vector<Point> cells = MonsterCells(m, move.monsterId);
+            if (cells.empty() || cells.front() != move.from) return false;
+            for (const Point& c : cells) after.Clear(c);
+            for (const Point& c : cells) {
+                const Point to{c.x + move.to.x, c.y + move.to.y};
+                if (!after.Free(to)) return false;
+                after.Put(to, m.sides[m.Index(c)], move.monsterId, true);
+            }
+            m = after;
+            break;
+        }
+        case SearchMove::Kind::TurnMonster:
+            if (MonsterCells(m, move.monsterId).front() != move.from || !PutTurnedMonster(m, move)) return false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool DestroysMonster(const BoardModel& m) {
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < m.filled.size(); ++i) {
+        const int id = m.monster[i];
+        if (!m.playable[i] || !m.filled[i] || id <= 0 || std::find(seen.begin(), seen.end(), id) != seen.end())
+            continue;
+        seen.push_back(id);
+        if (MonsterComplete(m, MonsterCells(m, id))) return true;
+    }
+    return false;
 }

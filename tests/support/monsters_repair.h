@@ -21,5 +21,13 @@ struct RepairPlan {
     bool impossible = false;
 };
 
+// With destroy, a layout that also makes every side of some monster fit.
 RepairPlan PlanArrangementRepair(StallPosition board, const BoardModel& seen, const WaitingPiece& waiting,
-                                 long long nodes);
+                                 long long nodes, bool destroy = false);
+
+// The board once every move is made as the player makes it; false when one
+// cannot be made there.
+bool CarryMoves(BoardModel& m, const WaitingPiece& waiting, const std::vector<SearchMove>& moves);
+
+// Some monster on the board fits on every side: capture time destroys it.
+bool DestroysMonster(const BoardModel& m);
