@@ -1258,7 +1258,7 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
         const SearchResult deeper = SearchMoves(m, piece, deep);
         if (useful(deeper, piece.kind)) result = deeper, use = true;
     }
-    if (piece.kind == WaitingPiece::Kind::Tile && limits.captureAfterPlacing && !timed_ && key != destroySearch_) {
+    if (piece.kind == WaitingPiece::Kind::Tile && limits.captureAfterPlacing && key != destroySearch_) {
         // The wave's last tile: when the moves found do not destroy a
         // monster at the capture time it brings, a layout that does.
         BoardModel after = m;
