@@ -1181,7 +1181,7 @@ constexpr int kDeepSearchesPerPiece = 4;
 constexpr int kMendSearches = 60;
 // Cells the layout search may try for one board, and the searches it may
 // make while one piece waits.
-constexpr long long kRepairNodes = 1000000;
+constexpr long long kRepairNodes = 200000;
 constexpr int kRepairsPerPiece = 3;
 
 // The waiting monster as the search sees it: its cells from the top-left of

@@ -101,6 +101,98 @@ std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position,
     return moves;
 }
 
+// The layout's moves in an order that puts every piece down on free cells,
+// found greedily: each board piece whose cells are free goes there; when
+// none can, a single tile on a cell still wanted (failing that, a monster)
+// steps aside to free cells that nothing wants; the pieces still to come go
+// last, in their order.
+// Empty when that does not reach the layout. Its cost is a few passes over
+// the moves, whatever the board.
+std::vector<StallStep> OrderMoves(const StallPosition& position, const std::vector<StallMove>& moves) {
+    const int pieces = static_cast<int>(position.pieces.size());
+    std::vector<int> owner(position.columns * position.rows, -1);
+    for (const Point& c : position.fixedCells) owner[position.Index(c)] = -2;
+    std::vector<Point> at(pieces, Point{-1, -1});
+    std::vector<int> turned(pieces, 0);
+    for (int p = 0; p < pieces; ++p)
+        if (position.pieces[p].from == StallPiece::From::Board) {
+            at[p] = position.pieces[p].cells.front();
+            for (const Point& c : position.pieces[p].cells) owner[position.Index(c)] = p;
+        }
+    const auto cellsOf = [&](int p, Point first, int turns) {
+        std::vector<Point> cells;
+        for (const auto& [cell, sides] : PlacedTiles(position, {p, first, turns})) cells.push_back(cell);
+        return cells;
+    };
+    const auto canGo = [&](int p, const std::vector<Point>& cells) {
+        return std::all_of(cells.begin(), cells.end(), [&](Point c) {
+            return position.Playable(c) && (owner[position.Index(c)] == -1 || owner[position.Index(c)] == p);
+        });
+    };
+    std::vector<StallStep> steps;
+    const auto go = [&](int p, Point to, int absolute) {
+        if (at[p].x >= 0)
+            for (const Point& c : cellsOf(p, at[p], turned[p])) owner[position.Index(c)] = -1;
+        for (const Point& c : cellsOf(p, to, absolute)) owner[position.Index(c)] = p;
+        steps.push_back({p, at[p], to, (absolute - turned[p] + 4) % 4});
+        at[p] = to, turned[p] = absolute;
+    };
+    std::vector<StallMove> board, coming;
+    for (const StallMove& move : moves)
+        (position.pieces[move.piece].from == StallPiece::From::Board ? board : coming).push_back(move);
+    std::vector<char> done(board.size(), 0);
+    for (int guard = 0; guard < 4 * static_cast<int>(board.size()) + 8; ++guard) {
+        bool moved = false;
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            const StallMove& move = board[i];
+            if (done[i] || !canGo(move.piece, cellsOf(move.piece, move.cell, move.turns % 4))) continue;
+            if (!(at[move.piece] == move.cell && turned[move.piece] == move.turns % 4))
+                go(move.piece, move.cell, move.turns % 4);
+            done[i] = 1, moved = true;
+        }
+        if (std::all_of(done.begin(), done.end(), [](char d) { return d != 0; })) break;
+        if (moved) continue;
+        // Every piece left waits for a cell another holds.
+        std::vector<char> wanted(owner.size(), 0);
+        for (std::size_t i = 0; i < board.size(); ++i)
+            if (!done[i])
+                for (const Point& c : cellsOf(board[i].piece, board[i].cell, board[i].turns % 4))
+                    if (position.Playable(c)) wanted[position.Index(c)] = 1;
+        bool stepped = false;
+        for (std::size_t i = 0; i < board.size() && !stepped; ++i) {
+            const int p = board[i].piece;
+            if (done[i] || position.pieces[p].cells.size() != 1 || !wanted[position.Index(at[p])]) continue;
+            for (std::size_t c = 0; c < owner.size() && !stepped; ++c)
+                if (position.playable[c] && owner[c] == -1 && !wanted[c]) {
+                    go(p, {static_cast<int>(c) % position.columns, static_cast<int>(c) / position.columns}, turned[p]);
+                    stepped = true;
+                }
+        }
+        // Failing that, a monster steps aside whole, turned as it fits.
+        for (std::size_t i = 0; i < board.size() && !stepped; ++i) {
+            const int p = board[i].piece;
+            if (done[i] || position.pieces[p].cells.size() == 1) continue;
+            for (std::size_t c = 0; c < owner.size() && !stepped; ++c)
+                for (int turns = 0; turns < 4 && !stepped; ++turns) {
+                    const Point first{static_cast<int>(c) % position.columns, static_cast<int>(c) / position.columns};
+                    const std::vector<Point> cells = cellsOf(p, first, turns);
+                    if (!canGo(p, cells) || (first == at[p] && turns == turned[p])) continue;
+                    if (std::any_of(cells.begin(), cells.end(), [&](Point q) { return wanted[position.Index(q)]; }))
+                        continue;
+                    go(p, first, turns);
+                    stepped = true;
+                }
+        }
+        if (!stepped) return {};
+    }
+    if (!std::all_of(done.begin(), done.end(), [](char d) { return d != 0; })) return {};
+    for (const StallMove& move : coming) {
+        if (!canGo(move.piece, cellsOf(move.piece, move.cell, move.turns % 4))) return {};
+        go(move.piece, move.cell, move.turns % 4);
+    }
+    return steps;
+}
+
 }  // namespace
 
 RepairPlan PlanArrangementRepair(StallPosition position, const BoardModel& seen, const WaitingPiece& waiting,
@@ -131,7 +223,7 @@ RepairPlan PlanArrangementRepair(StallPosition position, const BoardModel& seen,
             if (plan.impossible) break;
             continue;
         }
-        const std::vector<StallStep> steps = OrderStallMoves(position, found.moves);
+        const std::vector<StallStep> steps = OrderMoves(position, found.moves);
         if (steps.empty()) continue;
         std::vector<SearchMove> moves = PlayerMoves(seen, position, steps, waiting);
         if (moves.empty()) continue;
