@@ -1379,7 +1379,6 @@ bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& b
     return true;
 }
 
-
 bool MonstersPlayer::RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board) {
     if (!schedule_.empty() || !plan_.empty() || screen.IsDropPending()) return false;
     const TileGroup* monster = screen.GetWaitingMonster();
