@@ -14,6 +14,8 @@
 #include "screens/blocks_screen.h"
 #include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_move_search.h"
+#include "tests/support/monsters_repair.h"
+#include "tests/support/monsters_stall_search.h"
 #include "tests/support/monsters_tile_plan.h"
 
 namespace {
@@ -451,6 +453,7 @@ void MonstersPlayer::Act(const BlocksScreen& screen) {
     timed_ = screen.IsTimed();
     shownPiece_ = PieceShown(screen);
     if (SearchAndMove(screen, *board)) return;
+    if (!screen.HasNoMismatch() && RepairByArrangement(screen, *board)) return;
     if (!schedule_.empty() && screen.GetWaitingMonster() == nullptr && !screen.IsDropPending() &&
         FollowSchedule(*board, screen.GetWaitingTile()))
         return;
@@ -1176,6 +1179,10 @@ constexpr SearchLimits kUntimedDeepSearch{5, 16, 120000, 2, false};
 constexpr int kDeepSearchesPerPiece = 4;
 // Searches for a mend while no piece waits.
 constexpr int kMendSearches = 60;
+// Cells the layout search may try for one board, and the searches it may
+// make while one piece waits.
+constexpr long long kRepairNodes = 200000;
+constexpr int kRepairsPerPiece = 3;
 
 // The waiting monster as the search sees it: its cells from the top-left of
 // its bounding box as it is turned now, and their sides.
@@ -1251,6 +1258,16 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
         const SearchResult deeper = SearchMoves(m, piece, deep);
         if (useful(deeper, piece.kind)) result = deeper, use = true;
     }
+    if (piece.kind == WaitingPiece::Kind::Tile && limits.captureAfterPlacing && key != destroySearch_) {
+        // The wave's last tile: when the moves found do not destroy a
+        // monster at the capture time it brings, a layout that does.
+        BoardModel after = m;
+        if (!use || !CarryMoves(after, piece, result.moves) || !DestroysMonster(after)) {
+            destroySearch_ = key;
+            RepairPlan destroy = PlanArrangementRepair(ReadStallPosition(board), m, piece, kRepairNodes, true);
+            if (destroy.found) result.moves = std::move(destroy.moves), result.found = use = true;
+        }
+    }
     if (!use && piece.kind != WaitingPiece::Kind::None && badNow > 0) {
         // No way to the piece's place from here: the bad fits are mended
         // first (the timed game cannot take its tile before).
@@ -1262,10 +1279,13 @@ bool MonstersPlayer::SearchAndMove(const BlocksScreen& screen, const CSquareGrid
             mend = SearchMoves(m, WaitingPiece{}, deep);
         }
         if (useful(mend, WaitingPiece::Kind::None)) result = mend, use = true;
-    } else if (!use && piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty()) {
-        // The tile goes where the fewest bad fits remain, to be mended from
-        // there (the timed game's clock runs).
-        use = true;
+    } else if (!use && piece.kind != WaitingPiece::Kind::None) {
+        // Before the piece goes down in a bad fit: a layout of the board's
+        // pieces and the piece without one, if there is one.
+        if (RepairByArrangement(screen, board)) return true;
+        // Else a tile goes where the fewest bad fits remain, to be mended
+        // from there (the timed game's clock runs).
+        use = piece.kind == WaitingPiece::Kind::Tile && result.found && !result.moves.empty();
     }
     if (!use) {
         fruitlessSearch_ = key;
@@ -1357,4 +1377,51 @@ bool MonstersPlayer::FollowPlan(const BlocksScreen& screen, const CSquareGrid& b
     }
     plan_.erase(plan_.begin());
     return true;
+}
+
+bool MonstersPlayer::RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board) {
+    if (!schedule_.empty() || !plan_.empty() || screen.IsDropPending()) return false;
+    const TileGroup* monster = screen.GetWaitingMonster();
+    const TileBase* tile = monster == nullptr ? screen.GetWaitingTile() : nullptr;
+    if ((monster != nullptr && monster->IsAnimationRunning()) || (tile != nullptr && tile->IsAnimating())) return false;
+    WaitingPiece piece;
+    if (monster != nullptr) {
+        piece = MonsterPiece(*monster);
+    } else if (tile != nullptr) {
+        piece.kind = WaitingPiece::Kind::Tile;
+        piece.sides = ToArray(SidesOf(*tile));
+    }
+    std::uint64_t key = BoardFingerprint(ModelOf(board)) * 31 + static_cast<std::uint64_t>(piece.kind);
+    for (int side : piece.sides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    for (const std::array<int, 4>& sides : piece.monsterSides)
+        for (int side : sides) key = (key ^ static_cast<std::uint64_t>(side + 11)) * 1099511628211ull;
+    // No layout of the board's pieces takes the piece without a bad fit:
+    // mending the board cannot help it, the tiles still to come may, so it
+    // goes down now where the fewest bad fits remain (a timed tile only on
+    // a board without one).
+    const auto putDown = [&] {
+        if (monster != nullptr) return PlaceMonsterMended(board, *monster, true);
+        return tile != nullptr && (!timed_ || screen.HasNoMismatch()) && PlaceTileMended(board, *tile, true);
+    };
+    if (key == hopelessBoard_) return putDown();
+    if (shownPiece_ != repairPiece_) repairPiece_ = shownPiece_, repairSearches_ = 0;
+    if (fruitlessRepairs_.count(key) != 0 || repairSearches_ >= kRepairsPerPiece) return false;
+    ++repairSearches_;
+    const StallPosition position = ReadStallPosition(board);
+    const BoardModel seen = ModelOf(board);
+    RepairPlan repair = PlanArrangementRepair(position, seen, piece, kRepairNodes);
+    const bool hopeless = piece.kind != WaitingPiece::Kind::None && repair.impossible;
+    if (!repair.found && piece.kind != WaitingPiece::Kind::None)
+        repair = PlanArrangementRepair(position, seen, WaitingPiece{}, kRepairNodes);
+    if (!repair.found) {
+        fruitlessRepairs_.insert(key);
+        if (!hopeless) return false;
+        hopelessBoard_ = key;
+        return putDown();
+    }
+    plan_ = std::move(repair.moves);
+    if (FollowPlan(screen, board)) return true;
+    plan_.clear();
+    fruitlessRepairs_.insert(key);
+    return false;
 }

@@ -125,6 +125,13 @@ private:
     // The next move of the searched plan; false (and the plan dropped) when
     // the board no longer lets it be made.
     bool FollowPlan(const BlocksScreen& screen, const CSquareGrid& board);
+    // A bad fit that the searches above cannot mend, or a waiting tile or
+    // monster they find no spot for without one: a search of every
+    // arrangement of the board's pieces (and the waiting piece) for one
+    // without a bad fit, followed as a plan. A piece that no arrangement
+    // takes is put down where the fewest bad fits remain. False when there
+    // is nothing to do.
+    bool RepairByArrangement(const BlocksScreen& screen, const CSquareGrid& board);
 
     // The moves still to make of the last search, and the board and piece
     // that the last search found nothing for.
@@ -134,6 +141,18 @@ private:
     std::uint64_t searchedPiece_ = 0;
     int deepSearches_ = 0;
     int mendSearches_ = 0;
+    // The piece the layout searches were for, and how many it has had.
+    std::uint64_t repairPiece_ = 0;
+    int repairSearches_ = 0;
+    // Boards (with the waiting piece) that the layout search found no way
+    // out of.
+    std::set<std::uint64_t> fruitlessRepairs_;
+    // The last board (with the waiting piece) that no layout of its pieces
+    // and the piece leaves without a bad fit.
+    std::uint64_t hopelessBoard_ = 0;
+    // The last board (with the wave's last tile) searched for a layout that
+    // destroys a monster.
+    std::uint64_t destroySearch_ = 0;
     bool timed_ = false;
     // Looks in a row that found a bad fit on the board.
     int stuckMends_ = 0;
