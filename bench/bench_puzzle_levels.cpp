@@ -18,6 +18,7 @@
 #include "tests/support/headless_engine.h"
 #include "tests/support/level_selection.h"
 #include "tests/support/puzzle_hub_run.h"
+#include "tests/support/puzzle_player.h"
 #include "tests/support/random_source.h"
 #include "tests/support/temp_workdir.h"
 
@@ -27,6 +28,40 @@ constexpr int kBuiltInLevels = 36;
 // Twenty minutes of play at most.
 constexpr int kTickLimit = 60000;
 
+// One level played through the hub on its seed, from a fresh folder.
+PuzzleHubRun PlayLevel(PlayerMode mode, int level, unsigned seed) {
+    TempWorkdir workdir;
+    HeadlessEngine engine;
+    ScopedRandomSource random(FixedSequence(seed));
+    g_FrameCounter = 0;
+    WritePuzzleRoster(mode, level);
+    auto game = std::make_unique<Game>();
+    return PlayPuzzleLevelThroughHub(*game, mode, kTickLimit);
+}
+
+// A level not won is played again by the player as it weighed boards
+// before black tiles left on them counted: a win there shows the deal can
+// be won, and the loss the player's weakness.
+void PrintEvidence(PlayerMode mode, int level, unsigned seed) {
+    PuzzleHubRun again;
+    {
+        ScopedBlackTilesUncounted before;
+        again = PlayLevel(mode, level, seed);
+    }
+    const char* game = mode == PlayerMode::TimedPuzzle ? "timed Puzzle" : "Puzzle";
+    if (again.word == command::kGameWon) {
+        std::fprintf(stderr,
+                     "%-14s %2d evidence: the player's weakness: the same deal is won, in %d ticks, by the player "
+                     "that does not count the black tiles left on a board against it\n",
+                     game, level, again.ticks);
+    } else {
+        std::fprintf(stderr,
+                     "%-14s %2d evidence: undecided: the player that does not count the black tiles left on a "
+                     "board against it does not win the deal either (%s)\n",
+                     game, level, again.word.empty() ? "unfinished" : again.word.c_str());
+    }
+}
+
 void PlayEveryLevel(benchmark::State& state, PlayerMode mode) {
     const char* name = mode == PlayerMode::TimedPuzzle ? "timed" : "untimed";
     const LevelSelection selection = LevelSelectionFromEnvironment(1000, kBuiltInLevels);
@@ -34,19 +69,15 @@ void PlayEveryLevel(benchmark::State& state, PlayerMode mode) {
         int wins = 0;
         std::vector<int> winTicks;
         for (int level : selection.levels) {
-            TempWorkdir workdir;
-            HeadlessEngine engine;
-            ScopedRandomSource random(FixedSequence(selection.SeedOf(level)));
-            g_FrameCounter = 0;
-            WritePuzzleRoster(mode, level);
-            auto game = std::make_unique<Game>();
-            const PuzzleHubRun run = PlayPuzzleLevelThroughHub(*game, mode, kTickLimit);
+            const PuzzleHubRun run = PlayLevel(mode, level, selection.SeedOf(level));
             std::fprintf(stderr, "%s level %2d: %-8s %6d ticks, score %d, seed %u\n", name, level,
                          run.word.empty() ? "unfinished" : run.word.c_str(), run.ticks, run.screenScore,
                          selection.SeedOf(level));
             if (run.word == command::kGameWon) {
                 ++wins;
                 winTicks.push_back(run.ticks);
+            } else {
+                PrintEvidence(mode, level, selection.SeedOf(level));
             }
         }
         std::sort(winTicks.begin(), winTicks.end());

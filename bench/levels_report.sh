@@ -78,16 +78,16 @@ seconds=$(($(date +%s) - start))
 [ $status -eq 0 ] || fail "a level run failed; see $parts/*.log"
 
 # The one line per level of each game and seed, in level order, and the
-# Monsters runs' evidence line for each game not won, kept in
+# Puzzle and Monsters runs' evidence line for each game not won, kept in
 # <build>/levels_report/<game>_<seed base>_evidence.txt.
 line_pattern='^(untimed |timed )?level +[0-9]+:|^(Monsters|timed Monsters) +[0-9]+:'
-evidence_pattern='^(Monsters|timed Monsters) +[0-9]+ evidence:'
+evidence_pattern='^(Puzzle|timed Puzzle|Monsters|timed Monsters) +[0-9]+ evidence:'
 for game in "${games[@]}"; do
     for base in ${bases[$game]}; do
         cat "$parts/${game}_${base}_"*.log | grep -E "$line_pattern" >"$out/${game}_$base.txt" ||
             fail "no level lines for $game on seed base $base"
         case $game in
-            monsters | timed_monsters)
+            puzzle | timed_puzzle | monsters | timed_monsters)
                 cat "$parts/${game}_${base}_"*.log | grep -E "$evidence_pattern" >"$out/${game}_${base}_evidence.txt" ||
                     true ;;
         esac

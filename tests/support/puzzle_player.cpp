@@ -131,6 +131,9 @@ constexpr int kMaxDepth = 3;
 // Plans on the board above which one move ahead is enough.
 constexpr int kPlansForLookAhead = 35;
 
+// Off while a ScopedBlackTilesUncounted lives.
+bool g_CountBlackTiles = true;
+
 bool IsBlack(const Model::Tile& tile) {
     return tile.known && tile.sides[0] == kBlackSide;
 }
@@ -155,7 +158,7 @@ long long Evaluate(const Model& model) {
             const auto& tile = model.TileAt(x, y);
             if (!model.IsPlayable(x, y) || !tile) continue;
             unknown += tile->known ? 0 : 1;
-            if (IsBlack(*tile)) value -= kBlackTileCost;
+            if (g_CountBlackTiles && IsBlack(*tile)) value -= kBlackTileCost;
             if (model.HasStar(x, y)) continue;
             if (!tile->known) value += kUnknownFreshWorth;
             if (IsBlack(*tile)) {
@@ -331,4 +334,12 @@ std::vector<Point> PuzzlePlayer::NextClicks(const CSquareGrid* board, const std:
         for (int i = 0; i < move.turns; ++i) clicks.push_back({at.x + 32, at.y + 32});
     }
     return clicks;
+}
+
+ScopedBlackTilesUncounted::ScopedBlackTilesUncounted() {
+    g_CountBlackTiles = false;
+}
+
+ScopedBlackTilesUncounted::~ScopedBlackTilesUncounted() {
+    g_CountBlackTiles = true;
 }

@@ -64,3 +64,15 @@ private:
     int waitTicks_ = 0;
     int fallback_ = 0;
 };
+
+// While one lives, the player weighs boards as it did before it came to
+// count every black tile left on a board against it: the level runs play a
+// lost level again so, to tell the player's weakness from a deal no player
+// could win. One at a time.
+class ScopedBlackTilesUncounted {
+public:
+    ScopedBlackTilesUncounted();
+    ~ScopedBlackTilesUncounted();
+    ScopedBlackTilesUncounted(const ScopedBlackTilesUncounted&) = delete;
+    ScopedBlackTilesUncounted& operator=(const ScopedBlackTilesUncounted&) = delete;
+};
