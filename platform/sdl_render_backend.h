@@ -24,8 +24,8 @@ namespace platform {
 // where its draws differ from the last one's; the picture then goes to the
 // window as one opaque copy. A window that keeps its last frame over a
 // present takes the changed regions only: drawn straight into it when the
-// picture is shown one to one, else copied from the kept picture. A frame that changes most of the picture goes
-// straight to the window instead.
+// picture is shown one to one, else copied from the kept picture. A frame
+// that changes most of the picture goes straight to the window instead.
 class SdlRenderBackend : public RenderBackend {
 public:
     static constexpr int kPageSize = 2048;

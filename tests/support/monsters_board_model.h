@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,10 @@ struct BoardModel {
     bool Inside(Point c) const { return c.x >= 0 && c.y >= 0 && c.x < columns && c.y < rows; }
     bool Playable(Point c) const { return Inside(c) && playable[Index(c)]; }
     bool Free(Point c) const { return Playable(c) && !filled[Index(c)]; }
+    // Every one of the cells, moved by (dx, dy), is free.
+    bool AllFree(const std::vector<Point>& cells, int dx, int dy) const {
+        return std::all_of(cells.begin(), cells.end(), [&](const Point& c) { return Free({c.x + dx, c.y + dy}); });
+    }
 
     // Bad fits shown on the board: tile against tile once, tile against frame.
     int Mismatches() const {

@@ -184,9 +184,7 @@ private:
                 for (int y = 0; y < m.rows; ++y)
                     for (int x = 0; x < m.columns; ++x) {
                         const std::vector<Point>& cells = turnedCells_[turns];
-                        bool free = true;
-                        for (const Point& d : cells) free = free && m.Free({x + d.x, y + d.y});
-                        if (!free) continue;
+                        if (!m.AllFree(cells, x, y)) continue;
                         for (std::size_t k = 0; k < cells.size(); ++k) {
                             m.Put({x + cells[k].x, y + cells[k].y}, turnedSides_[turns][k], waiting_.monsterId, true);
                             m.bomb[m.Index({x + cells[k].x, y + cells[k].y})] = 0;
@@ -246,9 +244,7 @@ private:
         for (int dy = -m.rows; dy <= m.rows; ++dy)
             for (int dx = -m.columns; dx <= m.columns; ++dx) {
                 if (dx == 0 && dy == 0) continue;
-                bool free = true;
-                for (const Point& c : cells) free = free && m.Free({c.x + dx, c.y + dy});
-                if (!free) continue;
+                if (!m.AllFree(cells, dx, dy)) continue;
                 for (const Saved& s : saved) {
                     m.Put({s.cell.x + dx, s.cell.y + dy}, s.sides, id, true);
                     m.bomb[m.Index({s.cell.x + dx, s.cell.y + dy})] = s.bomb;
@@ -269,9 +265,7 @@ private:
             TurnMonsterLeft(offsets, sides, turns, &turnedCells, &turnedSides);
             for (int y = 0; y < m.rows; ++y)
                 for (int x = 0; x < m.columns; ++x) {
-                    bool free = true;
-                    for (const Point& d : turnedCells) free = free && m.Free({x + d.x, y + d.y});
-                    if (!free) continue;
+                    if (!m.AllFree(turnedCells, x, y)) continue;
                     for (std::size_t k = 0; k < turnedCells.size(); ++k) {
                         const Point c{x + turnedCells[k].x, y + turnedCells[k].y};
                         m.Put(c, turnedSides[k], id, true);

@@ -209,9 +209,7 @@ void ForEachMove(const BoardModel& m, Visit visit) {
             for (int dy = -m.rows; dy <= m.rows; ++dy)
                 for (int dx = -m.columns; dx <= m.columns; ++dx) {
                     if (dx == 0 && dy == 0) continue;
-                    bool free = true;
-                    for (const Point& cell : cells) free = free && work.Free({cell.x + dx, cell.y + dy});
-                    if (!free) continue;
+                    if (!work.AllFree(cells, dx, dy)) continue;
                     for (const Point& cell : cells)
                         work.Put({cell.x + dx, cell.y + dy}, m.sides[m.Index(cell)], id, true);
                     visit(BoardMove{MonstersPlayer::MoveKind::MoveMonster, cells.front(), {dx, dy}, 0, id, 4}, work);
@@ -763,9 +761,7 @@ bool MonstersPlayer::PlaceMonsterMended(const CSquareGrid& board, const TileGrou
         const std::vector<Point> cells = TurnedMonsterCells(offsets, turns);
         for (int y = 0; y < m.rows; ++y)
             for (int x = 0; x < m.columns; ++x) {
-                bool free = true;
-                for (const Point& c : cells) free = free && m.Free({x + c.x, y + c.y});
-                if (!free) continue;
+                if (!m.AllFree(cells, x, y)) continue;
                 BoardModel after = m;
                 for (std::size_t i = 0; i < cells.size(); ++i)
                     after.Put({x + cells[i].x, y + cells[i].y}, ToArray(MonstersPlayer::TurnedSides(sides[i], turns)),
@@ -1132,9 +1128,7 @@ bool MonstersPlayer::PutDownHeldPiece(const BlocksScreen& screen, const CSquareG
         Point bestCell{-1, -1};
         for (int y = 0; y < m.rows; ++y)
             for (int x = 0; x < m.columns; ++x) {
-                bool free = true;
-                for (const Point& c : offsets) free = free && m.Free({x + c.x, y + c.y});
-                if (!free) continue;
+                if (!m.AllFree(offsets, x, y)) continue;
                 BoardModel after = m;
                 for (std::size_t i = 0; i < offsets.size(); ++i)
                     after.Put({x + offsets[i].x, y + offsets[i].y}, ToArray(sides[i]), -1, false);
