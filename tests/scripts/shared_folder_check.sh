@@ -59,9 +59,7 @@ ln -s /dev/zero "$workdir/Data/Sounds/Clic.wav"
 mkdir "$workdir/Data/Sounds/MouseOver.wav"
 cp "$roster" "$workdir/Orvane.ply"
 
-start_game stderr.txt
-game_pid=$!
-xvfb_wait_for_window 300
+xvfb_start_game --default-signal=INT,QUIT SDL_AUDIODRIVER=dummy
 for line in "Image not loaded: Data/Images/FondMaster.png (not a regular file but a FIFO)" \
     "Sound not loaded: Data/Sounds/MainMusic.wav (not a regular file but a FIFO)" \
     "Sound not loaded: Data/Sounds/Clic.wav (not a regular file but a character device)" \
