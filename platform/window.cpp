@@ -99,6 +99,10 @@ bool Window::Open(const std::string& title) {
     // On X, OpenGL through EGL, whose surface can keep the last frame over a
     // present (GLX cannot say so): a frame then draws only what changed.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The renderer draws flat pictures and never tests depth; Mesa's software
+    // rasteriser takes its faster paths for upright rectangles only where the
+    // window has no depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // The window is made the size of the whole screen before it goes full
     // screen: with no window manager to honour the full-screen request, X
     // keeps the size a window was made with, and a 1024 by 768 window would
