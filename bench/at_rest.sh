@@ -3,7 +3,7 @@
 # size of the game's picture (Xvfb at 1024x768, drawn one to one by Mesa's
 # software rasteriser), with the machine and its load.
 #
-#   bench/at_rest.sh [build folder] [seconds a measurement] [screen]
+#   bench/at_rest.sh [build folder] [seconds a measurement] [screen] [rounds]
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,6 +25,6 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo "$(free -g | awk '/^Mem:/ {print $2}') GB of memory; Xvfb $display at 1024x768; $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Load before: $(uptime | sed 's/.*load average/load average/')"
 echo
-"$build/bench/bench_at_rest" "$seconds" "${3:-}"
+"$build/bench/bench_at_rest" "$seconds" "${3:-}" "${4:-3}"
 echo
 echo "Load after: $(uptime | sed 's/.*load average/load average/')"

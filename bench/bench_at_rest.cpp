@@ -1,13 +1,16 @@
 // The game at rest in its real window: each screen a player sits on, run at
 // the game's 50 ticks a second with nobody touching it, its CPU per second
 // (every thread of the process, the renderer's included) and frames
-// presented per second; beside each, in the same run and just before it, a
-// bare SDL program drawing two full screens of pixels a frame at 50 Hz, and
-// the same screen with every sprite drawn whole. Run it under a display
+// presented per second; beside each, in the same run, a bare SDL program
+// drawing two full screens of pixels a frame at 50 Hz, and the same screen
+// with every sprite drawn whole. The bare program and the screen take turns,
+// round after round, so that a passing load on the machine weighs on both;
+// the medians of the rounds are compared. Run it under a display
 // (bench/at_rest.sh starts Xvfb).
 //
-//   bench_at_rest [seconds a measurement [screen]]   (default 5 s, every screen;
-//                                                    a screen: those whose name holds it)
+//   bench_at_rest [seconds a measurement [screen [rounds]]]
+//                               (default 5 s, every screen, 3 rounds;
+//                               a screen: those whose name holds it, "" for all)
 //   bench_at_rest --compare     each screen's frames read back from the window, drawn
 //                               as in play and with every sprite whole: the pixels
 //                               that differ (none when the window shows the picture
@@ -87,6 +90,22 @@ AtRest RunAt50Hz(platform::Window& window, double seconds, const std::function<v
     measured.cpuPercent = (ProcessCpuSeconds() - cpuStart) / wall * 100.0;
     measured.framesPerSecond = frames / wall;
     return measured;
+}
+
+// The median of each figure over the rounds, each figure taken apart.
+AtRest Median(const std::vector<AtRest>& rounds) {
+    const auto median = [&rounds](double AtRest::*figure) {
+        std::vector<double> values;
+        for (const AtRest& round : rounds) values.push_back(round.*figure);
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    };
+    AtRest middle;
+    middle.cpuPercent = median(&AtRest::cpuPercent);
+    middle.framesPerSecond = median(&AtRest::framesPerSecond);
+    middle.screensDrawn = median(&AtRest::screensDrawn);
+    return middle;
 }
 
 // Two whole screens of pixels a frame, blended, straight through SDL.
@@ -191,8 +210,9 @@ int main(int argc, char** argv) {
         return Compare(window);
     }
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    if (seconds <= 0) {
-        std::fprintf(stderr, "usage: bench_at_rest [seconds a measurement]\n");
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+    if (seconds <= 0 || rounds <= 0) {
+        std::fprintf(stderr, "usage: bench_at_rest [seconds a measurement [screen [rounds]]]\n");
         return 2;
     }
     platform::Window window;
@@ -201,32 +221,41 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "Window: SDL renderer \"%s\"; %.0f s a measurement after 1 s of the same, each screen just after\n"
-        "the bare program of two full screens a frame at 50 Hz. CPU in %% of one core, every thread of\n"
-        "the process; frames presented a second.\n\n",
-        window.GetRendererName().c_str(), seconds);
+        "Window: SDL renderer \"%s\"; %.0f s a measurement after 1 s of the same; %d rounds a screen,\n"
+        "each the bare program of two full screens a frame at 50 Hz, then the screen; the medians of the\n"
+        "rounds. CPU in %% of one core, every thread of the process; frames presented a second.\n\n",
+        window.GetRendererName().c_str(), seconds, rounds);
     std::printf(
-        "| screen | bare: CPU | frames/s | game: CPU | frames/s | screens drawn | game / bare | every sprite "
-        "whole: CPU | frames/s | screens drawn |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+        "| screen | bare: CPU | frames/s | game: CPU | frames/s | screens drawn | game / bare | each round's "
+        "game / bare | every sprite whole: CPU | frames/s | screens drawn |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     int failures = 0;
     const std::string only = argc > 2 ? argv[2] : "";
     for (const RestingScreen& screen : RestingScreens()) {
         if (screen.name.find(only) == std::string::npos) continue;
-        const AtRest bare = MeasureBare(window, seconds);
-        bool entered = false;
-        const AtRest game = MeasureScreen(window, screen, true, seconds, entered);
+        std::vector<AtRest> bares;
+        std::vector<AtRest> games;
+        std::vector<double> ratios;
+        bool entered = true;
+        for (int round = 0; round < rounds && entered; ++round) {
+            bares.push_back(MeasureBare(window, seconds));
+            games.push_back(MeasureScreen(window, screen, true, seconds, entered));
+            ratios.push_back(bares.back().cpuPercent > 0 ? games.back().cpuPercent / bares.back().cpuPercent : 0.0);
+        }
         bool enteredWhole = false;
-        const AtRest whole = MeasureScreen(window, screen, false, seconds, enteredWhole);
+        const AtRest whole = entered ? MeasureScreen(window, screen, false, seconds, enteredWhole) : AtRest{};
         if (!entered || !enteredWhole) {
             std::printf("| %s | the screen did not open or did not stay |\n", screen.name.c_str());
             ++failures;
             continue;
         }
-        std::printf("| %s | %.0f %% | %.1f | %.0f %% | %.1f | %.2f | %.2f | %.0f %% | %.1f | %.2f |\n",
+        const AtRest bare = Median(bares);
+        const AtRest game = Median(games);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("| %s | %.0f %% | %.1f | %.0f %% | %.1f | %.2f | %.2f | %.2f to %.2f | %.0f %% | %.1f | %.2f |\n",
                     screen.name.c_str(), bare.cpuPercent, bare.framesPerSecond, game.cpuPercent, game.framesPerSecond,
-                    game.screensDrawn, bare.cpuPercent > 0 ? game.cpuPercent / bare.cpuPercent : 0.0, whole.cpuPercent,
-                    whole.framesPerSecond, whole.screensDrawn);
+                    game.screensDrawn, bare.cpuPercent > 0 ? game.cpuPercent / bare.cpuPercent : 0.0, ratios.front(),
+                    ratios.back(), whole.cpuPercent, whole.framesPerSecond, whole.screensDrawn);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;
