@@ -92,12 +92,6 @@ xvfb_start_game() {
     fail "no window named Orvane appeared, in two starts"
 }
 
-xvfb_wait_for_window() {
-    xvfb_window_shows "$1" && return 0
-    xvfb_describe_stuck_game
-    fail "no window named Orvane appeared"
-}
-
 # Waits up to tries tenths of a second (times the factor) for a line in a
 # file; returns 1 when none came in time.
 wait_for_line() {

@@ -29,10 +29,15 @@ bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s) {
 std::vector<Point> TurnedMonsterCells(std::vector<Point> cells, int turns) {
     for (int k = 0; k < turns; ++k)
         for (Point& c : cells) c = {-c.y, c.x};
-    int minX = INT_MAX, minY = INT_MAX;
-    for (const Point& c : cells) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
-    for (Point& c : cells) c = {c.x - minX, c.y - minY};
+    const Point corner = BoxCorner(cells);
+    for (Point& c : cells) c = {c.x - corner.x, c.y - corner.y};
     return cells;
+}
+
+Point BoxCorner(const std::vector<Point>& cells) {
+    Point corner{INT_MAX, INT_MAX};
+    for (const Point& c : cells) corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
+    return corner;
 }
 
 std::uint64_t BoardFingerprint(const BoardModel& m) {

@@ -110,5 +110,8 @@ bool FitsQuietly(const BoardModel& b, Point c, const std::array<int, 4>& s);
 // start at (0, 0).
 std::vector<Point> TurnedMonsterCells(std::vector<Point> cells, int turns);
 
+// The top-left of the cells' bounding box.
+Point BoxCorner(const std::vector<Point>& cells);
+
 // Which tiles lie where, turned how: the same board gives the same value.
 std::uint64_t BoardFingerprint(const BoardModel& m);

@@ -1,7 +1,6 @@
 #include "tests/support/monsters_move_search.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -43,13 +42,6 @@ Facing Classify(const BoardModel& m, Point c, int i, int side) {
     const int w = m.sides[j][(side + 2) % 4];
     if (!Compatible(v, w)) return Facing::Bad;
     return Fit(v, w) ? Facing::Fits : Facing::Dead;
-}
-
-// The top-left of the cells' bounding box.
-Point BoxCorner(const std::vector<Point>& cells) {
-    Point corner{INT_MAX, INT_MAX};
-    for (const Point& c : cells) corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
-    return corner;
 }
 
 // The board as it stands, and how it got there.
@@ -456,8 +448,7 @@ bool PutTurnedMonster(BoardModel& m, const SearchMove& move) {
     TurnMonsterLeft(offsets, sides, move.turns, &turnedCells, &turnedSides);
     BoardModel after = m;
     for (const Point& c : cells) after.Clear(c);
-    for (const Point& d : turnedCells)
-        if (!after.Free({move.to.x + d.x, move.to.y + d.y})) return false;
+    if (!after.AllFree(turnedCells, move.to.x, move.to.y)) return false;
     for (std::size_t k = 0; k < turnedCells.size(); ++k)
         after.Put({move.to.x + turnedCells[k].x, move.to.y + turnedCells[k].y}, turnedSides[k], move.monsterId, true);
     m = std::move(after);

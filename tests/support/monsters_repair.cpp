@@ -1,19 +1,12 @@
 #include "tests/support/monsters_repair.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "tests/support/monsters_board_model.h"
 #include "tests/support/monsters_stall_search.h"
 #include "tests/support/monsters_tile_plan.h"
 
 namespace {
-
-Point TopLeft(const std::vector<Point>& cells) {
-    Point corner{INT_MAX, INT_MAX};
-    for (const Point& c : cells) corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
-    return corner;
-}
 
 // The tiles of monster `id` on `m` by cell, row by row, with their sides.
 std::vector<std::pair<Point, std::array<int, 4>>> MonsterTiles(const BoardModel& m, int id) {
@@ -22,9 +15,9 @@ std::vector<std::pair<Point, std::array<int, 4>>> MonsterTiles(const BoardModel&
     return tiles;
 }
 
-// The steps of the arrangement as the player's moves, each checked on a copy
-// of the board as it goes: empty when one of them does not lead where the
-// arrangement says.
+// The steps of the arrangement as the player's moves, each made on a copy
+// of the board as it goes: empty when one of them cannot be made there or
+// does not lead where the arrangement says.
 std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position, const std::vector<StallStep>& steps,
                                     const WaitingPiece& waiting) {
     std::vector<SearchMove> moves;
@@ -32,70 +25,43 @@ std::vector<SearchMove> PlayerMoves(BoardModel m, const StallPosition& position,
     for (const StallStep& step : steps) {
         const StallPiece& piece = position.pieces[step.piece];
         turned[step.piece] = (turned[step.piece] + step.turns) % 4;
-        std::vector<std::pair<Point, std::array<int, 4>>> target =
-            PlacedTiles(position, {step.piece, step.to, turned[step.piece]});
+        const StallMove placed{step.piece, step.to, turned[step.piece]};
+        std::vector<std::pair<Point, std::array<int, 4>>> target = PlacedTiles(position, placed);
         std::sort(target.begin(), target.end(), [](const auto& a, const auto& b) {
             return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
         });
         SearchMove move;
+        int monsterId = 0;  // the monster whose tiles must land as the arrangement says
         if (piece.from == StallPiece::From::Dealt) {
-            if (!m.Free(step.to)) return {};
             move = {SearchMove::Kind::PlaceTile, {-1, -1}, step.to, step.turns, 0};
-            m.Put(step.to, target.front().second, 0, true);
         } else if (piece.from == StallPiece::From::WaitingMonster) {
-            // Turned in its box as the player turns it, it must lie where
-            // the arrangement puts it.
-            std::vector<Point> cells;
-            std::vector<std::array<int, 4>> sides;
-            TurnMonsterLeft(waiting.cells, waiting.monsterSides, step.turns, &cells, &sides);
-            std::vector<Point> targetCells;
-            for (const auto& [cell, s] : target) targetCells.push_back(cell);
-            const Point corner = TopLeft(targetCells);
-            move = {SearchMove::Kind::PlaceMonster, {-1, -1}, corner, step.turns, waiting.monsterId};
-            for (std::size_t k = 0; k < cells.size(); ++k) {
-                const Point c{corner.x + cells[k].x, corner.y + cells[k].y};
-                if (!m.Free(c)) return {};
-                m.Put(c, sides[k], waiting.monsterId, true);
-            }
-            if (MonsterTiles(m, waiting.monsterId) != target) return {};
+            // Turned in its box as the player turns it.
+            move = {SearchMove::Kind::PlaceMonster,
+                    {-1, -1},
+                    BoxCorner(PlacedCells(position, placed)),
+                    step.turns,
+                    waiting.monsterId};
+            monsterId = waiting.monsterId;
         } else if (piece.from != StallPiece::From::Board) {
             return {};
         } else if (piece.monsterId == 0) {
-            const int i = m.Index(step.from);
-            if (!m.filled[i] || m.monster[i] != 0 || !m.movable[i]) return {};
-            const std::array<int, 4> sides = m.sides[i];
-            if (step.from == step.to) {
-                if (step.turns == 0) continue;
-                move = {SearchMove::Kind::Turn, step.from, step.from, step.turns, 0};
-            } else {
-                if (!m.Free(step.to)) return {};
-                move = {SearchMove::Kind::MoveTile, step.from, step.to, step.turns, 0};
-                m.Clear(step.from);
-            }
-            m.Put(step.to, Clockwise(sides, step.turns), 0, true);
+            if (step.from == step.to && step.turns == 0) continue;
+            move = {step.from == step.to ? SearchMove::Kind::Turn : SearchMove::Kind::MoveTile, step.from, step.to,
+                    step.turns, 0};
         } else {
-            const int id = piece.monsterId;
-            const std::vector<Point> cells = MonsterCells(m, id);
+            monsterId = piece.monsterId;
+            const std::vector<Point> cells = MonsterCells(m, monsterId);
             if (cells.empty()) return {};
-            if (step.turns == 0) {
-                const Point offset{step.to.x - step.from.x, step.to.y - step.from.y};
-                move = {SearchMove::Kind::MoveMonster, cells.front(), offset, 0, id};
-                BoardModel after = m;
-                for (const Point& c : cells) after.Clear(c);
-                for (const Point& c : cells) {
-                    const Point to{c.x + offset.x, c.y + offset.y};
-                    if (!after.Free(to)) return {};
-                    after.Put(to, m.sides[m.Index(c)], id, true);
-                }
-                m = std::move(after);
-            } else {
-                std::vector<Point> targetCells;
-                for (const auto& [cell, sides] : target) targetCells.push_back(cell);
-                move = {SearchMove::Kind::TurnMonster, cells.front(), TopLeft(targetCells), step.turns, id};
-                if (!PutTurnedMonster(m, move)) return {};
-            }
-            if (MonsterTiles(m, id) != target) return {};
+            move = step.turns == 0 ? SearchMove{SearchMove::Kind::MoveMonster,
+                                                cells.front(),
+                                                {step.to.x - step.from.x, step.to.y - step.from.y},
+                                                0,
+                                                monsterId}
+                                   : SearchMove{SearchMove::Kind::TurnMonster, cells.front(),
+                                                BoxCorner(PlacedCells(position, placed)), step.turns, monsterId};
         }
+        if (!CarryMoves(m, waiting, {move})) return {};
+        if (monsterId != 0 && MonsterTiles(m, monsterId) != target) return {};
         moves.push_back(move);
     }
     return moves;
@@ -119,11 +85,7 @@ std::vector<StallStep> OrderMoves(const StallPosition& position, const std::vect
             at[p] = position.pieces[p].cells.front();
             for (const Point& c : position.pieces[p].cells) owner[position.Index(c)] = p;
         }
-    const auto cellsOf = [&](int p, Point first, int turns) {
-        std::vector<Point> cells;
-        for (const auto& [cell, sides] : PlacedTiles(position, {p, first, turns})) cells.push_back(cell);
-        return cells;
-    };
+    const auto cellsOf = [&](int p, Point first, int turns) { return PlacedCells(position, {p, first, turns}); };
     const auto canGo = [&](int p, const std::vector<Point>& cells) {
         return std::all_of(cells.begin(), cells.end(), [&](Point c) {
             return position.Playable(c) && (owner[position.Index(c)] == -1 || owner[position.Index(c)] == p);
@@ -275,9 +237,11 @@ bool CarryMoves(BoardModel& m, const WaitingPiece& waiting, const std::vector<Se
             m = after;
             break;
         }
-        case SearchMove::Kind::TurnMonster:
-            if (MonsterCells(m, move.monsterId).front() != move.from || !PutTurnedMonster(m, move)) return false;
+        case SearchMove::Kind::TurnMonster: {
+            const std::vector<Point> cells = MonsterCells(m, move.monsterId);
+            if (cells.empty() || cells.front() != move.from || !PutTurnedMonster(m, move)) return false;
             break;
+        }
         }
     }
     return true;

@@ -947,6 +947,12 @@ std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPositio
     return tiles;
 }
 
+std::vector<Point> PlacedCells(const StallPosition& position, const StallMove& move) {
+    std::vector<Point> cells;
+    for (const auto& [cell, sides] : PlacedTiles(position, move)) cells.push_back(cell);
+    return cells;
+}
+
 namespace {
 
 // Who stands where while the board's pieces are taken to their cells, and
@@ -1053,11 +1059,7 @@ public:
         });
     }
 
-    std::vector<Point> CellsOf(int p, Point first, int turns) const {
-        std::vector<Point> cells;
-        for (const auto& [cell, sides] : PlacedTiles(pos_, {p, first, turns})) cells.push_back(cell);
-        return cells;
-    }
+    std::vector<Point> CellsOf(int p, Point first, int turns) const { return PlacedCells(pos_, {p, first, turns}); }
 
     // Moves piece p with its first tile to `to`, `turns` more quarter turns.
     void Go(int p, Point to, int turns) {

@@ -90,6 +90,8 @@ StallSearchResult SearchStall(const StallPosition& position, long long maxNodes,
 
 // The sides a piece's tiles have, and their cells, once moved as told.
 std::vector<std::pair<Point, std::array<int, 4>>> PlacedTiles(const StallPosition& position, const StallMove& move);
+// Their cells alone.
+std::vector<Point> PlacedCells(const StallPosition& position, const StallMove& move);
 
 // One step a player can take: lift the piece whose first tile lies on `from`
 // (a piece off the board has from (-1, -1)) and put it down with its first
