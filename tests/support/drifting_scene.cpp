@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/png_image.h"
 #include "tests/support/draw_command_at.h"
@@ -11,56 +13,50 @@ using platform::DrawCommand;
 
 namespace {
 
-// A picture whose alpha runs from clear through half to solid in bands,
-// tinted by position so that a pixel off shows.
-std::string WriteBandedPng(const std::string& name, int width, int height) {
+using Pixel = std::array<std::uint8_t, 4>;  // red, green, blue, alpha
+
+// A width by height picture, each pixel as `pixel` gives it.
+std::string WritePicture(const std::string& name, int width, int height,
+                         const std::function<Pixel(int x, int y)>& pixel) {
     platform::RgbaImage image;
     image.width = width;
     image.height = height;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int band = (x / 70 + y / 90) % 3;
-            const std::uint8_t alpha = band == 0   ? 0
-                                       : band == 1 ? static_cast<std::uint8_t>(60 + (x * 7 + y) % 190)
-                                                   : 255;
-            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 3),
-                                                     static_cast<std::uint8_t>(x + y), alpha});
+            const Pixel p = pixel(x, y);
+            image.pixels.insert(image.pixels.end(), p.begin(), p.end());
         }
     }
     EXPECT_TRUE(platform::WritePngImage(name, image));
     return name;
+}
+
+// A picture whose alpha runs from clear through half to solid in bands,
+// tinted by position so that a pixel off shows.
+std::string WriteBandedPng(const std::string& name, int width, int height) {
+    return WritePicture(name, width, height, [](int x, int y) -> Pixel {
+        const int band = (x / 70 + y / 90) % 3;
+        const std::uint8_t alpha = band == 0 ? 0 : band == 1 ? static_cast<std::uint8_t>(60 + (x * 7 + y) % 190) : 255;
+        return {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 3), static_cast<std::uint8_t>(x + y),
+                alpha};
+    });
 }
 
 // A banded picture clear all round a box inside it.
 std::string WriteMarginedPng(const std::string& name, int width, int height) {
-    platform::RgbaImage image;
-    image.width = width;
-    image.height = height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool inside = x >= width / 4 && x < width - 7 && y >= 5 && y < height * 2 / 3;
-            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 5),
-                                                     90, static_cast<std::uint8_t>(inside ? 40 + (x + y) % 200 : 0)});
-        }
-    }
-    EXPECT_TRUE(platform::WritePngImage(name, image));
-    return name;
+    return WritePicture(name, width, height, [width, height](int x, int y) -> Pixel {
+        const bool inside = x >= width / 4 && x < width - 7 && y >= 5 && y < height * 2 / 3;
+        return {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 5), 90,
+                static_cast<std::uint8_t>(inside ? 40 + (x + y) % 200 : 0)};
+    });
 }
 
 // An opaque picture, tinted by position.
 std::string WriteSolidPng(const std::string& name, int size) {
-    platform::RgbaImage image;
-    image.width = size;
-    image.height = size;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            image.pixels.insert(image.pixels.end(),
-                                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(200 - y),
-                                 static_cast<std::uint8_t>(x * y), 255});
-        }
-    }
-    EXPECT_TRUE(platform::WritePngImage(name, image));
-    return name;
+    return WritePicture(name, size, size, [](int x, int y) -> Pixel {
+        return {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(200 - y), static_cast<std::uint8_t>(x * y),
+                255};
+    });
 }
 
 }  // namespace
